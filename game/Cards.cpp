@@ -1,0 +1,74 @@
+#include "Cards.h"
+
+#include "MessageCatalogue.h"
+#include "Random.h"
+
+namespace tryngo {
+namespace {
+int Digit(const CardCode& code, int position) { return code.at(position - 1).unicode() - u'0'; }
+}  // namespace
+
+int ColorNumber(const CardCode& code) { return Digit(code, 1); }
+
+ColorValue FigureColor(const CardCode& code, const SettingsRecord& settings) {
+    return settings.FigureColors[ColorNumber(code)];
+}
+
+int FigureCount(const CardCode& code) { return Digit(code, 2); }
+
+BrushStyle FillStyle(const CardCode& code) {
+    switch (code.at(2).unicode()) {
+        case u'2': return BrushStyle::Solid;
+        case u'3': return BrushStyle::DiagCross;
+        default: return BrushStyle::Clear;
+    }
+}
+
+QString FillingName(const CardCode& code) {
+    switch (code.at(2).unicode()) {
+        case u'2': return MessageText(65326);
+        case u'3': return MessageText(65327);
+        default: return MessageText(65325);
+    }
+}
+
+bool AttributeAgrees(QChar a, QChar b, QChar c) {
+    if (a == b && a == c) return true;
+    return a != b && a != c && b != c;
+}
+
+bool IsMatch(const QStringList& table, qsizetype i, qsizetype j, qsizetype k) {
+    const QString& a = table.at(i);
+    const QString& b = table.at(j);
+    const QString& c = table.at(k);
+    for (int p = 0; p < 4; ++p) {
+        if (!AttributeAgrees(a.at(p), b.at(p), c.at(p))) return false;
+    }
+    return true;
+}
+
+bool TableHasMatch(const QStringList& table) {
+    const qsizetype n = table.size();
+    for (qsizetype i = 0; i + 2 < n; ++i)
+        for (qsizetype j = i + 1; j + 1 < n; ++j)
+            for (qsizetype k = j + 1; k < n; ++k)
+                if (IsMatch(table, i, j, k)) return true;
+    return false;
+}
+
+void NewDeck(QStringList& deck, QStringList& table, bool simpleGame, Random& random) {
+    QStringList ordered;
+    const int colors = simpleGame ? 1 : 3;
+    for (int color = 1; color <= colors; ++color)
+        for (int amount = 1; amount <= 3; ++amount)
+            for (int filling = 1; filling <= 3; ++filling)
+                for (int shape = 1; shape <= 3; ++shape)
+                    ordered.append(QString::asprintf("%d%d%d%d", color, amount, filling, shape));
+    deck.clear();
+    random.ReseedFromClock();
+    while (!ordered.isEmpty()) deck.append(ordered.takeAt(random.Below(ordered.size())));
+    table.clear();
+    for (int dealt = 0; dealt < 12; ++dealt) table.append(deck.takeFirst());
+}
+
+}  // namespace tryngo

@@ -1,0 +1,32 @@
+#pragma once
+// Card codes ("1231": colour number, amount, filling, shape) and the KWINK rule.
+
+#include <QString>
+#include <QStringList>
+
+#include "SettingsRecord.h"
+
+namespace tryngo {
+
+using CardCode = QString;
+class Random;
+
+enum class BrushStyle { Clear, Solid, DiagCross };
+
+int ColorNumber(const CardCode& code);
+ColorValue FigureColor(const CardCode& code, const SettingsRecord& settings);
+int FigureCount(const CardCode& code);
+// Filling 2 is solid, 3 is dotted (diagonal cross); anything else is open.
+BrushStyle FillStyle(const CardCode& code);
+QString FillingName(const CardCode& code);
+
+bool AttributeAgrees(QChar a, QChar b, QChar c);
+// The cards at three positions of table form a KWINK.
+bool IsMatch(const QStringList& table, qsizetype i, qsizetype j, qsizetype k);
+bool TableHasMatch(const QStringList& table);
+
+// Builds and shuffles a fresh deck (27 one-colour cards in the simple game, 81
+// otherwise), clears the table and deals twelve cards from the top.
+void NewDeck(QStringList& deck, QStringList& table, bool simpleGame, Random& random);
+
+}  // namespace tryngo

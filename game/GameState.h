@@ -1,0 +1,27 @@
+#pragma once
+// The course of one game: deck, table, selection, flags and counters.
+
+#include <QStringList>
+#include <cstdint>
+
+namespace tryngo {
+
+struct GameState {
+    QStringList Deck;       // position 0 is the top card
+    QStringList Table;      // the card at position p lies in slot p + 1
+    QStringList Selection;  // selected slot numbers as decimal text, in selection order
+    bool GameRunning = false;
+    bool GameOver = false;
+    int FoundCount = 0;
+    int MissCount = 0;
+    int HintCount = 0;
+    int HintCountdown = 0;
+    // Held in whole milliseconds; the clock only ever advances by whole seconds.
+    std::int64_t PlayingTimeMs = 0;
+    int PressedSlot = 0;
+
+    // A game has been started and has not ended.
+    bool GameInProgress() const { return GameRunning && !GameOver; }
+};
+
+}  // namespace tryngo

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what Tryngo needs to build, run and test, from Debian's packages.
+# Safe to run again: it installs only what is missing. Usage: install-deps.sh [run|test]
+set -euo pipefail
+
+mode=${1:-test}
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+          qt6-translations-l10n libsimpleini-dev libjpeg-dev fonts-dejavu-core)
+if [ "$mode" = test ]; then
+    packages+=(libgtest-dev libbenchmark-dev xvfb xauth x11-utils imagemagick
+               clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

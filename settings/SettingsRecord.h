@@ -1,0 +1,33 @@
+#pragma once
+// The player's choices: six colours and six options, owned by the main window.
+
+#include <array>
+#include <cstdint>
+
+namespace tryngo {
+
+// A 24-bit colour as 0x00BBGGRR: red in the low byte.
+using ColorValue = std::uint32_t;
+
+inline constexpr const char* kDefaultCardColorText = "0xE1FFFF";
+
+struct SettingsRecord {
+    ColorValue CardColor = 0;
+    ColorValue BackgroundColor = 0;
+    ColorValue SelectedColor = 0;
+    bool Quiet = false;
+    bool Hints = false;
+    bool Sounds = false;
+    bool SimpleGame = false;
+    std::int32_t HintSpeed = 0;
+    std::int32_t Language = 0;
+    // Indexed by colour number 1..3; entry 0 is unused.
+    std::array<ColorValue, 4> FigureColors{};
+
+    bool operator==(const SettingsRecord&) const = default;
+};
+
+// Puts the six default colours into the record; the options stay as they are.
+void DefaultColors(SettingsRecord& settings);
+
+}  // namespace tryngo

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+#include "Cards.h"
+#include "Random.h"
+
+using namespace tryngo;
+
+namespace {
+
+QStringList AllCodes(bool simple) {
+    QStringList deck, table;
+    Random random;
+    random.Pin(1);
+    NewDeck(deck, table, simple, random);
+    return table + deck;
+}
+
+}  // namespace
+
+TEST(MatchRule, AttributeAgreesOnlyForAllEqualOrAllDifferent) {
+    const struct {
+        const char* digits;
+        bool agrees;
+    } cases[] = {
+        {"111", true}, {"333", true}, {"123", true}, {"132", true}, {"213", true},
+        {"231", true}, {"312", true}, {"321", true}, {"112", false}, {"121", false},
+        {"211", false}, {"332", false}, {"323", false}, {"233", false},
+    };
+    for (const auto& c : cases) {
+        const QString d = QString::fromLatin1(c.digits);
+        EXPECT_EQ(AttributeAgrees(d[0], d[1], d[2]), c.agrees) << c.digits;
+    }
+}
+
+TEST(MatchRule, IsMatchOnTableCodes) {
+    const struct {
+        const char* a;
+        const char* b;
+        const char* c;
+        bool match;
+    } cases[] = {
+        {"1111", "2222", "3333", true},  {"1231", "1232", "1233", true},
+        {"1111", "1112", "1121", false}, {"1111", "1111", "1111", true},
+        {"1123", "2231", "3312", true},  {"1123", "2231", "3313", false},
+        {"2111", "1111", "1111", false},
+    };
+    for (const auto& c : cases) {
+        const QStringList table{c.a, c.b, c.c};
+        EXPECT_EQ(IsMatch(table, 0, 1, 2), c.match) << c.a << " " << c.b << " " << c.c;
+        EXPECT_EQ(IsMatch(table, 2, 0, 1), c.match) << "order must not matter";
+    }
+}
+
+TEST(MatchRule, ExactlyOneThirdCardCompletesAnyPair) {
+    for (bool simple : {false, true}) {
+        const QStringList deck = AllCodes(simple);
+        for (qsizetype i = 0; i < deck.size(); ++i) {
+            for (qsizetype j = i + 1; j < deck.size(); ++j) {
+                int completions = 0;
+                for (qsizetype k = 0; k < deck.size(); ++k)
+                    if (k != i && k != j && IsMatch(deck, i, j, k)) ++completions;
+                ASSERT_EQ(completions, 1) << deck[i].toStdString() << " " << deck[j].toStdString();
+            }
+        }
+    }
+}
+
+TEST(MatchRule, TableHasMatch) {
+    EXPECT_FALSE(TableHasMatch({}));
+    EXPECT_FALSE(TableHasMatch({"1111"}));
+    EXPECT_FALSE(TableHasMatch({"1111", "2222"}));
+    EXPECT_TRUE(TableHasMatch({"1111", "1112", "2222", "1113", "3333"}));
+    EXPECT_FALSE(TableHasMatch({"1111", "1112", "1121", "1122"}));
+}
+
+TEST(Accessors, ReadOneDigitEach) {
+    SettingsRecord settings;
+    settings.FigureColors = {0, 0x0000FF, 0x008000, 0x800080};
+    EXPECT_EQ(ColorNumber("3121"), 3);
+    EXPECT_EQ(FigureCount("3121"), 1);
+    EXPECT_EQ(FigureColor("2111", settings), 0x008000u);
+    settings.FigureColors[2] = 0x123456;
+    EXPECT_EQ(FigureColor("2111", settings), 0x123456u);
+    EXPECT_EQ(FillStyle("1111"), BrushStyle::Clear);
+    EXPECT_EQ(FillStyle("1121"), BrushStyle::Solid);
+    EXPECT_EQ(FillStyle("1131"), BrushStyle::DiagCross);
+    EXPECT_EQ(FillingName("1111"), "open");
+    EXPECT_EQ(FillingName("1121"), "solid");
+    EXPECT_EQ(FillingName("1131"), "dotted");
+}
+
+TEST(NewDeck, DealsTwelveFromAShuffledFullOrSimpleDeck) {
+    for (bool simple : {false, true}) {
+        QStringList deck{"junk"}, table{"junk"};
+        Random random;
+        random.Pin(42);
+        NewDeck(deck, table, simple, random);
+        EXPECT_EQ(table.size(), 12);
+        EXPECT_EQ(deck.size(), simple ? 15 : 69);
+        const QStringList all = table + deck;
+        EXPECT_EQ(QSet<QString>(all.begin(), all.end()).size(), simple ? 27 : 81);
+        for (const QString& code : all) {
+            ASSERT_EQ(code.size(), 4);
+            for (QChar ch : code) {
+                ASSERT_TRUE(ch >= u'1' && ch <= u'3');
+            }
+            if (simple) {
+                ASSERT_EQ(code[0], u'1');
+            }
+        }
+    }
+}
+
+TEST(NewDeck, TableHoldsTheTopOfTheShuffledOrder) {
+    // Replays the shuffle with the same seed: draw r from the ordered list, append it.
+    Random random;
+    random.Pin(7);
+    QStringList ordered = AllCodes(false);
+    ordered.sort();
+    Random replay;
+    replay.Pin(7);
+    QStringList expected;
+    while (!ordered.isEmpty()) expected.append(ordered.takeAt(replay.Below(ordered.size())));
+
+    QStringList deck, table;
+    NewDeck(deck, table, false, random);
+    EXPECT_EQ(table, expected.mid(0, 12));
+    EXPECT_EQ(deck, expected.mid(12));
+}

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "MessageCatalogue.h"
+
+using namespace tryngo;
+
+namespace {
+
+class MapSource : public MessageSource {
+public:
+    explicit MapSource(std::map<MessageId, QString> texts) : texts_(std::move(texts)) {}
+    QString Lookup(MessageId id) const override {
+        auto it = texts_.find(id);
+        return it == texts_.end() ? QString() : it->second;
+    }
+
+private:
+    std::map<MessageId, QString> texts_;
+};
+
+struct ActiveSource {
+    explicit ActiveSource(const MessageSource* s) { SetActiveMessageSource(s); }
+    ~ActiveSource() { SetActiveMessageSource(nullptr); }
+};
+
+}  // namespace
+
+TEST(MessageCatalogue, BuiltInTextsKeepTheirExactWording) {
+    const struct {
+        MessageId id;
+        const char* text;
+    } cases[] = {
+        {65296, "All cards have %s figures"},
+        {65310, "Maybe there's no KWINK on the table?"},
+        {65315, "English"},
+        {65316, "Playing time: "},
+        {65317, "No Kwink: "},
+        {65318, "Cards left: "},
+        {65319, "Saved file: "},
+        {65327, "dotted"},
+        {65331, "Unable to write to %s"},
+        {65361, "Confirm"},
+        {65362, "&Yes"},
+        {65363, "&No"},
+        {65364, "OK"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MessageText(c.id), QString::fromLatin1(c.text)) << c.id;
+}
+
+TEST(MessageCatalogue, HoldsThirtyProgramTextsAndNothingBetween) {
+    int count = 0;
+    for (int id = 65296; id <= 65327; ++id)
+        if (!MessageText(static_cast<MessageId>(id)).isEmpty()) ++count;
+    EXPECT_EQ(count, 30);
+    for (MessageId id : {MessageId(65311), MessageId(65312), MessageId(0), MessageId(65535)}) {
+        EXPECT_TRUE(MessageText(id).isEmpty()) << id;
+        EXPECT_FALSE(MessageText(id).isNull()) << id;
+    }
+}
+
+TEST(MessageCatalogue, ActiveModuleAnswersEveryLookupWithoutFallBack) {
+    MapSource dutch({{65325, "open"}, {65326, "vol"}});
+    ActiveSource active(&dutch);
+    EXPECT_EQ(MessageText(65326), "vol");
+    EXPECT_EQ(MessageText(65327), "");  // missing in the module: empty, not English
+    EXPECT_EQ(MessageText(65315), "");
+}
+
+TEST(MessageCatalogue, CutsLongTextsTo1023Characters) {
+    const QString longText(5000, QLatin1Char('x'));
+    MapSource module({{65322, longText}, {65323, longText.left(1023)}});
+    ActiveSource active(&module);
+    EXPECT_EQ(MessageText(65322), longText.left(1023));
+    EXPECT_EQ(MessageText(65323).size(), 1023);
+}
+
+TEST(MessageCatalogue, SwitchingBackRestoresEnglish) {
+    MapSource module({});
+    SetActiveMessageSource(&module);
+    EXPECT_EQ(MessageText(65322), "");
+    SetActiveMessageSource(nullptr);
+    EXPECT_EQ(MessageText(65322), "This is NOT a KWINK!");
+}
