@@ -1,0 +1,44 @@
+#pragma once
+// Where the fifteen slots lie, which slot a point hits, and how a slot looks.
+// Everything is drawn into a back buffer of the table area in the main window's
+// client coordinates; the window copies changed rectangles to the screen.
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <functional>
+
+#include "FigureBitmaps.h"
+#include "GameState.h"
+#include "SettingsRecord.h"
+
+namespace tryngo {
+
+inline constexpr int kTableWidth = 659;   // client width of the main window
+inline constexpr int kTableHeight = 499;  // client height above the status bar
+
+class TablePainter {
+public:
+    TablePainter(const SettingsRecord& settings, const FigureBitmaps& figures,
+                 const GameState& state);
+
+    static QPoint SlotOrigin(int slot);
+    int SlotAtPoint(int x, int y) const;
+    void PaintSlot(int slot);
+    void PaintSelectionFrame(int slot, bool erase);
+    void PaintTable();
+
+    const QImage& BackBuffer() const { return buffer_; }
+    // Called with every rectangle of the back buffer that a paint changed.
+    void SetChangedCallback(std::function<void(const QRect&)> changed);
+
+private:
+    // ... implementation details
+    const SettingsRecord& settings_;
+    const FigureBitmaps& figures_;
+    const GameState& state_;
+    QImage buffer_;
+    std::function<void(const QRect&)> changed_;
+};
+
+}  // namespace tryngo

@@ -1,0 +1,16 @@
+#pragma once
+// Hints about the first KWINK on the table; every fifth one is strong.
+
+#include <QString>
+
+#include "GameState.h"
+#include "SettingsRecord.h"
+
+namespace tryngo {
+
+class Random;
+
+// Raises state.HintCount and words a hint about the first KWINK in search order.
+QString MakeHint(GameState& state, const SettingsRecord& settings, Random& random);
+
+}  // namespace tryngo
