@@ -3,6 +3,7 @@
 // three, adding cards, the end of a game, and the hint cycle of the timer.
 
 #include <Qt>
+#include <cstdint>
 #include <optional>
 
 #include "GameRequests.h"
@@ -39,7 +40,11 @@ public:
     const GameState& State() const { return state_; }
 
 private:
-    // ... implementation details
+    void DropSelectionBeyondTable();
+    void FoundPath(int a, int b, int c);
+    void WrongPath(int a, int b, int c);
+    void EndOfGameTest();
+
     GameState& state_;
     const SettingsRecord& settings_;
     GameRequests& window_;
