@@ -1,0 +1,589 @@
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+#include "FakeWindow.h"
+#include "GamePlay.h"
+#include "Random.h"
+#include "TestTables.h"
+
+using namespace tryngo;
+using tryngo::testing::Fillers;
+using tryngo::testing::TableWithKwinkAt;
+using Requests = std::vector<std::string>;
+
+namespace {
+
+const std::string kAbort = "Confirm Do you want to abort the current game?";
+const std::string kRefused = "Info There's a KWINK on the table, you cannot add cards!";
+const std::string kNotKwink = "Info This is NOT a KWINK!";
+const std::string kDealAgain = "Confirm There's no KWINK left, deal again?";
+const std::string kKwink = "Info       KWINK!";
+const Requests kNewGameRequests = {"PaintTable", "ShowAddCards", "TimerOn", "ClearHint",
+                                   "UpdateStatusBar"};
+const QStringList kSpareCards = {"3333", "3332", "3331", "3323", "3322", "3321"};
+
+class GamePlayTest : public ::testing::Test {
+protected:
+    GamePlayTest() {
+        random.Pin(20240601);
+        DefaultColors(settings);
+        settings.HintSpeed = 1;
+    }
+
+    // A game in progress on a hand-made table; the button shows as it would.
+    void Lay(const QStringList& table, const QStringList& deck) {
+        state.GameRunning = true;
+        state.GameOver = false;
+        state.Table = table;
+        state.Deck = deck;
+        window.timerOn = true;
+        window.addCardsVisible = table.size() == 12 && deck.size() >= 3;
+    }
+
+    void Click(int slot) {
+        game.FormMouseDown(Qt::LeftButton, FakeWindow::CentreX(slot), FakeWindow::CentreY(slot));
+        game.FormMouseUp(Qt::LeftButton, FakeWindow::CentreX(slot), FakeWindow::CentreY(slot));
+    }
+    void Clicks(std::initializer_list<int> picks) {
+        for (int slot : picks) Click(slot);
+    }
+
+    GameState state;
+    SettingsRecord settings;
+    Random random;
+    FakeWindow window{state};
+    GamePlay game{state, settings, window, random};
+};
+
+bool InNormalDelayRange(int ticks) { return ticks >= 15 && ticks <= 29; }
+
+Requests Concat(Requests a, const Requests& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+}  // namespace
+
+// --- New game -------------------------------------------------------------------
+
+TEST_F(GamePlayTest, NewGameDealsResetsAndAsksTheWindowInOrder) {
+    for (bool simple : {false, true}) {
+        SCOPED_TRACE(simple ? "simple game" : "full game");
+        settings.SimpleGame = simple;
+        // A game that has ended: a new one asks nothing and resets everything.
+        state = GameState{};
+        state.GameRunning = true;
+        state.GameOver = true;
+        state.FoundCount = 7;
+        state.MissCount = 3;
+        state.HintCount = 4;
+        state.PlayingTimeMs = 65000;
+        window.Take();
+
+        game.Nieuwspel1Click();
+
+        EXPECT_EQ(window.Take(), kNewGameRequests);
+        EXPECT_TRUE(state.GameRunning);
+        EXPECT_FALSE(state.GameOver);
+        EXPECT_EQ(state.Table.size(), 12);
+        EXPECT_EQ(state.Deck.size(), simple ? 15 : 69);
+        EXPECT_EQ(state.FoundCount, 0);
+        EXPECT_EQ(state.MissCount, 0);
+        EXPECT_EQ(state.HintCount, 0);
+        EXPECT_EQ(state.PlayingTimeMs, 0);
+        EXPECT_TRUE(InNormalDelayRange(state.HintCountdown)) << state.HintCountdown;
+        EXPECT_TRUE(window.timerOn);
+        EXPECT_TRUE(window.addCardsVisible);
+    }
+}
+
+TEST_F(GamePlayTest, NewGameDuringAGameAsksFirstAndOnlyYesDeals) {
+    game.Nieuwspel1Click();
+    Click(4);
+    state.FoundCount = 2;
+    state.MissCount = 1;
+    state.HintCount = 3;
+    state.HintCountdown = 6;
+    state.PlayingTimeMs = 42000;
+    const GameState before = state;
+    window.Take();
+
+    window.answers = {false};
+    game.Nieuwspel1Click();
+    EXPECT_EQ(window.Take(), Requests{kAbort});
+    EXPECT_EQ(state.Table, before.Table);
+    EXPECT_EQ(state.Deck, before.Deck);
+    EXPECT_EQ(state.Selection, before.Selection);
+    EXPECT_EQ(state.FoundCount, 2);
+    EXPECT_EQ(state.MissCount, 1);
+    EXPECT_EQ(state.HintCount, 3);
+    EXPECT_EQ(state.HintCountdown, 6);
+    EXPECT_EQ(state.PlayingTimeMs, 42000);
+    EXPECT_TRUE(window.timerOn);
+
+    window.answers = {true};
+    game.Nieuwspel1Click();
+    EXPECT_EQ(window.Take(), Concat({kAbort}, kNewGameRequests));
+    EXPECT_NE(state.Table, before.Table);
+    EXPECT_EQ(state.FoundCount, 0);
+    EXPECT_EQ(state.PlayingTimeMs, 0);
+}
+
+TEST_F(GamePlayTest, NewGameKeepsTheSelectionButDropsSlotsWithoutACard) {
+    Lay(Fillers().mid(0, 12) + QStringList{"3333", "3332", "3331"}, kSpareCards);
+    Clicks({14, 4});
+    ASSERT_EQ(state.Selection, (QStringList{"14", "4"}));
+    window.answers = {true};
+    game.Nieuwspel1Click();
+    EXPECT_EQ(state.Selection, QStringList{"4"});
+    EXPECT_EQ(state.PressedSlot, 4);
+
+    // Slot 14 holds no card now: it can be neither toggled nor judged.
+    window.Take();
+    game.ToggleSlot(14);
+    game.ToggleSlot(0);
+    EXPECT_TRUE(window.Take().empty());
+    EXPECT_EQ(state.Selection, QStringList{"4"});
+    Clicks({1, 2});
+    EXPECT_TRUE(state.Selection.isEmpty());
+    EXPECT_EQ(state.FoundCount + state.MissCount, 1);
+}
+
+// --- The mouse ------------------------------------------------------------------
+
+TEST_F(GamePlayTest, OnlyALeftPressAndReleaseOverTheSameCardCounts) {
+    struct Event {
+        Qt::MouseButton button;
+        bool down;
+        int x, y;
+    };
+    const int cx3 = FakeWindow::CentreX(3), cy3 = FakeWindow::CentreY(3);
+    const int cx4 = FakeWindow::CentreX(4), cy4 = FakeWindow::CentreY(4);
+    const int cx13 = FakeWindow::CentreX(13), cy13 = FakeWindow::CentreY(13);
+    const struct {
+        const char* name;
+        std::vector<Event> events;
+        QStringList selection;
+        int pressedSlot;
+        Requests requests;
+    } cases[] = {
+        {"same card",
+         {{Qt::LeftButton, true, cx3, cy3}, {Qt::LeftButton, false, cx3, cy3}},
+         {"3"},
+         3,
+         {"DrawFrame 3"}},
+        {"released over another card",
+         {{Qt::LeftButton, true, cx3, cy3}, {Qt::LeftButton, false, cx4, cy4}},
+         {},
+         0,
+         {}},
+        {"released over the background",
+         {{Qt::LeftButton, true, cx3, cy3}, {Qt::LeftButton, false, 135, 90}},
+         {},
+         0,
+         {}},
+        {"pressed over the background",
+         {{Qt::LeftButton, true, 135, 90}, {Qt::LeftButton, false, cx3, cy3}},
+         {},
+         0,
+         {}},
+        {"on the border of a card",
+         {{Qt::LeftButton, true, 20, 90}, {Qt::LeftButton, false, 20, 90}},
+         {},
+         0,
+         {}},
+        {"just inside a card",
+         {{Qt::LeftButton, true, 21, 21}, {Qt::LeftButton, false, 21, 21}},
+         {"1"},
+         1,
+         {"DrawFrame 1"}},
+        {"empty slot 13",
+         {{Qt::LeftButton, true, cx13, cy13}, {Qt::LeftButton, false, cx13, cy13}},
+         {},
+         0,
+         {}},
+        {"right button",
+         {{Qt::RightButton, true, cx3, cy3}, {Qt::RightButton, false, cx3, cy3}},
+         {},
+         0,
+         {}},
+        {"middle button",
+         {{Qt::MiddleButton, true, cx3, cy3}, {Qt::MiddleButton, false, cx3, cy3}},
+         {},
+         0,
+         {}},
+        {"right release after a left press",
+         {{Qt::LeftButton, true, cx3, cy3}, {Qt::RightButton, false, cx4, cy4}},
+         {},
+         3,
+         {}},
+        {"right press between left press and release",
+         {{Qt::LeftButton, true, cx3, cy3},
+          {Qt::RightButton, true, cx4, cy4},
+          {Qt::LeftButton, false, cx3, cy3}},
+         {"3"},
+         3,
+         {"DrawFrame 3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lay(Fillers().mid(0, 12), kSpareCards);
+        state.Selection.clear();
+        state.PressedSlot = 0;
+        window.Take();
+        for (const Event& e : c.events) {
+            if (e.down)
+                game.FormMouseDown(e.button, e.x, e.y);
+            else
+                game.FormMouseUp(e.button, e.x, e.y);
+        }
+        EXPECT_EQ(state.Selection, c.selection);
+        EXPECT_EQ(state.PressedSlot, c.pressedSlot);
+        EXPECT_EQ(window.Take(), c.requests);
+    }
+}
+
+TEST_F(GamePlayTest, OtherButtonsAskTheWindowNothing) {
+    Lay(Fillers().mid(0, 12), kSpareCards);
+    window.Take();
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        game.FormMouseDown(button, FakeWindow::CentreX(2), FakeWindow::CentreY(2));
+        game.FormMouseUp(button, FakeWindow::CentreX(2), FakeWindow::CentreY(2));
+    }
+    EXPECT_TRUE(window.Take(/*withHitTests=*/true).empty());
+}
+
+TEST_F(GamePlayTest, BeforeTheFirstGameClicksHitNothing) {
+    Click(1);
+    EXPECT_TRUE(state.Selection.isEmpty());
+    EXPECT_EQ(state.PressedSlot, 0);
+    EXPECT_TRUE(window.Take().empty());
+}
+
+TEST_F(GamePlayTest, ADoubleClickTogglesTwice) {
+    Lay(Fillers().mid(0, 12), kSpareCards);
+    Clicks({6, 6});
+    EXPECT_TRUE(state.Selection.isEmpty());
+    EXPECT_EQ(window.Take(), (Requests{"DrawFrame 6", "EraseFrame 6"}));
+}
+
+// --- Judging --------------------------------------------------------------------
+
+TEST_F(GamePlayTest, GroupIsJudgedInSelectionOrderAndReplacedFromTheTop) {
+    const QStringList table = TableWithKwinkAt(12, 2, 9, 1);
+    Lay(table, kSpareCards);
+    bool boxSeenOnUnchangedTable = false;
+    window.onRequest = [&](const std::string& request) {
+        if (request == kKwink)
+            boxSeenOnUnchangedTable = state.Selection.isEmpty() && state.Table == table;
+    };
+    state.HintCount = 3;
+
+    Clicks({5, 2, 5, 9, 1});
+
+    EXPECT_EQ(window.Take(),
+              (Requests{"DrawFrame 5", "DrawFrame 2", "EraseFrame 5", "DrawFrame 9", "DrawFrame 1",
+                        kKwink, "PaintSlot 2", "PaintSlot 9", "PaintSlot 1", "ShowAddCards",
+                        "UpdateStatusBar", "ClearHint"}));
+    EXPECT_TRUE(boxSeenOnUnchangedTable);
+    EXPECT_EQ(state.Table[1], "3333");
+    EXPECT_EQ(state.Table[8], "3332");
+    EXPECT_EQ(state.Table[0], "3331");
+    EXPECT_EQ(state.Table.mid(2, 6), table.mid(2, 6));
+    EXPECT_EQ(state.Deck, kSpareCards.mid(3));
+    EXPECT_EQ(state.FoundCount, 1);
+    EXPECT_EQ(state.MissCount, 0);
+    EXPECT_EQ(state.HintCount, 0);
+    EXPECT_TRUE(InNormalDelayRange(state.HintCountdown));
+    EXPECT_TRUE(state.Selection.isEmpty());
+}
+
+TEST_F(GamePlayTest, AWrongGroupErasesItsFramesInSelectionOrderAndCountsAMiss) {
+    Lay(Fillers().mid(0, 12), kSpareCards);
+    state.HintCount = 2;
+    state.HintCountdown = 9;
+    window.Take();
+    Clicks({7, 3, 11});
+    EXPECT_EQ(window.Take(),
+              (Requests{"DrawFrame 7", "DrawFrame 3", "DrawFrame 11", kNotKwink, "EraseFrame 7",
+                        "EraseFrame 3", "EraseFrame 11", "UpdateStatusBar"}));
+    EXPECT_EQ(state.MissCount, 1);
+    EXPECT_EQ(state.Table, Fillers().mid(0, 12));
+    EXPECT_EQ(state.HintCount, 2);
+    EXPECT_EQ(state.HintCountdown, 9);
+    EXPECT_TRUE(state.Selection.isEmpty());
+}
+
+TEST_F(GamePlayTest, AKwinkIsRemovedAmongFifteenOrWithAnEmptyDeck) {
+    const struct {
+        const char* name;
+        int tableSize;
+        int deckSize;
+        int picks[3];
+        Requests tail;  // after the KWINK box
+    } cases[] = {
+        {"fifteen cards, deck left",
+         15,
+         3,
+         {3, 14, 7},
+         {"PaintTable", "ShowAddCards", "UpdateStatusBar", "ClearHint"}},
+        {"fifteen cards, deck empty",
+         15,
+         0,
+         {15, 1, 8},
+         {"PaintTable", "HideAddCards", "UpdateStatusBar", "ClearHint", "TimerOff", kDealAgain}},
+        {"twelve cards, deck empty",
+         12,
+         0,
+         {12, 5, 6},
+         {"PaintTable", "HideAddCards", "UpdateStatusBar", "ClearHint", "TimerOff", kDealAgain}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList table = TableWithKwinkAt(c.tableSize, c.picks[0], c.picks[1], c.picks[2]);
+        Lay(table, kSpareCards.mid(0, c.deckSize));
+        state.FoundCount = 0;
+        Clicks({c.picks[0], c.picks[1], c.picks[2]});
+        const Requests requests = window.Take();
+        const Requests tail(requests.begin() + 4, requests.end());
+        EXPECT_EQ(requests.at(3), kKwink);
+        EXPECT_EQ(tail, c.tail);
+
+        QStringList expected = table;
+        for (int slot : {15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1})
+            if (std::find(std::begin(c.picks), std::end(c.picks), slot) != std::end(c.picks))
+                expected.removeAt(slot - 1);
+        EXPECT_EQ(state.Table, expected);
+        EXPECT_EQ(state.Deck.size(), c.deckSize);
+        EXPECT_EQ(state.FoundCount, 1);
+    }
+}
+
+TEST_F(GamePlayTest, QuietAndSoundsDecideBoxesAndBeeps) {
+    const struct {
+        bool quiet;
+        bool sounds;
+        bool kwink;
+        Requests head;  // between the last frame and the rest of the path
+    } cases[] = {
+        {false, false, true, {kKwink}},
+        {true, false, true, {}},
+        {false, true, true, {kKwink}},
+        {true, true, true, {}},
+        {false, false, false, {kNotKwink}},
+        {true, false, false, {}},
+        {false, true, false, {"Beep", kNotKwink}},
+        {true, true, false, {"Beep"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "quiet " << c.quiet << " sounds " << c.sounds << " kwink " << c.kwink);
+        settings.Quiet = c.quiet;
+        settings.Sounds = c.sounds;
+        Lay(TableWithKwinkAt(12, 1, 2, 3), kSpareCards);
+        window.Take();
+        if (c.kwink)
+            Clicks({1, 2, 3});
+        else
+            Clicks({4, 5, 6});
+        const Requests rest =
+            c.kwink ? Requests{"PaintSlot 1",  "PaintSlot 2",     "PaintSlot 3",
+                               "ShowAddCards", "UpdateStatusBar", "ClearHint"}
+                    : Requests{"EraseFrame 4", "EraseFrame 5", "EraseFrame 6", "UpdateStatusBar"};
+        const Requests frames = c.kwink ? Requests{"DrawFrame 1", "DrawFrame 2", "DrawFrame 3"}
+                                        : Requests{"DrawFrame 4", "DrawFrame 5", "DrawFrame 6"};
+        EXPECT_EQ(window.Take(), Concat(Concat(frames, c.head), rest));
+    }
+}
+
+// --- Add cards ------------------------------------------------------------------
+
+TEST_F(GamePlayTest, AddCardsIsRefusedWhileAKwinkLiesEvenWhenQuiet) {
+    settings.Quiet = true;
+    const QStringList table = TableWithKwinkAt(12, 4, 8, 12);
+    Lay(table, kSpareCards);
+    const int countdown = state.HintCountdown = 11;
+    window.Take();
+    game.Button1Click();
+    EXPECT_EQ(window.Take(), Requests{kRefused});
+    EXPECT_EQ(state.Table, table);
+    EXPECT_EQ(state.Deck, kSpareCards);
+    EXPECT_EQ(state.HintCountdown, countdown);
+    EXPECT_TRUE(window.addCardsVisible);
+}
+
+TEST_F(GamePlayTest, AddCardsDealsThreeFromTheTopAndKeepsTheHintNumber) {
+    Lay(Fillers().mid(0, 12), kSpareCards);
+    Click(5);
+    state.HintCount = 3;
+    state.FoundCount = 4;
+    state.MissCount = 2;
+    window.Take();
+    game.Button1Click();
+    EXPECT_EQ(window.Take(), (Requests{"HideAddCards", "ClearHint", "UpdateStatusBar",
+                                       "PaintSlot 13", "PaintSlot 14", "PaintSlot 15"}));
+    EXPECT_EQ(state.Table, Fillers().mid(0, 12) + kSpareCards.mid(0, 3));
+    EXPECT_EQ(state.Deck, kSpareCards.mid(3));
+    EXPECT_EQ(state.HintCount, 3);
+    EXPECT_TRUE(InNormalDelayRange(state.HintCountdown));
+    EXPECT_EQ(state.Selection, QStringList{"5"});
+    EXPECT_EQ(state.FoundCount, 4);
+    EXPECT_EQ(state.MissCount, 2);
+    EXPECT_FALSE(window.addCardsVisible);
+}
+
+TEST_F(GamePlayTest, AddCardsWithoutTheButtonShowingDoesNothing) {
+    for (int deck : {0, 3}) {
+        Lay(Fillers().mid(0, deck == 0 ? 12 : 15), kSpareCards.mid(0, deck));
+        window.Take();
+        game.Button1Click();
+        EXPECT_TRUE(window.Take().empty());
+        EXPECT_EQ(state.Deck.size(), deck);
+    }
+}
+
+// --- The end of a game -------------------------------------------------------------
+
+TEST_F(GamePlayTest, TheLastAddedCardsWithoutKwinkEndTheGameAtTheNextGroup) {
+    const QStringList fillers = Fillers();
+    Lay(fillers.mid(0, 12), fillers.mid(12, 3));
+    game.Button1Click();
+    EXPECT_TRUE(state.GameInProgress());
+    window.Take();
+
+    window.answers = {false};
+    Clicks({1, 2, 3});
+    EXPECT_EQ(window.Take(), (Requests{"DrawFrame 1", "DrawFrame 2", "DrawFrame 3", kNotKwink,
+                                       "EraseFrame 1", "EraseFrame 2", "EraseFrame 3",
+                                       "UpdateStatusBar", "TimerOff", kDealAgain}));
+    EXPECT_TRUE(state.GameOver);
+    EXPECT_TRUE(state.GameRunning);
+    EXPECT_FALSE(window.timerOn);
+    EXPECT_EQ(state.MissCount, 1);
+    EXPECT_EQ(state.Table.size(), 15);
+
+    // Ended: any further group is a miss and the question comes again.
+    window.answers = {true};
+    Clicks({13, 14, 15});
+    const Requests requests = window.Take();
+    const Requests expectedTail =
+        Concat({"UpdateStatusBar", "TimerOff", kDealAgain}, kNewGameRequests);
+    ASSERT_GE(requests.size(), expectedTail.size());
+    EXPECT_EQ(Requests(requests.end() - expectedTail.size(), requests.end()), expectedTail);
+    EXPECT_TRUE(state.GameInProgress());
+    EXPECT_EQ(state.MissCount, 0);
+    EXPECT_EQ(state.Table.size(), 12);
+    EXPECT_EQ(state.Deck.size(), 69);
+}
+
+TEST_F(GamePlayTest, ANewGameAfterTheEndAsksNothing) {
+    Lay(Fillers().mid(0, 12), {});
+    window.answers = {false};
+    Clicks({1, 2, 3});
+    ASSERT_TRUE(state.GameOver);
+    window.Take();
+    game.Nieuwspel1Click();
+    EXPECT_EQ(window.Take(), kNewGameRequests);
+}
+
+TEST_F(GamePlayTest, TheLastKwinkLeavesAnEmptyTableAndEndsTheGame) {
+    Lay({"1111", "2222", "3333"}, {});
+    state.FoundCount = 26;
+    Clicks({3, 1, 2});
+    const Requests requests = window.Take();
+    EXPECT_EQ(Requests(requests.begin() + 3, requests.end()),
+              (Requests{kKwink, "PaintTable", "HideAddCards", "UpdateStatusBar", "ClearHint",
+                        "TimerOff", kDealAgain}));
+    EXPECT_TRUE(state.Table.isEmpty());
+    EXPECT_EQ(state.FoundCount, 27);
+    EXPECT_TRUE(state.GameOver);
+}
+
+TEST_F(GamePlayTest, AGroupLeavingAKwinkOrADeckDoesNotEndTheGame) {
+    // Nine cards, deck empty, another KWINK left after the removal.
+    QStringList table = TableWithKwinkAt(12, 1, 2, 3);
+    table[11] = tryngo::testing::Third(table[9], table[10]);
+    Lay(table, {});
+    Clicks({1, 2, 3});
+    EXPECT_EQ(state.Table.size(), 9);
+    EXPECT_FALSE(state.GameOver);
+    EXPECT_TRUE(window.timerOn);
+    for (const std::string& r : window.Take()) EXPECT_NE(r, kDealAgain);
+}
+
+// --- Timer and hint delay -------------------------------------------------------------
+
+TEST_F(GamePlayTest, NextHintDelayStaysInTheRangeOfItsSpeed) {
+    const struct {
+        int speed, low, high;
+    } cases[] = {{0, 5, 9}, {1, 15, 29}, {2, 25, 49}, {-1, 15, 29}, {3, 15, 29}};
+    for (const auto& c : cases) {
+        settings.HintSpeed = c.speed;
+        int low = 1000, high = -1000;
+        for (int draw = 0; draw < 2000; ++draw) {
+            const int ticks = game.NextHintDelay();
+            low = std::min(low, ticks);
+            high = std::max(high, ticks);
+        }
+        EXPECT_EQ(low, c.low) << "speed " << c.speed;
+        EXPECT_EQ(high, c.high) << "speed " << c.speed;
+    }
+}
+
+TEST_F(GamePlayTest, TickCountsDownAndNumbersTheHints) {
+    settings.Hints = true;
+    Lay({"1111", "2222", "3333"}, {});
+    state.HintCountdown = 3;
+    window.Take();
+
+    EXPECT_FALSE(game.Tick().has_value());
+    EXPECT_FALSE(game.Tick().has_value());
+    EXPECT_EQ(state.HintCountdown, 1);
+    EXPECT_EQ(state.PlayingTimeMs, 2000);
+
+    const std::optional<QString> first = game.Tick();
+    ASSERT_TRUE(first.has_value());
+    EXPECT_TRUE(first->startsWith("Hint 1: ")) << first->toStdString();
+    EXPECT_EQ(state.HintCount, 1);
+    EXPECT_TRUE(InNormalDelayRange(state.HintCountdown));
+    EXPECT_EQ(state.PlayingTimeMs, 3000);
+
+    state.HintCount = 4;
+    state.HintCountdown = 1;
+    EXPECT_EQ(game.Tick(), QString("Hint 5: Everything about the cards is different..."));
+
+    // The status bar is the window's own business.
+    EXPECT_TRUE(window.Take().empty());
+}
+
+TEST_F(GamePlayTest, TickWithHintsOffStillDrawsTheNextDelay) {
+    settings.Hints = false;
+    Lay({"1111", "2222", "3333"}, {});
+    state.HintCountdown = 1;
+    state.HintCount = 2;
+    EXPECT_FALSE(game.Tick().has_value());
+    EXPECT_EQ(state.HintCount, 2);
+    EXPECT_TRUE(InNormalDelayRange(state.HintCountdown));
+    EXPECT_EQ(state.PlayingTimeMs, 1000);
+}
+
+TEST(PlayingTime, FormatsHoursMinutesSecondsOfTheDay) {
+    const struct {
+        std::int64_t ms;
+        const char* text;
+    } cases[] = {
+        {0, "0:00:00"},
+        {5000, "0:00:05"},
+        {59000, "0:00:59"},
+        {60000, "0:01:00"},
+        {3599000, "0:59:59"},
+        {3600000, "1:00:00"},
+        {36061000, "10:01:01"},
+        {86399000, "23:59:59"},
+        {86400000, "0:00:00"},
+        {86405000, "0:00:05"},
+        {3 * 86400000LL + 7322000, "2:02:02"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatPlayingTime(c.ms), QString(c.text)) << c.ms;
+}
