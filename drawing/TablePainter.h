@@ -23,6 +23,8 @@ public:
                  const GameState& state);
 
     static QPoint SlotOrigin(int slot);
+    // The area a slot's bitmap covers: the card box with a 6-pixel margin.
+    static QRect SlotRect(int slot);
     int SlotAtPoint(int x, int y) const;
     void PaintSlot(int slot);
     void PaintSelectionFrame(int slot, bool erase);
@@ -33,7 +35,10 @@ public:
     void SetChangedCallback(std::function<void(const QRect&)> changed);
 
 private:
-    // ... implementation details
+    void Changed(const QRect& area);
+    void ComposeSlot(int slot);
+    void PaintCard(QImage& image, int slot) const;
+
     const SettingsRecord& settings_;
     const FigureBitmaps& figures_;
     const GameState& state_;

@@ -1,0 +1,26 @@
+#pragma once
+// Flood fill in border mode on an RGB32 picture, with a solid colour or a
+// repeating pattern aligned with the picture's top-left corner.
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+namespace tryngo {
+
+struct FillPaint {
+    QRgb color = 0;
+    const QImage* pattern = nullptr;  // when set, pixel (x, y) gets pattern (x mod w, y mod h)
+
+    static FillPaint Solid(QRgb color) { return FillPaint{color, nullptr}; }
+    static FillPaint Pattern(const QImage& pattern) { return FillPaint{0, &pattern}; }
+};
+
+// Paints every pixel inside bound that can be reached from start through
+// side-by-side neighbours without crossing a pixel of the border colour. The
+// area is judged on the picture as it was before the fill, so pattern pixels
+// in the border colour do not cut it short. Nothing happens when start lies on
+// the border colour or outside bound. Coordinates are device pixels.
+void FloodFillBorder(QImage& image, QPoint start, QRect bound, QRgb border, const FillPaint& paint);
+
+}  // namespace tryngo

@@ -1,0 +1,223 @@
+#include "TablePainter.h"
+
+#include <QPainter>
+#include <QPen>
+#include <cstring>
+#include <vector>
+
+#include "Cards.h"
+#include "Colors.h"
+#include "FloodFill.h"
+
+namespace tryngo {
+namespace {
+
+constexpr int kSlotCount = 15;
+constexpr int kCardWidth = 100;
+constexpr int kCardHeight = 140;
+// A slot bitmap is the card box with this margin on every side, room for the frame.
+constexpr int kMargin = 6;
+constexpr int kSlotWidth = kCardWidth + 2 * kMargin;    // 112
+constexpr int kSlotHeight = kCardHeight + 2 * kMargin;  // 152
+
+constexpr int kFramePen = 6;
+constexpr int kCardPen = 5;
+constexpr qreal kCornerRadius = 5;  // corners rounded by a 10 x 10 ellipse
+
+constexpr int kFigureLeft = 31;
+constexpr int kFigureStep = 35;
+constexpr int kFigureWidth = 50;
+constexpr int kFigureHeight = 20;
+constexpr int kWaveHeight = 25;
+constexpr int kFirstFigureTop[4] = {0, 66, 46, 31};  // by amount 1..3
+// Where the flood fill starts, from the figure's top-left corner.
+constexpr int kFillStartX = 25;
+constexpr int kFillStartY = 10;
+
+// Boxes are given as on the original drawing surface: (x1, y1) to (x2, y2)
+// with column x2 and row y2 outside, the outline running through the pixels
+// x1 and x2 - 1 with the pen centred on it. With antialiasing off, Qt strokes
+// a path coordinate c on pixel c, so the path is QRectF(x1, y1, x2 - 1 - x1,
+// y2 - 1 - y1); this keeps every outline centred in its slot.
+QRectF Box(int x1, int y1, int x2, int y2) { return QRectF(x1, y1, x2 - 1 - x1, y2 - 1 - y1); }
+
+QPen WidePen(ColorValue color, int width) {
+    QPen pen(ToQColor(color), width);
+    pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
+}
+
+// Frame and card outline in slot-bitmap coordinates; PaintSlot and
+// PaintSelectionFrame share them so that a drawn or erased frame lands on
+// exactly the pixels of a freshly painted slot.
+void DrawFrame(QPainter& painter, ColorValue color) {
+    painter.setPen(WidePen(color, kFramePen));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(Box(3, 3, 110, 150), kCornerRadius, kCornerRadius);
+}
+
+void DrawCardFace(QPainter& painter, ColorValue color, bool filled) {
+    painter.setPen(WidePen(color, kCardPen));
+    if (filled)
+        painter.setBrush(ToQColor(color));
+    else
+        painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(Box(kMargin, kMargin, kMargin + kCardWidth, kMargin + kCardHeight),
+                            kCornerRadius, kCornerRadius);
+}
+
+// Draws a figure bitmap with its white pixels left out, pixel for pixel at the
+// target's device pixels (the bitmap is expected at the target's pixel ratio).
+void DrawWithoutWhite(QImage& target, QPoint topLeft, const QImage& figure) {
+    const qreal ratio = target.devicePixelRatio();
+    const QPoint origin(qRound(topLeft.x() * ratio), qRound(topLeft.y() * ratio));
+    const QRect area = QRect(origin, figure.size()).intersected(target.rect());
+    const QRgb white = qRgb(255, 255, 255);
+    for (int ty = area.top(); ty <= area.bottom(); ++ty) {
+        auto* row = reinterpret_cast<QRgb*>(target.scanLine(ty));
+        for (int tx = area.left(); tx <= area.right(); ++tx) {
+            const QRgb pixel = figure.pixel(tx - origin.x(), ty - origin.y()) | 0xFF000000u;
+            if (pixel != white) row[tx] = pixel;
+        }
+    }
+}
+
+// Copies every pixel of source into target at a device position.
+void CopyInto(QImage& target, const QImage& source, QPoint at) {
+    const QRect area = QRect(at, source.size()).intersected(target.rect());
+    if (area.isEmpty()) return;
+    const auto bytes = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y - at.y()));
+        auto* to = reinterpret_cast<QRgb*>(target.scanLine(y));
+        std::memcpy(to + area.left(), from + (area.left() - at.x()), bytes);
+    }
+}
+
+QRect Scaled(const QRect& logical, qreal ratio) {
+    return QRect(qRound(logical.x() * ratio), qRound(logical.y() * ratio),
+                 qRound(logical.width() * ratio), qRound(logical.height() * ratio));
+}
+
+bool ValidSlot(int slot) { return slot >= 1 && slot <= kSlotCount; }
+
+}  // namespace
+
+TablePainter::TablePainter(const SettingsRecord& settings, const FigureBitmaps& figures,
+                           const GameState& state)
+    : settings_(settings),
+      figures_(figures),
+      state_(state),
+      buffer_(kTableWidth, kTableHeight, QImage::Format_RGB32) {
+    buffer_.fill(ToQColor(settings_.BackgroundColor));
+}
+
+void TablePainter::SetChangedCallback(std::function<void(const QRect&)> changed) {
+    changed_ = std::move(changed);
+}
+
+QPoint TablePainter::SlotOrigin(int slot) {
+    Q_ASSERT(ValidSlot(slot));
+    return QPoint(20 + 130 * ((slot - 1) / 3), 20 + 160 * ((slot - 1) % 3));
+}
+
+QRect TablePainter::SlotRect(int slot) {
+    return QRect(SlotOrigin(slot) - QPoint(kMargin, kMargin), QSize(kSlotWidth, kSlotHeight));
+}
+
+int TablePainter::SlotAtPoint(int x, int y) const {
+    int result = 0;
+    const int cards = static_cast<int>(std::min<qsizetype>(state_.Table.size(), kSlotCount));
+    for (int n = 1; n <= cards; ++n) {
+        const QPoint o = SlotOrigin(n);
+        if (o.x() < x && x < o.x() + kCardWidth && o.y() < y && y < o.y() + kCardHeight) result = n;
+    }
+    return result;
+}
+
+void TablePainter::PaintSlot(int slot) {
+    if (!ValidSlot(slot)) return;
+    ComposeSlot(slot);
+    Changed(SlotRect(slot));
+}
+
+void TablePainter::PaintSelectionFrame(int slot, bool erase) {
+    if (!ValidSlot(slot)) return;
+    const QRect area = SlotRect(slot);
+    QPainter painter(&buffer_);
+    // The frame may not reach beyond the slot, or an empty slot painted later
+    // would leave part of it standing.
+    painter.setClipRect(area);
+    painter.translate(area.topLeft());
+    DrawFrame(painter, erase ? settings_.BackgroundColor : settings_.SelectedColor);
+    DrawCardFace(painter, settings_.CardColor, false);
+    painter.end();
+    Changed(area);
+}
+
+void TablePainter::PaintTable() {
+    buffer_.fill(ToQColor(settings_.BackgroundColor));
+    for (int n = 1; n <= kSlotCount; ++n) ComposeSlot(n);
+    Changed(QRect(0, 0, kTableWidth, kTableHeight));
+}
+
+void TablePainter::Changed(const QRect& area) {
+    if (changed_) changed_(area);
+}
+
+void TablePainter::ComposeSlot(int slot) {
+    const qreal ratio = buffer_.devicePixelRatio();
+    // The slot is composed off-screen and copied in one step, so the window
+    // never shows it half drawn.
+    QImage image(qRound(kSlotWidth * ratio), qRound(kSlotHeight * ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(ToQColor(settings_.BackgroundColor));
+    if (slot <= state_.Table.size()) PaintCard(image, slot);
+    CopyInto(buffer_, image, Scaled(SlotRect(slot), ratio).topLeft());
+}
+
+void TablePainter::PaintCard(QImage& image, int slot) const {
+    const CardCode& code = state_.Table.at(slot - 1);
+    const int amount = FigureCount(code);
+    const int colorNumber = ColorNumber(code);
+    const ColorValue figureColor = FigureColor(code, settings_);
+    const QChar shape = code.at(3);
+    const BrushStyle fill = FillStyle(code);
+
+    QPainter painter(&image);
+    if (state_.Selection.contains(QString::number(slot)))
+        DrawFrame(painter, settings_.SelectedColor);
+    DrawCardFace(painter, settings_.CardColor, true);
+    painter.setPen(WidePen(figureColor, kCardPen));
+    painter.setBrush(ToQColor(settings_.CardColor));
+    for (int i = 0, y = kFirstFigureTop[amount]; i < amount; ++i, y += kFigureStep) {
+        const QRectF box = Box(kFigureLeft, y, kFigureLeft + kFigureWidth, y + kFigureHeight);
+        if (shape == u'1')
+            painter.drawRect(box);
+        else if (shape == u'2')
+            painter.drawEllipse(box);
+    }
+    painter.end();
+
+    // The figures' boxes lie apart, so drawing every outline first and then
+    // the waves and fillings gives the same picture as going figure by figure.
+    const QImage& wave = figures_.WaveFigures[colorNumber];
+    const qreal ratio = image.devicePixelRatio();
+    for (int i = 0, y = kFirstFigureTop[amount]; i < amount; ++i, y += kFigureStep) {
+        if (shape != u'1' && shape != u'2') DrawWithoutWhite(image, QPoint(kFigureLeft, y), wave);
+        if (fill == BrushStyle::Clear) continue;
+        // The fill stays inside the figure's box: a figure in white leaves no
+        // outline behind a wave, and the fill would otherwise run over the
+        // whole slot. Every outline in another colour lies around the box's
+        // inside, so for them the box changes nothing.
+        const QRect box(kFigureLeft, y, kFigureWidth, kWaveHeight);
+        const QPoint start(kFigureLeft + kFillStartX, y + kFillStartY);
+        const FillPaint paint = fill == BrushStyle::Solid
+                                    ? FillPaint::Solid(ToQColor(figureColor).rgb())
+                                    : FillPaint::Pattern(figures_.DotBrushes[colorNumber]);
+        FloodFillBorder(image, Scaled(QRect(start, QSize(1, 1)), ratio).topLeft(),
+                        Scaled(box, ratio), ToQColor(figureColor).rgb(), paint);
+    }
+}
+
+}  // namespace tryngo
