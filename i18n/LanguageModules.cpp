@@ -1,0 +1,245 @@
+#include "LanguageModules.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <algorithm>
+#include <memory>
+
+#include "MessageCatalogue.h"
+
+namespace tryngo {
+namespace {
+
+// A real module is a few kilobytes; anything this large is not one of ours.
+constexpr qint64 kMaxModuleSize = 16 * 1024 * 1024;
+
+struct KnownAbbreviation {
+    QLocale::Language language;
+    QLocale::Territory territory;
+    const char* name;
+};
+
+// The names players know from other programs, where the country letter is not
+// simply the first letter of the country code.
+constexpr KnownAbbreviation kKnown[] = {
+    {QLocale::Dutch, QLocale::Netherlands, "NLD"},
+    {QLocale::Dutch, QLocale::Belgium, "NLB"},
+    {QLocale::English, QLocale::UnitedStates, "ENU"},
+    {QLocale::English, QLocale::UnitedKingdom, "ENG"},
+    {QLocale::English, QLocale::Australia, "ENA"},
+    {QLocale::English, QLocale::Canada, "ENC"},
+    {QLocale::English, QLocale::NewZealand, "ENZ"},
+    {QLocale::English, QLocale::Ireland, "ENI"},
+    {QLocale::English, QLocale::SouthAfrica, "ENS"},
+    {QLocale::English, QLocale::Jamaica, "ENJ"},
+    {QLocale::English, QLocale::Belize, "ENL"},
+    {QLocale::English, QLocale::TrinidadAndTobago, "ENT"},
+    {QLocale::English, QLocale::Zimbabwe, "ENW"},
+    {QLocale::English, QLocale::Philippines, "ENP"},
+    {QLocale::English, QLocale::India, "ENN"},
+    {QLocale::English, QLocale::Malaysia, "ENM"},
+    {QLocale::English, QLocale::Singapore, "ENE"},
+    {QLocale::German, QLocale::Germany, "DEU"},
+    {QLocale::German, QLocale::Austria, "DEA"},
+    {QLocale::German, QLocale::Switzerland, "DES"},
+    {QLocale::German, QLocale::Luxembourg, "DEL"},
+    {QLocale::German, QLocale::Liechtenstein, "DEC"},
+    {QLocale::French, QLocale::France, "FRA"},
+    {QLocale::French, QLocale::Belgium, "FRB"},
+    {QLocale::French, QLocale::Canada, "FRC"},
+    {QLocale::French, QLocale::Switzerland, "FRS"},
+    {QLocale::French, QLocale::Luxembourg, "FRL"},
+    {QLocale::French, QLocale::Monaco, "FRM"},
+};
+
+// Answers MessageText from a module's catalogue context.
+class TranslatorSource : public MessageSource {
+public:
+    explicit TranslatorSource(const QTranslator& translator) : translator_(translator) {}
+    QString Lookup(MessageId id) const override {
+        const QByteArray key = QByteArray::number(id);
+        return translator_.translate(kCatalogueContext, key.constData());
+    }
+
+private:
+    const QTranslator& translator_;
+};
+
+// QTranslator::load(fileName) would also try "<name>.qm" and shortened names; a
+// module must be exactly the file asked for, so it is loaded from its bytes,
+// which the translator reads in place for as long as it lives.
+struct LoadedModule {
+    QString path;
+    QByteArray bytes;
+    QTranslator translator;
+    TranslatorSource source{translator};
+};
+
+struct ActiveState {
+    std::unique_ptr<LoadedModule> module;
+    std::unique_ptr<QTranslator> qtTexts;  // Qt's own translation for the module's language
+    const QCoreApplication* cleanupHookedFor = nullptr;
+};
+
+ActiveState& State() {
+    static ActiveState state;
+    return state;
+}
+
+// Translators must leave before the application object does.
+void HookCleanup() {
+    ActiveState& state = State();
+    if (state.cleanupHookedFor == QCoreApplication::instance()) return;
+    qAddPostRoutine(UnloadLanguageModule);
+    state.cleanupHookedFor = QCoreApplication::instance();
+}
+
+void RemoveQtTexts() {
+    ActiveState& state = State();
+    if (!state.qtTexts) return;
+    QCoreApplication::removeTranslator(state.qtTexts.get());
+    state.qtTexts.reset();
+}
+
+// English needs none: Qt's built-in texts are English.
+void FollowWithQtTexts(const QString& moduleLanguage) {
+    RemoveQtTexts();
+    if (moduleLanguage.isEmpty()) return;
+    const QLocale locale(moduleLanguage);
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C) return;
+    auto qtTexts = std::make_unique<QTranslator>();
+    if (!qtTexts->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return;
+    QCoreApplication::installTranslator(qtTexts.get());
+    State().qtTexts = std::move(qtTexts);
+}
+
+void Activate(std::unique_ptr<LoadedModule> next) {
+    ActiveState& state = State();
+    HookCleanup();
+    std::unique_ptr<LoadedModule> previous = std::move(state.module);
+    state.module = std::move(next);
+    // The catalogue first: windows handling LanguageChange may fetch messages.
+    SetActiveMessageSource(&state.module->source);
+    QCoreApplication::installTranslator(&state.module->translator);
+    if (previous) QCoreApplication::removeTranslator(&previous->translator);
+    FollowWithQtTexts(state.module->translator.language());
+}
+
+bool TryModules(const QString& exePath, const LanguageAbbreviation& abbreviation) {
+    for (const QString& name : {abbreviation.threeLetter, abbreviation.twoLetter}) {
+        const QString path = ModulePath(exePath, name);
+        if (!path.isEmpty() && LoadLanguageModule(path) == ModuleLoad::Loaded) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+LanguageAbbreviation LanguageAbbreviations(const QLocale& locale) {
+    const QLocale::Language language = locale.language();
+    if (language == QLocale::AnyLanguage || language == QLocale::C) return {};
+    const QString iso = QLocale::languageToCode(language, QLocale::ISO639Part1).toUpper();
+    if (iso.size() != 2) return {};
+
+    QLocale::Territory territory = locale.territory();
+    if (territory == QLocale::AnyTerritory) territory = QLocale(language).territory();
+    const auto* known = std::find_if(std::begin(kKnown), std::end(kKnown), [&](const auto& k) {
+        return k.language == language && k.territory == territory;
+    });
+    if (known != std::end(kKnown)) return {QString::fromLatin1(known->name), iso};
+
+    const QString country = QLocale::territoryToCode(territory);
+    if (country.isEmpty()) return {iso, iso};
+    return {iso + country.left(1).toUpper(), iso};
+}
+
+LanguageAbbreviation LanguageAbbreviations(PrimaryLanguage language) {
+    return language == PrimaryLanguage::Dutch
+               ? LanguageAbbreviations(QLocale(QLocale::Dutch, QLocale::Netherlands))
+               : LanguageAbbreviations(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+QString ModulePath(const QString& exePath, const QString& abbreviation) {
+    if (abbreviation.isEmpty()) return {};
+    const qsizetype nameStart =
+        std::max(exePath.lastIndexOf(QLatin1Char('/')), exePath.lastIndexOf(QLatin1Char('\\'))) + 1;
+    if (nameStart >= exePath.size()) return {};
+    const qsizetype dot = exePath.lastIndexOf(QLatin1Char('.'));
+    // A dot that starts the name marks a hidden file, not an extension.
+    if (dot > nameStart) return exePath.left(dot + 1) + abbreviation;
+    return exePath + QLatin1Char('.') + abbreviation;
+}
+
+QString ExecutablePath() { return QCoreApplication::applicationFilePath(); }
+
+QLocale UserInterfaceLocale() {
+    // The message language (LANGUAGE, LC_MESSAGES) rather than number formats.
+    const QStringList languages = QLocale::system().uiLanguages();
+    return languages.isEmpty() ? QLocale::system() : QLocale(languages.first());
+}
+
+ModuleLoad LoadLanguageModule(const QString& modulePath) {
+    if (modulePath.isEmpty()) return ModuleLoad::Missing;
+    const QFileInfo info(modulePath);
+    if (!info.exists()) return ModuleLoad::Missing;
+    if (!QCoreApplication::instance() || !info.isFile() || info.size() > kMaxModuleSize)
+        return ModuleLoad::Invalid;
+
+    QFile file(modulePath);
+    if (!file.open(QIODevice::ReadOnly)) return ModuleLoad::Invalid;
+    auto module = std::make_unique<LoadedModule>();
+    module->path = modulePath;
+    module->bytes = file.read(kMaxModuleSize + 1);
+    if (module->bytes.size() > kMaxModuleSize) return ModuleLoad::Invalid;
+    // An empty translation would be installed to no effect and answer every
+    // message with the empty text: not a module.
+    if (!module->translator.load(reinterpret_cast<const uchar*>(module->bytes.constData()),
+                                 static_cast<int>(module->bytes.size())) ||
+        module->translator.isEmpty())
+        return ModuleLoad::Invalid;
+
+    Activate(std::move(module));
+    return ModuleLoad::Loaded;
+}
+
+bool LoadLanguage(PrimaryLanguage language, const QString& exePath) {
+    return TryModules(exePath, LanguageAbbreviations(language));
+}
+
+void ChooseStartupLanguage(const QString& exePath, const QLocale& locale) {
+    TryModules(exePath, LanguageAbbreviations(locale));
+}
+
+LanguageSwitch ApplyLanguageSetting(std::int32_t language, const QString& exePath) {
+    if (language == 0) return LanguageSwitch::NotAsked;
+    const PrimaryLanguage wanted =
+        language == 2 ? PrimaryLanguage::Dutch : PrimaryLanguage::English;
+    return LoadLanguage(wanted, exePath) ? LanguageSwitch::Switched : LanguageSwitch::Failed;
+}
+
+LanguageSwitch SwitchLanguageNow(int index, const QString& exePath) {
+    if (index != 1 && index != 2) return LanguageSwitch::NotAsked;
+    const PrimaryLanguage wanted = index == 2 ? PrimaryLanguage::Dutch : PrimaryLanguage::English;
+    return LoadLanguage(wanted, exePath) ? LanguageSwitch::Switched : LanguageSwitch::Failed;
+}
+
+QString ActiveLanguageModulePath() {
+    const ActiveState& state = State();
+    return state.module ? state.module->path : QString();
+}
+
+void UnloadLanguageModule() {
+    ActiveState& state = State();
+    RemoveQtTexts();
+    if (!state.module) return;
+    SetActiveMessageSource(nullptr);
+    QCoreApplication::removeTranslator(&state.module->translator);
+    state.module.reset();
+}
+
+}  // namespace tryngo

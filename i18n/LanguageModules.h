@@ -1,0 +1,91 @@
+#pragma once
+// Language modules: one compiled Qt Linguist translation (.qm) per language beside
+// the executable, holding every window text and the whole message catalogue.
+// At most one module is active; without one the built-in English texts are in force.
+//
+// Making a module active installs its translator on the application, so every
+// window receives QEvent::LanguageChange and re-reads its texts through tr(), and
+// lets MessageText answer from the module by identifier. Qt's own texts (standard
+// buttons, the colour picker) follow from Qt's translations on the system.
+// Everything here needs the application object and runs on the UI thread.
+
+#include <QLocale>
+#include <QString>
+#include <cstdint>
+
+namespace tryngo {
+
+// Translation context of the message catalogue in a module; each entry's source
+// text is the decimal identifier.
+inline constexpr const char* kCatalogueContext = "MessageCatalogue";
+
+// The two languages the program asks for by name (the platform's primary
+// language identifiers).
+enum class PrimaryLanguage : std::uint16_t { English = 0x09, Dutch = 0x13 };
+
+// A locale's abbreviated language name (NLD, NLB, ENU, ENG: the ISO 639 code in
+// capitals and a letter for the country) and its first two letters (NL, EN).
+// Both are empty for a locale without a language (the C locale).
+struct LanguageAbbreviation {
+    QString threeLetter;
+    QString twoLetter;
+    bool operator==(const LanguageAbbreviation&) const = default;
+};
+
+LanguageAbbreviation LanguageAbbreviations(const QLocale& locale);
+// The language's default locale: NLD for Dutch, ENU for English.
+LanguageAbbreviation LanguageAbbreviations(PrimaryLanguage language);
+
+// The module file of exePath for abbreviation: the file name's extension replaced
+// by it, or "." and it appended when the name has none. '/' and '\' both separate
+// folders, and a '.' in a folder never counts. Empty when exePath names no file or
+// abbreviation is empty.
+QString ModulePath(const QString& exePath, const QString& abbreviation);
+
+// The running executable, and the locale whose language the user reads.
+QString ExecutablePath();
+QLocale UserInterfaceLocale();
+
+enum class ModuleLoad {
+    Loaded,   // the file is now the active module
+    Missing,  // no such file
+    Invalid,  // not a usable module (empty, corrupt, unreadable, no application)
+};
+
+// Loads exactly this file as a language module and makes it the active one,
+// replacing the previous module. Loading the active module's file again succeeds
+// and re-reads it. On failure nothing changes.
+[[nodiscard]] ModuleLoad LoadLanguageModule(const QString& modulePath);
+
+// Tries the three-letter and then the two-letter module of language beside exePath.
+[[nodiscard]] bool LoadLanguage(PrimaryLanguage language,
+                                const QString& exePath = ExecutablePath());
+
+// Start-up: makes the module for locale active (three-letter name first, then the
+// two-letter one), or leaves the built-in English texts. Reports nothing.
+void ChooseStartupLanguage(const QString& exePath = ExecutablePath(),
+                           const QLocale& locale = UserInterfaceLocale());
+
+enum class LanguageSwitch {
+    NotAsked,  // nothing was loaded: "Auto", the start-up choice stays
+    Switched,  // a module was (re)loaded; windows get QEvent::LanguageChange
+    Failed,    // no module could be loaded; the language in force stays
+};
+
+// The settings' Language at start-up: 0 asks for nothing, 2 for Dutch, any other
+// value for English. Failed means the window must show kLanguageFailed.
+[[nodiscard]] LanguageSwitch ApplyLanguageSetting(std::int32_t language,
+                                                  const QString& exePath = ExecutablePath());
+
+// The options dialog's language choice: 1 English, 2 Dutch; 0 ("Auto") loads nothing.
+[[nodiscard]] LanguageSwitch SwitchLanguageNow(int index,
+                                               const QString& exePath = ExecutablePath());
+
+// The file of the active module; empty while the built-in texts are in force.
+QString ActiveLanguageModulePath();
+
+// Back to the built-in texts. The program never does this while it runs (there is
+// no way back to built-in English); it is for tests and for shutting down.
+void UnloadLanguageModule();
+
+}  // namespace tryngo

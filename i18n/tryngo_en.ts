@@ -1,0 +1,366 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="en_US">
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Tryngo!</source>
+        <translation>Tryngo!</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>&amp;New game</source>
+        <translation>&amp;New game</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Exit</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>&amp;Add cards</source>
+        <translation>&amp;Add cards</translation>
+    </message>
+    <message>
+        <source>If there's no KWINK on the table, you can add 3 cards...</source>
+        <translation>If there's no KWINK on the table, you can add 3 cards...</translation>
+    </message>
+</context>
+<context>
+    <name>TOptiesForm</name>
+    <message>
+        <source>Tryngo! options</source>
+        <translation>Tryngo! options</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colors</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cards</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Selected</translation>
+    </message>
+    <message>
+        <source>Color 1</source>
+        <translation>Color 1</translation>
+    </message>
+    <message>
+        <source>Color 2</source>
+        <translation>Color 2</translation>
+    </message>
+    <message>
+        <source>Color 3</source>
+        <translation>Color 3</translation>
+    </message>
+    <message>
+        <source>Restore default colors</source>
+        <translation>Restore default colors</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Give message on (no) KWINK</source>
+        <translation>Give message on (no) KWINK</translation>
+    </message>
+    <message>
+        <source>Give sound on no KWINK</source>
+        <translation>Give sound on no KWINK</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Hints/Difficulty</source>
+        <translation>Hints/Difficulty</translation>
+    </message>
+    <message>
+        <source>Give hints (cheat)</source>
+        <translation>Give hints (cheat)</translation>
+    </message>
+    <message>
+        <source>Time between hints</source>
+        <translation>Time between hints</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Short</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>Long</translation>
+    </message>
+    <message>
+        <source>Easy game (use 1 color)</source>
+        <translation>Easy game (use 1 color)</translation>
+    </message>
+    <message>
+        <source>Language (save and restart required)</source>
+        <translation>Language (save and restart required)</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Dutch (Nederlands)</source>
+        <translation>Dutch (Nederlands)</translation>
+    </message>
+</context>
+<context>
+    <name>THelpForm</name>
+    <message>
+        <source>Help about Tryngo!</source>
+        <translation>Help about Tryngo!</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Information about Tryngo!</source>
+        <translation>Information about Tryngo!</translation>
+    </message>
+    <message>
+        <source>Tryngo! (ZQ)</source>
+        <translation>Tryngo! (ZQ)</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Nr</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Have fun finding KWINKs!</source>
+        <translation>Have fun finding KWINKs!</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>MessageCatalogue</name>
+    <message>
+        <source>65296</source>
+        <extracomment>All cards have %s figures</extracomment>
+        <translation>All cards have %s figures</translation>
+    </message>
+    <message>
+        <source>65297</source>
+        <extracomment>All cards contain a rectangle</extracomment>
+        <translation>All cards contain a rectangle</translation>
+    </message>
+    <message>
+        <source>65298</source>
+        <extracomment>All cards contain an oval</extracomment>
+        <translation>All cards contain an oval</translation>
+    </message>
+    <message>
+        <source>65299</source>
+        <extracomment>All cards contain a waveshape</extracomment>
+        <translation>All cards contain a waveshape</translation>
+    </message>
+    <message>
+        <source>65300</source>
+        <extracomment>The color of all figures is number</extracomment>
+        <translation>The color of all figures is number</translation>
+    </message>
+    <message>
+        <source>65301</source>
+        <extracomment>Everything about the cards is different...</extracomment>
+        <translation>Everything about the cards is different...</translation>
+    </message>
+    <message>
+        <source>65302</source>
+        <extracomment>All cards have the same color</extracomment>
+        <translation>All cards have the same color</translation>
+    </message>
+    <message>
+        <source>65303</source>
+        <extracomment>Each card has a different color</extracomment>
+        <translation>Each card has a different color</translation>
+    </message>
+    <message>
+        <source>65304</source>
+        <extracomment>All figures have the same filling</extracomment>
+        <translation>All figures have the same filling</translation>
+    </message>
+    <message>
+        <source>65305</source>
+        <extracomment>Each figure has a different filling</extracomment>
+        <translation>Each figure has a different filling</translation>
+    </message>
+    <message>
+        <source>65306</source>
+        <extracomment>All cards have the same amount of figures</extracomment>
+        <translation>All cards have the same amount of figures</translation>
+    </message>
+    <message>
+        <source>65307</source>
+        <extracomment>The cards have different amounts of figures</extracomment>
+        <translation>The cards have different amounts of figures</translation>
+    </message>
+    <message>
+        <source>65308</source>
+        <extracomment>All figures have the same shape</extracomment>
+        <translation>All figures have the same shape</translation>
+    </message>
+    <message>
+        <source>65309</source>
+        <extracomment>Each card has different shapes</extracomment>
+        <translation>Each card has different shapes</translation>
+    </message>
+    <message>
+        <source>65310</source>
+        <extracomment>Maybe there's no KWINK on the table?</extracomment>
+        <translation>Maybe there's no KWINK on the table?</translation>
+    </message>
+    <message>
+        <source>65313</source>
+        <extracomment>Changes will be made after a restart of the program (save them now)...</extracomment>
+        <translation>Changes will be made after a restart of the program (save them now)...</translation>
+    </message>
+    <message>
+        <source>65314</source>
+        <extracomment>Language is being changed, reopen options to save settings, then restart Tryngo!</extracomment>
+        <translation>Language is being changed, reopen options to save settings, then restart Tryngo!</translation>
+    </message>
+    <message>
+        <source>65315</source>
+        <extracomment>English</extracomment>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>65316</source>
+        <extracomment>Playing time: </extracomment>
+        <translation>Playing time: </translation>
+    </message>
+    <message>
+        <source>65317</source>
+        <extracomment>No Kwink: </extracomment>
+        <translation>No Kwink: </translation>
+    </message>
+    <message>
+        <source>65318</source>
+        <extracomment>Cards left: </extracomment>
+        <translation>Cards left: </translation>
+    </message>
+    <message>
+        <source>65319</source>
+        <extracomment>Saved file: </extracomment>
+        <translation>Saved file: </translation>
+    </message>
+    <message>
+        <source>65320</source>
+        <extracomment>Do you want to abort the current game?</extracomment>
+        <translation>Do you want to abort the current game?</translation>
+    </message>
+    <message>
+        <source>65321</source>
+        <extracomment>There's a KWINK on the table, you cannot add cards!</extracomment>
+        <translation>There's a KWINK on the table, you cannot add cards!</translation>
+    </message>
+    <message>
+        <source>65322</source>
+        <extracomment>This is NOT a KWINK!</extracomment>
+        <translation>This is NOT a KWINK!</translation>
+    </message>
+    <message>
+        <source>65323</source>
+        <extracomment>There's no KWINK left, deal again?</extracomment>
+        <translation>There's no KWINK left, deal again?</translation>
+    </message>
+    <message>
+        <source>65324</source>
+        <extracomment>The filling of all figures is</extracomment>
+        <translation>The filling of all figures is</translation>
+    </message>
+    <message>
+        <source>65325</source>
+        <extracomment>open</extracomment>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>65326</source>
+        <extracomment>solid</extracomment>
+        <translation>solid</translation>
+    </message>
+    <message>
+        <source>65327</source>
+        <extracomment>dotted</extracomment>
+        <translation>dotted</translation>
+    </message>
+    <message>
+        <source>65331</source>
+        <extracomment>Unable to write to %s</extracomment>
+        <translation>Unable to write to %s</translation>
+    </message>
+    <message>
+        <source>65361</source>
+        <extracomment>Confirm</extracomment>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>65362</source>
+        <extracomment>&amp;Yes</extracomment>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>65363</source>
+        <extracomment>&amp;No</extracomment>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>65364</source>
+        <extracomment>OK</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

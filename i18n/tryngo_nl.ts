@@ -1,0 +1,366 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL" sourcelanguage="en_US">
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Tryngo!</source>
+        <translation>Tryngo!</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spel</translation>
+    </message>
+    <message>
+        <source>&amp;New game</source>
+        <translation>&amp;Nieuw Spel</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opties</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>&amp;Add cards</source>
+        <translation>&amp;Bijleggen</translation>
+    </message>
+    <message>
+        <source>If there's no KWINK on the table, you can add 3 cards...</source>
+        <translation>Als er geen KWINK op tafel ligt, kun je 3 kaarten bijleggen...</translation>
+    </message>
+</context>
+<context>
+    <name>TOptiesForm</name>
+    <message>
+        <source>Tryngo! options</source>
+        <translation>Tryngo! opties</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Kleuren</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Achtergrond</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Kaarten</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Geselecteerd</translation>
+    </message>
+    <message>
+        <source>Color 1</source>
+        <translation>Kleur 1</translation>
+    </message>
+    <message>
+        <source>Color 2</source>
+        <translation>Kleur 2</translation>
+    </message>
+    <message>
+        <source>Color 3</source>
+        <translation>Kleur 3</translation>
+    </message>
+    <message>
+        <source>Restore default colors</source>
+        <translation>Standaardkleuren terugzetten</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Meldingen</translation>
+    </message>
+    <message>
+        <source>Give message on (no) KWINK</source>
+        <translation>Melding bij (geen) KWINK</translation>
+    </message>
+    <message>
+        <source>Give sound on no KWINK</source>
+        <translation>Geluid bij geen KWINK</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Op&amp;slaan</translation>
+    </message>
+    <message>
+        <source>Hints/Difficulty</source>
+        <translation>Hints/Moeilijkheid</translation>
+    </message>
+    <message>
+        <source>Give hints (cheat)</source>
+        <translation>Hints geven (valsspelen)</translation>
+    </message>
+    <message>
+        <source>Time between hints</source>
+        <translation>Tijd tussen hints</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Kort</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normaal</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>Lang</translation>
+    </message>
+    <message>
+        <source>Easy game (use 1 color)</source>
+        <translation>Makkelijk spel (1 kleur)</translation>
+    </message>
+    <message>
+        <source>Language (save and restart required)</source>
+        <translation>Taal (opslaan en herstarten nodig)</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Engels (English)</translation>
+    </message>
+    <message>
+        <source>Dutch (Nederlands)</source>
+        <translation>Nederlands</translation>
+    </message>
+</context>
+<context>
+    <name>THelpForm</name>
+    <message>
+        <source>Help about Tryngo!</source>
+        <translation>Help over Tryngo!</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Information about Tryngo!</source>
+        <translation>Informatie over Tryngo!</translation>
+    </message>
+    <message>
+        <source>Tryngo! (ZQ)</source>
+        <translation>Tryngo! (ZQ)</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versie</translation>
+    </message>
+    <message>
+        <source>Nr</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Have fun finding KWINKs!</source>
+        <translation>Veel plezier met KWINKs zoeken!</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>MessageCatalogue</name>
+    <message>
+        <source>65296</source>
+        <extracomment>All cards have %s figures</extracomment>
+        <translation>Alle kaarten hebben %s figuren</translation>
+    </message>
+    <message>
+        <source>65297</source>
+        <extracomment>All cards contain a rectangle</extracomment>
+        <translation>Alle kaarten bevatten een rechthoek</translation>
+    </message>
+    <message>
+        <source>65298</source>
+        <extracomment>All cards contain an oval</extracomment>
+        <translation>Alle kaarten bevatten een ovaal</translation>
+    </message>
+    <message>
+        <source>65299</source>
+        <extracomment>All cards contain a waveshape</extracomment>
+        <translation>Alle kaarten bevatten een golfvorm</translation>
+    </message>
+    <message>
+        <source>65300</source>
+        <extracomment>The color of all figures is number</extracomment>
+        <translation>De kleur van alle figuren is nummer</translation>
+    </message>
+    <message>
+        <source>65301</source>
+        <extracomment>Everything about the cards is different...</extracomment>
+        <translation>Alles aan de kaarten is verschillend...</translation>
+    </message>
+    <message>
+        <source>65302</source>
+        <extracomment>All cards have the same color</extracomment>
+        <translation>Alle kaarten hebben dezelfde kleur</translation>
+    </message>
+    <message>
+        <source>65303</source>
+        <extracomment>Each card has a different color</extracomment>
+        <translation>Elke kaart heeft een andere kleur</translation>
+    </message>
+    <message>
+        <source>65304</source>
+        <extracomment>All figures have the same filling</extracomment>
+        <translation>Alle figuren hebben dezelfde vulling</translation>
+    </message>
+    <message>
+        <source>65305</source>
+        <extracomment>Each figure has a different filling</extracomment>
+        <translation>Elk figuur heeft een andere vulling</translation>
+    </message>
+    <message>
+        <source>65306</source>
+        <extracomment>All cards have the same amount of figures</extracomment>
+        <translation>Alle kaarten hebben hetzelfde aantal figuren</translation>
+    </message>
+    <message>
+        <source>65307</source>
+        <extracomment>The cards have different amounts of figures</extracomment>
+        <translation>De kaarten hebben verschillende aantallen figuren</translation>
+    </message>
+    <message>
+        <source>65308</source>
+        <extracomment>All figures have the same shape</extracomment>
+        <translation>Alle figuren hebben dezelfde vorm</translation>
+    </message>
+    <message>
+        <source>65309</source>
+        <extracomment>Each card has different shapes</extracomment>
+        <translation>Elke kaart heeft een andere vorm</translation>
+    </message>
+    <message>
+        <source>65310</source>
+        <extracomment>Maybe there's no KWINK on the table?</extracomment>
+        <translation>Misschien ligt er geen KWINK op tafel?</translation>
+    </message>
+    <message>
+        <source>65313</source>
+        <extracomment>Changes will be made after a restart of the program (save them now)...</extracomment>
+        <translation>Wijzigingen gaan in na een herstart van het programma (sla ze nu op)...</translation>
+    </message>
+    <message>
+        <source>65314</source>
+        <extracomment>Language is being changed, reopen options to save settings, then restart Tryngo!</extracomment>
+        <translation>De taal wordt gewijzigd, open de opties opnieuw om de instellingen op te slaan en herstart dan Tryngo!</translation>
+    </message>
+    <message>
+        <source>65315</source>
+        <extracomment>English</extracomment>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>65316</source>
+        <extracomment>Playing time: </extracomment>
+        <translation>Speeltijd: </translation>
+    </message>
+    <message>
+        <source>65317</source>
+        <extracomment>No Kwink: </extracomment>
+        <translation>Geen Kwink: </translation>
+    </message>
+    <message>
+        <source>65318</source>
+        <extracomment>Cards left: </extracomment>
+        <translation>Kaarten over: </translation>
+    </message>
+    <message>
+        <source>65319</source>
+        <extracomment>Saved file: </extracomment>
+        <translation>Bestand opgeslagen: </translation>
+    </message>
+    <message>
+        <source>65320</source>
+        <extracomment>Do you want to abort the current game?</extracomment>
+        <translation>Wil je het huidige spel afbreken?</translation>
+    </message>
+    <message>
+        <source>65321</source>
+        <extracomment>There's a KWINK on the table, you cannot add cards!</extracomment>
+        <translation>Er ligt een KWINK op tafel, je kunt geen kaarten bijleggen!</translation>
+    </message>
+    <message>
+        <source>65322</source>
+        <extracomment>This is NOT a KWINK!</extracomment>
+        <translation>Dit is GEEN KWINK!</translation>
+    </message>
+    <message>
+        <source>65323</source>
+        <extracomment>There's no KWINK left, deal again?</extracomment>
+        <translation>Er is geen KWINK meer, opnieuw delen?</translation>
+    </message>
+    <message>
+        <source>65324</source>
+        <extracomment>The filling of all figures is</extracomment>
+        <translation>De vulling van alle figuren is</translation>
+    </message>
+    <message>
+        <source>65325</source>
+        <extracomment>open</extracomment>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>65326</source>
+        <extracomment>solid</extracomment>
+        <translation>gevuld</translation>
+    </message>
+    <message>
+        <source>65327</source>
+        <extracomment>dotted</extracomment>
+        <translation>gestippeld</translation>
+    </message>
+    <message>
+        <source>65331</source>
+        <extracomment>Unable to write to %s</extracomment>
+        <translation>Kan niet schrijven naar %s</translation>
+    </message>
+    <message>
+        <source>65361</source>
+        <extracomment>Confirm</extracomment>
+        <translation>Bevestigen</translation>
+    </message>
+    <message>
+        <source>65362</source>
+        <extracomment>&amp;Yes</extracomment>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>65363</source>
+        <extracomment>&amp;No</extracomment>
+        <translation>&amp;Nee</translation>
+    </message>
+    <message>
+        <source>65364</source>
+        <extracomment>OK</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QTemporaryDir>
+
+#include "LanguageModules.h"
+#include "MessageCatalogue.h"
+
+using namespace tryngo;
+
+namespace {
+
+const QString kDutch = QStringLiteral(TRYNGO_DUTCH_MODULE);
+const QString kEnglish = QStringLiteral(TRYNGO_ENGLISH_MODULE);
+const QString kPartial = QStringLiteral(TRYNGO_PARTIAL_MODULE);
+
+// Counts the LanguageChange events that tell every window to re-read its texts.
+class LanguageChangeCounter : public QObject {
+public:
+    LanguageChangeCounter() { qApp->installEventFilter(this); }
+    ~LanguageChangeCounter() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == qApp && event->type() == QEvent::LanguageChange) ++count;
+        return false;
+    }
+};
+
+// A folder standing in for the executable's, with copies of built modules in it.
+class LanguageModules : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        ASSERT_TRUE(QFile::exists(kDutch)) << "build the language modules first";
+        ASSERT_TRUE(QFile::exists(kEnglish));
+        ASSERT_TRUE(ActiveLanguageModulePath().isEmpty());
+    }
+    void TearDown() override { UnloadLanguageModule(); }
+
+    QString Exe() const { return folder_.filePath(QStringLiteral("Tryngo")); }
+    QString Module(const QString& abbreviation) const { return ModulePath(Exe(), abbreviation); }
+    void Place(const QString& abbreviation, const QString& source) {
+        ASSERT_TRUE(QFile::copy(source, Module(abbreviation))) << abbreviation.toStdString();
+    }
+    void PlaceBytes(const QString& abbreviation, const QByteArray& bytes) {
+        QFile file(Module(abbreviation));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    static QByteArray Bytes(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir folder_;
+};
+
+}  // namespace
+
+TEST(LanguageNames, AbbreviationsOfLocales) {
+    const struct {
+        const char* locale;
+        const char* three;
+        const char* two;
+    } cases[] = {
+        {"nl_NL", "NLD", "NL"},
+        {"nl_BE", "NLB", "NL"},
+        {"nl", "NLD", "NL"},
+        {"en_US", "ENU", "EN"},
+        {"en_GB", "ENG", "EN"},
+        {"en", "ENU", "EN"},
+        {"en_AU", "ENA", "EN"},
+        {"de_DE", "DEU", "DE"},
+        {"fr_BE", "FRB", "FR"},
+        // Locales outside our table: language code and the country's first letter.
+        {"nl_SR", "NLS", "NL"},
+        {"es_ES", "ESE", "ES"},
+        {"C", "", ""},
+    };
+    for (const auto& c : cases) {
+        const LanguageAbbreviation a =
+            LanguageAbbreviations(QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(a.threeLetter, QLatin1String(c.three)) << c.locale;
+        EXPECT_EQ(a.twoLetter, QLatin1String(c.two)) << c.locale;
+    }
+    EXPECT_EQ(LanguageAbbreviations(PrimaryLanguage::Dutch), (LanguageAbbreviation{"NLD", "NL"}));
+    EXPECT_EQ(LanguageAbbreviations(PrimaryLanguage::English), (LanguageAbbreviation{"ENU", "EN"}));
+}
+
+TEST(LanguageNames, ModulePathReplacesOrAddsTheExtension) {
+    const struct {
+        const char* exe;
+        const char* abbreviation;
+        const char* module;
+    } cases[] = {
+        {"/opt/tryngo/Tryngo", "NLD", "/opt/tryngo/Tryngo.NLD"},
+        {"/opt/tryngo/Tryngo.exe", "NLD", "/opt/tryngo/Tryngo.NLD"},
+        {"/opt/tryngo/Tryngo.bin.exe", "NL", "/opt/tryngo/Tryngo.bin.NL"},
+        {"/opt/try.ngo/Tryngo", "NL", "/opt/try.ngo/Tryngo.NL"},
+        {"/opt/tryngo/Tryngo.", "EN", "/opt/tryngo/Tryngo.EN"},
+        {"/home/me/.tryngo", "EN", "/home/me/.tryngo.EN"},
+        {"Tryngo", "ENU", "Tryngo.ENU"},
+        {R"(C:\Games\Tryngo\Tryngo.exe)", "NLD", R"(C:\Games\Tryngo\Tryngo.NLD)"},
+        {R"(C:\Games\Try.ngo\Tryngo)", "NL", R"(C:\Games\Try.ngo\Tryngo.NL)"},
+        {R"(C:\Games.old/Tryngo)", "NL", R"(C:\Games.old/Tryngo.NL)"},
+        // Nothing to name a module after.
+        {"/opt/tryngo/", "NLD", ""},
+        {"", "NLD", ""},
+        {"/opt/tryngo/Tryngo", "", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ModulePath(QString::fromLatin1(c.exe), QString::fromLatin1(c.abbreviation)),
+                  QString::fromLatin1(c.module))
+            << c.exe << " " << c.abbreviation;
+}
+
+TEST_F(LanguageModules, StartupChoiceFollowsTheLocale) {
+    const struct {
+        const char* locale;
+        std::vector<const char*> present;  // Dutch modules beside the executable
+        const char* chosen;                // "" for the built-in English texts
+    } cases[] = {
+        {"nl_NL", {"NLD"}, "NLD"},       {"nl_NL", {"NL"}, "NL"}, {"nl_NL", {"NLD", "NL"}, "NLD"},
+        {"nl_BE", {"NLB", "NL"}, "NLB"}, {"nl_BE", {"NL"}, "NL"}, {"nl_BE", {"NLD"}, ""},
+        {"en_GB", {"NLD", "NL"}, ""},    {"de_DE", {"NL"}, ""},   {"C", {"NL"}, ""},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir folder;
+        const QString exe = folder.filePath(QStringLiteral("Tryngo"));
+        for (const char* name : c.present)
+            ASSERT_TRUE(QFile::copy(kDutch, ModulePath(exe, QLatin1String(name))));
+
+        ChooseStartupLanguage(exe, QLocale(QString::fromLatin1(c.locale)));
+
+        const bool dutch = *c.chosen != '\0';
+        EXPECT_EQ(ActiveLanguageModulePath(), dutch ? ModulePath(exe, QLatin1String(c.chosen)) : "")
+            << c.locale << " " << c.chosen;
+        EXPECT_EQ(MessageText(65315), dutch ? "Nederlands" : "English") << c.locale;
+        UnloadLanguageModule();
+    }
+}
+
+TEST_F(LanguageModules, StartupTriesTheTwoLetterNameWhenTheThreeLetterOneIsBroken) {
+    PlaceBytes(QStringLiteral("NLD"), "not a language module");
+    Place(QStringLiteral("NL"), kDutch);
+    ChooseStartupLanguage(Exe(), QLocale(QStringLiteral("nl_NL")));
+    EXPECT_EQ(ActiveLanguageModulePath(), Module(QStringLiteral("NL")));
+}
+
+TEST_F(LanguageModules, LanguageSettingAtStartupAsksForItsModule) {
+    Place(QStringLiteral("NL"), kDutch);
+    Place(QStringLiteral("EN"), kEnglish);
+    const struct {
+        std::int32_t language;
+        LanguageSwitch result;
+        const char* module;
+    } cases[] = {
+        {2, LanguageSwitch::Switched, "NL"}, {1, LanguageSwitch::Switched, "EN"},
+        {3, LanguageSwitch::Switched, "EN"}, {-1, LanguageSwitch::Switched, "EN"},
+        {0, LanguageSwitch::NotAsked, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ApplyLanguageSetting(c.language, Exe()), c.result) << c.language;
+        EXPECT_EQ(ActiveLanguageModulePath(), *c.module ? Module(QLatin1String(c.module)) : "")
+            << c.language;
+        UnloadLanguageModule();
+    }
+}
+
+TEST_F(LanguageModules, AutoKeepsWhatTheStartupChoiceMade) {
+    Place(QStringLiteral("NLD"), kDutch);
+    Place(QStringLiteral("EN"), kEnglish);
+    ChooseStartupLanguage(Exe(), QLocale(QStringLiteral("nl_NL")));
+    LanguageChangeCounter changes;
+    EXPECT_EQ(ApplyLanguageSetting(0, Exe()), LanguageSwitch::NotAsked);
+    EXPECT_EQ(SwitchLanguageNow(0, Exe()), LanguageSwitch::NotAsked);
+    EXPECT_EQ(changes.count, 0);
+    EXPECT_EQ(ActiveLanguageModulePath(), Module(QStringLiteral("NLD")));
+}
+
+TEST_F(LanguageModules, EnglishWithoutItsModuleFailsAndKeepsTheLanguageInForce) {
+    // The window shows this text as it stands, misspelling included.
+    EXPECT_STREQ(kLanguageFailed,
+                 "Could not change to the appriopriate language, using English...");
+
+    EXPECT_EQ(ApplyLanguageSetting(1, Exe()), LanguageSwitch::Failed);
+    EXPECT_TRUE(ActiveLanguageModulePath().isEmpty());
+
+    Place(QStringLiteral("NLD"), kDutch);
+    ChooseStartupLanguage(Exe(), QLocale(QStringLiteral("nl_NL")));
+    EXPECT_EQ(ApplyLanguageSetting(1, Exe()), LanguageSwitch::Failed);
+    EXPECT_EQ(SwitchLanguageNow(1, Exe()), LanguageSwitch::Failed);
+    EXPECT_EQ(ActiveLanguageModulePath(), Module(QStringLiteral("NLD")));
+    EXPECT_EQ(MessageText(65322), "Dit is GEEN KWINK!");
+}
+
+TEST_F(LanguageModules, ModulesAnswerWindowTextsAndMessages) {
+    Place(QStringLiteral("NL"), kDutch);
+    Place(QStringLiteral("EN"), kEnglish);
+
+    ASSERT_EQ(SwitchLanguageNow(2, Exe()), LanguageSwitch::Switched);
+    EXPECT_EQ(QCoreApplication::translate("TMainForm", "&Add cards"), "&Bijleggen");
+    EXPECT_EQ(QCoreApplication::translate("TOptiesForm", "Dutch (Nederlands)"), "Nederlands");
+    EXPECT_EQ(MessageText(65318), "Kaarten over: ");
+
+    ASSERT_EQ(SwitchLanguageNow(1, Exe()), LanguageSwitch::Switched);
+    EXPECT_EQ(QCoreApplication::translate("TMainForm", "&Add cards"), "&Add cards");
+    EXPECT_EQ(MessageText(65318), "Cards left: ");
+    EXPECT_EQ(MessageText(65315), "English");
+}
+
+TEST_F(LanguageModules, QtOwnTextsFollowTheModuleLanguage) {
+    const QString qtDutch =
+        QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath("qtbase_nl.qm");
+    if (!QFile::exists(qtDutch)) GTEST_SKIP() << "Qt's Dutch translation is not installed";
+    Place(QStringLiteral("NL"), kDutch);
+    Place(QStringLiteral("EN"), kEnglish);
+
+    ASSERT_EQ(SwitchLanguageNow(2, Exe()), LanguageSwitch::Switched);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Annuleren");
+    ASSERT_EQ(SwitchLanguageNow(1, Exe()), LanguageSwitch::Switched);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+    ASSERT_EQ(SwitchLanguageNow(2, Exe()), LanguageSwitch::Switched);
+    UnloadLanguageModule();
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+}
+
+TEST_F(LanguageModules, SwitchingToTheActiveLanguageReadsItAgain) {
+    Place(QStringLiteral("NLD"), kDutch);
+    ASSERT_EQ(SwitchLanguageNow(2, Exe()), LanguageSwitch::Switched);
+    LanguageChangeCounter changes;
+    EXPECT_EQ(SwitchLanguageNow(2, Exe()), LanguageSwitch::Switched);
+    EXPECT_GT(changes.count, 0);
+    EXPECT_EQ(ActiveLanguageModulePath(), Module(QStringLiteral("NLD")));
+    EXPECT_EQ(MessageText(65322), "Dit is GEEN KWINK!");
+    EXPECT_EQ(QCoreApplication::translate("TMainForm", "&Game"), "&Spel");
+}
+
+TEST_F(LanguageModules, MissingIdentifierGivesTheEmptyText) {
+    ASSERT_EQ(LoadLanguageModule(kPartial), ModuleLoad::Loaded);
+    EXPECT_EQ(MessageText(65315), "Nederlands");
+    EXPECT_EQ(MessageText(65322), "");  // not the English "This is NOT a KWINK!"
+    EXPECT_FALSE(MessageText(65322).isNull());
+    EXPECT_EQ(MessageText(65364), "");
+}
+
+TEST_F(LanguageModules, BrokenFilesFailAndChangeNothing) {
+    const QByteArray dutch = Bytes(kDutch);
+    ASSERT_GT(dutch.size(), 64);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty", QByteArray()},
+        {"text", QByteArray("[Colors]\nBackground=0\n")},
+        {"first half of a module", dutch.left(dutch.size() / 2)},
+        {"module header only", dutch.left(16)},
+        {"module with its middle zeroed",
+         dutch.left(20) + QByteArray(dutch.size() - 40, '\0') + dutch.right(20)},
+    };
+    Place(QStringLiteral("NLD"), kDutch);
+    ASSERT_EQ(LoadLanguageModule(Module(QStringLiteral("NLD"))), ModuleLoad::Loaded);
+
+    for (const auto& c : cases) {
+        QFile::remove(Module(QStringLiteral("NL")));
+        PlaceBytes(QStringLiteral("NL"), c.bytes);
+        LanguageChangeCounter changes;
+        EXPECT_EQ(LoadLanguageModule(Module(QStringLiteral("NL"))), ModuleLoad::Invalid) << c.what;
+        EXPECT_EQ(changes.count, 0) << c.what;
+        EXPECT_EQ(ActiveLanguageModulePath(), Module(QStringLiteral("NLD"))) << c.what;
+        EXPECT_EQ(MessageText(65322), "Dit is GEEN KWINK!") << c.what;
+    }
+    EXPECT_EQ(LoadLanguageModule(Module(QStringLiteral("NLB"))), ModuleLoad::Missing);
+    QDir(folder_.path()).mkdir(QStringLiteral("Tryngo.ENU"));
+    EXPECT_EQ(LoadLanguageModule(Module(QStringLiteral("ENU"))), ModuleLoad::Invalid);
+    EXPECT_EQ(ActiveLanguageModulePath(), Module(QStringLiteral("NLD")));
+}
+
+TEST_F(LanguageModules, BrokenModuleAtStartupLeavesEnglish) {
+    PlaceBytes(QStringLiteral("NLD"), QByteArray());
+    PlaceBytes(QStringLiteral("NL"), QByteArray(4096, '\x3c'));
+    ChooseStartupLanguage(Exe(), QLocale(QStringLiteral("nl_NL")));
+    EXPECT_TRUE(ActiveLanguageModulePath().isEmpty());
+    EXPECT_EQ(MessageText(65322), "This is NOT a KWINK!");
+    EXPECT_EQ(ApplyLanguageSetting(2, Exe()), LanguageSwitch::Failed);
+}
+
+// The compiled modules, not just their sources: every identifier of the built-in
+// catalogue, trailing blanks included.
+TEST_F(LanguageModules, BuiltModulesHoldTheWholeCatalogue) {
+    std::vector<MessageId> ids;
+    for (int id = 0; id <= 0xFFFF; ++id)
+        if (!BuiltInMessageText(static_cast<MessageId>(id)).isNull())
+            ids.push_back(static_cast<MessageId>(id));
+    ASSERT_EQ(ids.size(), 35u);
+
+    ASSERT_EQ(LoadLanguageModule(kEnglish), ModuleLoad::Loaded);
+    for (MessageId id : ids) EXPECT_EQ(MessageText(id), BuiltInMessageText(id)) << id;
+
+    ASSERT_EQ(LoadLanguageModule(kDutch), ModuleLoad::Loaded);
+    for (MessageId id : ids) EXPECT_FALSE(MessageText(id).isEmpty()) << id;
+    for (MessageId id : {65316, 65317, 65318, 65319})
+        EXPECT_TRUE(MessageText(id).endsWith(QLatin1Char(' '))) << id;
+    EXPECT_NE(MessageText(65315), "English");
+}
