@@ -1,0 +1,56 @@
+#pragma once
+// The settings file Tryngo.ini: where it lies beside the executable, how its values are read,
+// and how the settings record is loaded from it and saved into it.
+
+#include <QString>
+#include <cstdint>
+#include <string_view>
+
+#include "SettingsRecord.h"
+
+namespace tryngo {
+
+inline constexpr const char* kSettingsFileName = "Tryngo.ini";
+
+// What a load or a save came to. A failed save has left the file as it was.
+struct [[nodiscard]] SettingsFileResult {
+    bool ok = true;
+    // For the player when a save failed ("Unable to write to <path>."); a failed load explains
+    // itself here too, but the record holds the defaults all the same.
+    QString error;
+    // The file that was read or written: what "Saved file: " shows.
+    QString path;
+};
+
+// The settings file beside the executable at exePath, as text only (nothing is looked up on
+// disk). A path starting with "/" is a POSIX path; any other is taken as a Windows path, where
+// "\", "/" and a drive's ":" separate the folders.
+QString SettingsPath(const QString& exePath);
+
+// The running executable, symbolic links resolved. Needs the QCoreApplication.
+QString ExecutablePath();
+
+// An INI value as a 32-bit integer: decimal with optional leading blanks and sign, or
+// hexadecimal after "$", "0x" or "0X" (a 32-bit pattern, so "$FFFFFFFF" is -1). Empty text,
+// anything after the digits and values out of range give defaultValue.
+std::int32_t ParseIniInteger(std::string_view text, std::int32_t defaultValue);
+
+// Reads every field of the record from the file at path. A missing file, a missing key or a
+// value that is not a number gives that key's default; colour keys 1, 2 and 3 default to the
+// value the field holds already. A HintSpeed outside 0..2 becomes 1.
+SettingsFileResult LoadSettings(const QString& path, SettingsRecord& settings);
+
+// Writes the whole record into the file at path in one piece, keeping every other key and
+// section of an existing file. On failure the old file is left exactly as it was.
+SettingsFileResult SaveSettings(const QString& path, const SettingsRecord& settings);
+
+// As SaveSettings(path), but an absent path starts from the content of basePath (the file
+// beside the executable when path is the user's own copy); an unreadable basePath starts from
+// an empty file. The folder of path is created when it is missing.
+SettingsFileResult SaveSettingsFrom(const QString& basePath, const QString& path,
+                                    const SettingsRecord& settings);
+
+// "Unable to write to <path>." in the language in force.
+QString SettingsWriteErrorText(const QString& path);
+
+}  // namespace tryngo

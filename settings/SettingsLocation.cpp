@@ -1,0 +1,52 @@
+#include "SettingsLocation.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace tryngo {
+
+QString UserConfigHome() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
+QString UserSettingsPath(const QString& configHome) {
+    return QDir(configHome)
+        .filePath(QStringLiteral("tryngo/") + QString::fromLatin1(kSettingsFileName));
+}
+
+SettingsLocation ChooseSettingsLocation(const QString& besidePath, bool besideWritable,
+                                        const QString& userPath, bool userCopyExists) {
+    if (besideWritable) return {.readPath = besidePath, .writePath = besidePath, .userCopy = false};
+    return {.readPath = userCopyExists ? userPath : besidePath,
+            .writePath = userPath,
+            .userCopy = true};
+}
+
+bool CanKeepSettingsAt(const QString& path) {
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    if (folder.isDir() && folder.isWritable()) return true;
+    return file.isFile() && file.isWritable();
+}
+
+SettingsLocation ResolveSettingsLocation(const QString& exePath, const QString& configHome) {
+    const QString beside = SettingsPath(exePath);
+    const QString user = UserSettingsPath(configHome);
+    return ChooseSettingsLocation(beside, CanKeepSettingsAt(beside), user, QFileInfo::exists(user));
+}
+
+SettingsLocation ResolveSettingsLocation(const QString& exePath) {
+    return ResolveSettingsLocation(exePath, UserConfigHome());
+}
+
+SettingsFileResult LoadSettings(const SettingsLocation& location, SettingsRecord& settings) {
+    return LoadSettings(location.readPath, settings);
+}
+
+SettingsFileResult SaveSettings(const SettingsLocation& location, const SettingsRecord& settings) {
+    if (!location.userCopy) return SaveSettings(location.writePath, settings);
+    return SaveSettingsFrom(location.readPath, location.writePath, settings);
+}
+
+}  // namespace tryngo

@@ -1,0 +1,41 @@
+#pragma once
+// Where the settings are read and written when the executable's folder cannot take the file
+// (a system install): the user's own copy of Tryngo.ini under the configuration folder.
+
+#include <QString>
+
+#include "SettingsFile.h"
+#include "SettingsRecord.h"
+
+namespace tryngo {
+
+struct SettingsLocation {
+    QString readPath;
+    QString writePath;
+    // writePath is the user's copy rather than the file beside the executable.
+    bool userCopy = false;
+};
+
+// The user's configuration folder: $XDG_CONFIG_HOME, by default ~/.config.
+QString UserConfigHome();
+
+// configHome/tryngo/Tryngo.ini
+QString UserSettingsPath(const QString& configHome);
+
+// The choice itself. Beside a writable executable both paths are besidePath; otherwise the
+// user's copy is written, and read once it exists.
+SettingsLocation ChooseSettingsLocation(const QString& besidePath, bool besideWritable,
+                                        const QString& userPath, bool userCopyExists);
+
+// Whether the settings belong at path, beside the executable: its folder takes a new file, or
+// the file exists there and can be overwritten in place.
+bool CanKeepSettingsAt(const QString& path);
+
+// Looks at the file system now; worked out afresh for every load and save.
+SettingsLocation ResolveSettingsLocation(const QString& exePath, const QString& configHome);
+SettingsLocation ResolveSettingsLocation(const QString& exePath);
+
+SettingsFileResult LoadSettings(const SettingsLocation& location, SettingsRecord& settings);
+SettingsFileResult SaveSettings(const SettingsLocation& location, const SettingsRecord& settings);
+
+}  // namespace tryngo
