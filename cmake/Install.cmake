@@ -1,0 +1,52 @@
+# What `cmake --install` lays out under the prefix:
+#   lib/tryngo/Tryngo, Tryngo.NL, Tryngo.EN      the program folder (modules: i18n/)
+#   bin/tryngo -> ../lib/tryngo/Tryngo           the command on the PATH
+#   share/applications/<id>.desktop              the menu entry
+#   share/metainfo/<id>.metainfo.xml             the software centre's description
+#   share/icons/hicolor/*/apps/<id>.{svg,png}    the icons
+# and the Debian package that `cpack -G DEB` makes of it.
+include(GNUInstallDirs)
+
+set(TRYNGO_ICON_SIZES 16 22 24 32 48 64 128 256)
+set(_resources "${PROJECT_SOURCE_DIR}/resources")
+
+install(TARGETS Tryngo RUNTIME DESTINATION ${TRYNGO_INSTALL_LIBDIR})
+
+# The program looks for its modules and settings beside its real file, so the
+# command is a relative symlink that the program resolves, not a copy.
+file(RELATIVE_PATH _launcher_target "/${CMAKE_INSTALL_BINDIR}" "/${TRYNGO_INSTALL_LIBDIR}/Tryngo")
+set(_launcher "${PROJECT_BINARY_DIR}/launcher/tryngo")
+file(MAKE_DIRECTORY "${PROJECT_BINARY_DIR}/launcher")
+file(CREATE_LINK "${_launcher_target}" "${_launcher}" SYMBOLIC)
+install(FILES "${_launcher}" DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+install(FILES "${_resources}/${TRYNGO_APP_ID}.desktop" DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES "${_resources}/${TRYNGO_APP_ID}.metainfo.xml" DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+set(_icons "${_resources}/icons/hicolor")
+install(FILES "${_icons}/scalable/apps/${TRYNGO_APP_ID}.svg"
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+foreach(size IN LISTS TRYNGO_ICON_SIZES)
+  install(FILES "${_icons}/${size}x${size}/apps/${TRYNGO_APP_ID}.png"
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+
+# Debian package: `cpack -G DEB` in the build folder, or the `package` target.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tryngo)
+set(CPACK_PACKAGE_VENDOR "The Tryngo developers")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "card game: find three cards that agree or differ in everything")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Tryngo is a single-player card game. Twelve cards lie face up; every card has a colour, an amount of figures, a filling and a shape. Three cards form a KWINK when each attribute is the same on all three or different on all three. The game offers hints, a simple game of one colour, colours of your choice, and English and Dutch.")
+set(CPACK_PACKAGE_CONTACT "Tryngo maintainers <maintainers@users.noreply.c-seed-ee846673.example>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# dpkg-shlibdeps (dpkg-dev) works out the library packages from the executable.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+if(TRYNGO_SANITIZE)
+  message(STATUS "TRYNGO_SANITIZE is on: a package made from this build depends on the sanitizer runtimes")
+endif()
+include(CPack)

@@ -1,0 +1,67 @@
+# Builds the Debian package from the build folder and checks its fields and files.
+# cmake -DBUILD_DIR=... -DOUT_DIR=... -DAPP_ID=... -DLIBDIR=... -DVERSION=... -P CheckDebianPackage.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/ExpectedLayout.cmake)
+find_program(DPKG_DEB dpkg-deb REQUIRED)
+find_program(DPKG dpkg REQUIRED)
+get_filename_component(cmake_dir "${CMAKE_COMMAND}" DIRECTORY)
+find_program(CPACK cpack HINTS "${cmake_dir}" NO_DEFAULT_PATH REQUIRED)
+
+file(REMOVE_RECURSE "${OUT_DIR}")
+execute_process(COMMAND "${CPACK}" --config "${BUILD_DIR}/CPackConfig.cmake" -G DEB -B "${OUT_DIR}"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cpack failed (${rc}):\n${out}")
+endif()
+
+execute_process(COMMAND "${DPKG}" --print-architecture OUTPUT_VARIABLE arch OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(deb "${OUT_DIR}/tryngo_${VERSION}_${arch}.deb")
+if(NOT EXISTS "${deb}")
+  file(GLOB made "${OUT_DIR}/*.deb")
+  message(FATAL_ERROR "cpack made no ${deb}; it made: ${made}\n${out}")
+endif()
+
+set(failures "")
+execute_process(COMMAND "${DPKG_DEB}" --field "${deb}" Package Version Section Maintainer Depends Description
+                OUTPUT_VARIABLE fields RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "dpkg-deb cannot read the fields of ${deb}")
+endif()
+foreach(wanted "Package: tryngo\n" "Version: ${VERSION}\n" "Section: games\n" "Maintainer: [^\n]+<[^\n]+@[^\n]+>\n"
+               "Description: [^\n]+\n [^\n]+")
+  if(NOT fields MATCHES "${wanted}")
+    list(APPEND failures "no field matching '${wanted}'")
+  endif()
+endforeach()
+# dpkg-shlibdeps must have found the libraries the executable links.
+foreach(lib libc6 libstdc\\+\\+6 libqt6widgets6)
+  if(NOT fields MATCHES "\nDepends: [^\n]*${lib}")
+    list(APPEND failures "Depends lacks ${lib}")
+  endif()
+endforeach()
+
+# `dpkg-deb -c` lines end in "./usr/<path>", a symlink's in "./usr/<path> -> <target>".
+execute_process(COMMAND "${DPKG_DEB}" --contents "${deb}" OUTPUT_VARIABLE listing RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "dpkg-deb cannot list ${deb}")
+endif()
+string(REPLACE "\n" ";" lines "${listing}")
+set(packaged "")
+set(launcher_line "")
+foreach(line IN LISTS lines)
+  if(line MATCHES " \\./usr/([^ ]+)( -> .*)?$")
+    list(APPEND packaged "${CMAKE_MATCH_1}")
+    if(CMAKE_MATCH_1 STREQUAL EXPECTED_LAUNCHER)
+      set(launcher_line "${line}")
+    endif()
+  endif()
+endforeach()
+foreach(f IN LISTS EXPECTED_FILES)
+  if(NOT f IN_LIST packaged)
+    list(APPEND failures "missing: /usr/${f}")
+  endif()
+endforeach()
+if(launcher_line AND NOT launcher_line MATCHES "^l.* -> ${EXPECTED_LAUNCHER_TARGET}$")
+  list(APPEND failures "/usr/${EXPECTED_LAUNCHER} is not a link to ${EXPECTED_LAUNCHER_TARGET}: ${launcher_line}")
+endif()
+
+report_failures("${failures}" "The package ${deb} is wrong")
