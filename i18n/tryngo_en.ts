@@ -173,12 +173,8 @@
         <translation>Version</translation>
     </message>
     <message>
-        <source>Nr</source>
-        <translation>Nr</translation>
-    </message>
-    <message>
-        <source>Have fun finding KWINKs!</source>
-        <translation>Have fun finding KWINKs!</translation>
+        <source>Copyright (C) the Tryngo developers</source>
+        <translation>Copyright (C) the Tryngo developers</translation>
     </message>
     <message>
         <source>&amp;OK</source>

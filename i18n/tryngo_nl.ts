@@ -173,12 +173,8 @@
         <translation>Versie</translation>
     </message>
     <message>
-        <source>Nr</source>
-        <translation>Nr</translation>
-    </message>
-    <message>
-        <source>Have fun finding KWINKs!</source>
-        <translation>Veel plezier met KWINKs zoeken!</translation>
+        <source>Copyright (C) the Tryngo developers</source>
+        <translation>Copyright (C) de makers van Tryngo</translation>
     </message>
     <message>
         <source>&amp;OK</source>

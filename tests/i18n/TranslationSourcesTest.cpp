@@ -130,3 +130,23 @@ TEST_F(TranslationSources, MnemonicsSurviveTranslation) {
         EXPECT_EQ(dutch.count('&'), key.second.count('&')) << key.second.toStdString();
     }
 }
+
+TEST_F(TranslationSources, ModulesHoldExactlyTheTextsTheWindowsTranslate) {
+#ifndef TRYNGO_WINDOW_TEXTS_TS
+    GTEST_SKIP() << "no window sources";
+#else
+    const TsFile windows = ReadTs(QStringLiteral(TRYNGO_WINDOW_TEXTS_TS));
+    ASSERT_TRUE(windows.error.isEmpty()) << windows.error.toStdString();
+    ASSERT_FALSE(windows.translations.empty());
+    for (const auto& [key, unused] : windows.translations)
+        EXPECT_TRUE(english_.translations.count(key))
+            << "missing from the modules: " << key.first.toStdString() << " / "
+            << key.second.toStdString();
+    for (const auto& [key, unused] : english_.translations) {
+        if (key.first == QLatin1String(kCatalogueContext)) continue;
+        EXPECT_TRUE(windows.translations.count(key))
+            << "no window asks for: " << key.first.toStdString() << " / "
+            << key.second.toStdString();
+    }
+#endif
+}
