@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QSet>
+#include <vector>
+
+#include "Colors.h"
+#include "FigureBitmaps.h"
+#include "GameState.h"
+#include "SettingsRecord.h"
+#include "TablePainter.h"
+
+using namespace tryngo;
+
+namespace {
+
+const QStringList kFifteenCards = {"1111", "2222", "3333", "1232", "2313", "3121", "1333", "2112",
+                                   "3223", "1213", "2331", "3132", "1321", "2123", "3311"};
+
+QRgb Rgb(ColorValue value) { return ToQColor(value).rgb(); }
+
+class TablePainterTest : public ::testing::Test {
+protected:
+    TablePainterTest() : painter(settings, figures, state) {
+        DefaultColors(settings);
+        RebuildFigureBitmaps(figures, settings);
+        painter.SetChangedCallback([this](const QRect& r) { changes.push_back(r); });
+    }
+
+    void Rebuild() { RebuildFigureBitmaps(figures, settings); }
+
+    // The slot as its own 112 x 152 picture, in slot-bitmap coordinates.
+    QImage Slot(int slot) const { return painter.BackBuffer().copy(TablePainter::SlotRect(slot)); }
+
+    // The slot as PaintSlot paints the given card there.
+    QImage CardPicture(const QString& code, int slot = 1, bool selected = false) {
+        state.Table = QStringList(slot, QStringLiteral("1111"));
+        state.Table[slot - 1] = code;
+        state.Selection.clear();
+        if (selected) state.Selection << QString::number(slot);
+        painter.PaintSlot(slot);
+        return Slot(slot);
+    }
+
+    SettingsRecord settings;
+    FigureBitmaps figures;
+    GameState state;
+    TablePainter painter;
+    std::vector<QRect> changes;
+};
+
+bool AllOf(const QImage& image, const QRect& area, QRgb color) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) != color) return false;
+    return true;
+}
+
+// Pixels where the two pictures differ.
+QSet<std::pair<int, int>> Difference(const QImage& a, const QImage& b) {
+    QSet<std::pair<int, int>> points;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) points.insert({x, y});
+    return points;
+}
+
+}  // namespace
+
+TEST_F(TablePainterTest, SlotsLieDownTheColumns) {
+    const int xs[] = {20, 150, 280, 410, 540};
+    const int ys[] = {20, 180, 340};
+    for (int slot = 1; slot <= 15; ++slot) {
+        EXPECT_EQ(TablePainter::SlotOrigin(slot), QPoint(xs[(slot - 1) / 3], ys[(slot - 1) % 3]))
+            << slot;
+        const QRect area = TablePainter::SlotRect(slot);
+        EXPECT_EQ(area, QRect(TablePainter::SlotOrigin(slot) - QPoint(6, 6), QSize(112, 152)));
+        EXPECT_TRUE(QRect(14, 14, 632, 472).contains(area)) << slot;
+        for (int other = slot + 1; other <= 15; ++other)
+            EXPECT_FALSE(area.intersects(TablePainter::SlotRect(other))) << slot << " " << other;
+    }
+}
+
+TEST_F(TablePainterTest, SlotAtPointHitsOnlyStrictlyInsideACardThatLies) {
+    const struct {
+        int dx, dy;  // from the slot origin
+        bool hit;
+    } points[] = {
+        {0, 0, false},    {1, 1, true},     {99, 139, true},  {100, 140, false}, {50, 0, false},
+        {50, 1, true},    {0, 70, false},   {1, 70, true},    {99, 70, true},    {100, 70, false},
+        {50, 139, true},  {50, 140, false}, {115, 70, false}, {50, 150, false},  {-5, -5, false},
+        {129, 70, false}, {50, 159, false},
+    };
+    state.Table = kFifteenCards.mid(0, 12);
+    for (int slot = 1; slot <= 15; ++slot) {
+        const QPoint o = TablePainter::SlotOrigin(slot);
+        for (const auto& p : points) {
+            const int expected = p.hit && slot <= 12 ? slot : 0;
+            EXPECT_EQ(painter.SlotAtPoint(o.x() + p.dx, o.y() + p.dy), expected)
+                << "slot " << slot << " at +" << p.dx << ",+" << p.dy;
+        }
+    }
+    state.Table = kFifteenCards;
+    EXPECT_EQ(painter.SlotAtPoint(541, 21), 13);
+    EXPECT_EQ(painter.SlotAtPoint(639, 479), 15);
+
+    state.Table.clear();
+    for (int y = 0; y < kTableHeight; y += 7)
+        for (int x = 0; x < kTableWidth; x += 7) ASSERT_EQ(painter.SlotAtPoint(x, y), 0);
+}
+
+TEST_F(TablePainterTest, AnEmptySlotIsAPlainBlockOfBackgroundEvenWhenSelected) {
+    state.Table = kFifteenCards;
+    state.Selection = QStringList{"13"};
+    painter.PaintTable();
+    const QImage before = painter.BackBuffer();
+
+    state.Table = kFifteenCards.mid(0, 12);
+    changes.clear();
+    painter.PaintSlot(13);
+    EXPECT_TRUE(AllOf(Slot(13), QRect(0, 0, 112, 152), Rgb(settings.BackgroundColor)));
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0], TablePainter::SlotRect(13));
+    // Nothing outside the slot changed.
+    for (const auto& [x, y] : Difference(before, painter.BackBuffer()))
+        ASSERT_TRUE(TablePainter::SlotRect(13).contains(x, y)) << x << "," << y;
+}
+
+TEST_F(TablePainterTest, FillingsPaintTheInsideOfEveryShape) {
+    const int expectedInside[] = {0, 44 * 14, -1, 488};  // rectangle, oval (not fixed), wave
+    for (const QString shape : {"1", "2", "3"}) {
+        SCOPED_TRACE(shape.toStdString());
+        const QImage open = CardPicture(QStringLiteral("211") + shape, 5);
+        const QImage solid = CardPicture(QStringLiteral("212") + shape, 5);
+        const QImage dotted = CardPicture(QStringLiteral("213") + shape, 5);
+        const QRgb figure = Rgb(settings.FigureColors[2]);
+        const QRgb card = Rgb(settings.CardColor);
+
+        // The solid filling paints exactly the inside: card face inside the
+        // figure in the open picture, bounded all round by the figure colour.
+        const auto inside = Difference(open, solid);
+        ASSERT_FALSE(inside.isEmpty());
+        EXPECT_TRUE(inside.contains({56, 76})) << "the fill's start point";
+        if (expectedInside[shape.toInt()] > 0) {
+            EXPECT_EQ(inside.size(), expectedInside[shape.toInt()]);
+        }
+        for (const auto& [x, y] : inside) {
+            EXPECT_EQ(open.pixel(x, y), card);
+            EXPECT_EQ(solid.pixel(x, y), figure);
+            EXPECT_TRUE(QRect(31, 66, 50, 25).contains(x, y));
+            for (QPoint n :
+                 {QPoint(x + 1, y), QPoint(x - 1, y), QPoint(x, y + 1), QPoint(x, y - 1)})
+                EXPECT_TRUE(inside.contains({n.x(), n.y()}) || open.pixel(n) == figure)
+                    << "leaves the outline at " << n.x() << "," << n.y();
+        }
+
+        // The dotted filling paints the same pixels with the dot brush, aligned
+        // with the slot bitmap's corner, white included.
+        const auto dottedDiff = Difference(open, dotted);
+        for (const auto& point : dottedDiff) EXPECT_TRUE(inside.contains(point));
+        for (const auto& [x, y] : inside)
+            ASSERT_EQ(dotted.pixel(x, y), figures.DotBrushes[2].pixel(x % 8, y % 8))
+                << x << "," << y;
+
+        // The same card looks the same in a slot at another distance from the
+        // back buffer's corner.
+        EXPECT_EQ(CardPicture(QStringLiteral("213") + shape, 11), dotted);
+    }
+}
+
+TEST_F(TablePainterTest, FiguresSitInTheirBoxes) {
+    // Rectangles with a 5-pixel outline centred on the box's outline.
+    const struct {
+        const char* code;
+        std::vector<int> tops;
+    } cases[] = {{"1121", {66}}, {"1221", {46, 81}}, {"1321", {31, 66, 101}}};
+    for (const auto& c : cases) {
+        const QImage picture = CardPicture(c.code);
+        const QRgb figure = Rgb(settings.FigureColors[1]);
+        int figurePixels = 0;
+        for (int y = 0; y < 152; ++y)
+            for (int x = 0; x < 112; ++x)
+                if (picture.pixel(x, y) == figure) ++figurePixels;
+        EXPECT_EQ(figurePixels, 54 * 24 * static_cast<int>(c.tops.size())) << c.code;
+        for (int top : c.tops)
+            EXPECT_TRUE(AllOf(picture, QRect(29, top - 2, 54, 24), figure)) << c.code << " " << top;
+    }
+}
+
+TEST_F(TablePainterTest, AFigureInTheCardColourVanishes) {
+    settings.FigureColors[3] = settings.CardColor;
+    Rebuild();
+    for (const char* code :
+         {"3311", "3321", "3331", "3312", "3322", "3332", "3313", "3323", "3333"}) {
+        const QImage picture = CardPicture(code);
+        EXPECT_TRUE(AllOf(picture, QRect(9, 9, 94, 134), Rgb(settings.CardColor))) << code;
+    }
+}
+
+TEST_F(TablePainterTest, AWhiteFigureFillsNoMoreThanItsBox) {
+    settings.FigureColors[1] = 0xFFFFFF;
+    Rebuild();
+    const QRgb white = qRgb(255, 255, 255);
+    const QRgb card = Rgb(settings.CardColor);
+    for (const char* code : {"1223", "1233"}) {
+        SCOPED_TRACE(code);
+        const QImage picture = CardPicture(code);
+        // The wave leaves no outline, so its whole box is filled; all else is face.
+        for (const QRect box : {QRect(31, 46, 50, 25), QRect(31, 81, 50, 25)})
+            EXPECT_TRUE(AllOf(picture, box, white));
+        int whitePixels = 0;
+        for (int y = 0; y < 152; ++y)
+            for (int x = 0; x < 112; ++x)
+                if (picture.pixel(x, y) == white) ++whitePixels;
+        EXPECT_EQ(whitePixels, 2 * 50 * 25);
+        EXPECT_TRUE(AllOf(picture, QRect(9, 9, 94, 36), card));
+        EXPECT_TRUE(AllOf(picture, QRect(9, 107, 94, 36), card));
+    }
+    // The open wave in white is not there at all.
+    EXPECT_TRUE(AllOf(CardPicture("1213"), QRect(9, 9, 94, 134), card));
+    // A white rectangle is drawn and filled like any other colour.
+    EXPECT_TRUE(AllOf(CardPicture("1121"), QRect(29, 64, 54, 24), white));
+}
+
+TEST_F(TablePainterTest, ASelectedCardHasAFrameInTheSelectedColour) {
+    const QImage plain = CardPicture("2222", 8);
+    const QImage selected = CardPicture("2222", 8, true);
+    const QRgb background = Rgb(settings.BackgroundColor);
+    const QRgb frame = Rgb(settings.SelectedColor);
+    for (const QPoint p : {QPoint(0, 76), QPoint(2, 76), QPoint(111, 76), QPoint(56, 0),
+                           QPoint(56, 151), QPoint(109, 76), QPoint(56, 149)}) {
+        EXPECT_EQ(plain.pixel(p), background) << p.x() << "," << p.y();
+        EXPECT_EQ(selected.pixel(p), frame) << p.x() << "," << p.y();
+    }
+    // Only the margin changes: the face and its figures are the same.
+    for (const auto& [x, y] : Difference(plain, selected))
+        EXPECT_FALSE(QRect(9, 9, 94, 134).contains(x, y)) << x << "," << y;
+    // The corners outside the rounded frame stay background.
+    EXPECT_EQ(selected.pixel(0, 0), background);
+    EXPECT_EQ(selected.pixel(111, 151), background);
+}
+
+TEST_F(TablePainterTest, DrawingAndErasingAFrameMatchesPaintSlotExactly) {
+    settings.SelectedColor = 0x00FFFF;  // stands out from every other colour
+    for (const int slot : {1, 8, 15}) {
+        for (const char* code : {"1111", "2232", "3323"}) {
+            SCOPED_TRACE(std::to_string(slot) + " " + code);
+            state.Table = kFifteenCards;
+            state.Table[slot - 1] = code;
+            state.Selection = QStringList{QString::number(slot)};
+            painter.PaintTable();
+            const QImage selected = painter.BackBuffer();
+            state.Selection.clear();
+            painter.PaintTable();
+            const QImage unselected = painter.BackBuffer();
+
+            changes.clear();
+            painter.PaintSelectionFrame(slot, false);
+            EXPECT_EQ(painter.BackBuffer(), selected);
+            painter.PaintSelectionFrame(slot, true);
+            EXPECT_EQ(painter.BackBuffer(), unselected);
+            ASSERT_EQ(changes.size(), 2u);
+            EXPECT_EQ(changes[0], TablePainter::SlotRect(slot));
+            EXPECT_EQ(changes[1], TablePainter::SlotRect(slot));
+        }
+    }
+}
+
+TEST_F(TablePainterTest, PaintTableRepaintsBackgroundAndEverySlot) {
+    state.Table = kFifteenCards;
+    painter.PaintTable();
+    settings.BackgroundColor = 0x00FF00;
+    state.Table = kFifteenCards.mid(0, 12);
+    state.Selection = QStringList{"2", "12"};
+    changes.clear();
+    painter.PaintTable();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0], QRect(0, 0, kTableWidth, kTableHeight));
+
+    const QImage table = painter.BackBuffer();
+    EXPECT_EQ(table.size(), QSize(kTableWidth, kTableHeight));
+    EXPECT_EQ(table.format(), QImage::Format_RGB32);
+    // Every slot looks as PaintSlot paints it on its own.
+    for (int slot = 1; slot <= 15; ++slot) {
+        const QImage fromTable = table.copy(TablePainter::SlotRect(slot));
+        painter.PaintSlot(slot);
+        EXPECT_EQ(Slot(slot), fromTable) << slot;
+    }
+    // Outside the slots there is only background.
+    for (int y = 0; y < kTableHeight; ++y) {
+        for (int x = 0; x < kTableWidth; ++x) {
+            bool inSlot = false;
+            for (int slot = 1; slot <= 15 && !inSlot; ++slot)
+                inSlot = TablePainter::SlotRect(slot).contains(x, y);
+            if (!inSlot) {
+                ASSERT_EQ(table.pixel(x, y), Rgb(settings.BackgroundColor)) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_TRUE(AllOf(table.copy(TablePainter::SlotRect(14)), QRect(0, 0, 112, 152),
+                      Rgb(settings.BackgroundColor)));
+}
