@@ -1,10 +1,31 @@
+// Start-up: the language, the application object, the four windows in their
+// order, then the event loop until the main window closes.
+
 #include <QApplication>
-#include <QMainWindow>
+
+#include "AboutUnit.h"
+#include "HelpUnit.h"
+#include "LanguageModules.h"
+#include "MainUnit.h"
+#include "OptiesUnit.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Tryngo!"));
-    window.show();
+    QApplication::setApplicationName(QStringLiteral("Tryngo"));
+    // The language comes before any window; Qt installs translators only once
+    // the application object exists.
+    tryngo::ChooseStartupLanguage();
+    // The title goes on the window itself; setApplicationDisplayName would
+    // append it to the title of every window.
+
+    // Declared in creation order, so they are released in the reverse one;
+    // each dialog leaves its parent before the main window goes.
+    TMainForm mainForm;
+    TAboutBox aboutBox(&mainForm);
+    TOptiesForm optiesForm(&mainForm, &mainForm);
+    THelpForm helpForm(&mainForm);
+    mainForm.SetDialogs(&aboutBox, &optiesForm, &helpForm);
+
+    mainForm.show();
     return QApplication::exec();
 }

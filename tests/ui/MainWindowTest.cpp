@@ -1,0 +1,362 @@
+// The main window as the player meets it: start-up state, dealing and painting,
+// clicks through real mouse events, the closing rule, minimize and restore, the
+// timer tick and the small-screen placement.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <deque>
+#include <memory>
+
+#include "Cards.h"
+#include "Colors.h"
+#include "MainUnit.h"
+#include "MessageCatalogue.h"
+#include "Prompts.h"
+#include "Random.h"
+#include "TablePainter.h"
+
+using namespace tryngo;
+
+namespace {
+
+// Answers every box from a script and remembers what was asked.
+class ScriptedPrompter : public Prompter {
+public:
+    void Information(const QString& text) override { informations.append(text); }
+    bool Confirm(const QString& text) override {
+        questions.append(text);
+        if (answers.empty()) return false;
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void Error(const QString& text) override { errors.append(text); }
+
+    QStringList informations;
+    QStringList questions;
+    QStringList errors;
+    std::deque<bool> answers;
+};
+
+QPoint SlotCentre(int slot) { return TablePainter::SlotOrigin(slot) + QPoint(50, 70); }
+
+// Pixels inside the card box of slot that differ from the background.
+int ForegroundPixels(const QImage& image, int slot, QRgb background) {
+    const QPoint origin = TablePainter::SlotOrigin(slot);
+    int count = 0;
+    for (int y = origin.y(); y < origin.y() + 140; ++y)
+        for (int x = origin.x(); x < origin.x() + 100; ++x)
+            if (image.pixel(x, y) != background) ++count;
+    return count;
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        Random::Shared().Pin(20240611);
+        form_ = std::make_unique<TMainForm>(dir_.filePath(QStringLiteral("Tryngo.ini")));
+    }
+    void TearDown() override {
+        form_.reset();
+        Random::Shared().Unpin();
+    }
+
+    QString Panel(int panel) const { return form_->StatusPanelText(panel); }
+    QPushButton* AddCards() const {
+        return form_->findChild<QPushButton*>(QStringLiteral("Button1"));
+    }
+    void NewGame() { form_->findChild<QAction*>(QStringLiteral("Nieuwspel1"))->trigger(); }
+    void Click(int slot) {
+        QWidget* table = form_->TableWidget();
+        QTest::mousePress(table, Qt::LeftButton, Qt::NoModifier, SlotCentre(slot));
+        QTest::mouseRelease(table, Qt::LeftButton, Qt::NoModifier, SlotCentre(slot));
+    }
+    // Three table positions that form a KWINK (want true) or do not.
+    std::array<int, 3> FindGroup(bool kwink) const {
+        const QStringList& table = form_->State().Table;
+        for (int i = 0; i < table.size(); ++i)
+            for (int j = i + 1; j < table.size(); ++j)
+                for (int k = j + 1; k < table.size(); ++k)
+                    if (IsMatch(table, i, j, k) == kwink) return {i, j, k};
+        ADD_FAILURE() << "no such group on the table";
+        return {0, 1, 2};
+    }
+
+    QTemporaryDir dir_;
+    ScriptedPrompter prompter_;
+    ScopedPrompter scoped_{prompter_};
+    std::unique_ptr<TMainForm> form_;
+};
+
+TEST_F(MainWindowTest, StartsAsDesignedWithEmptyStatusBarTimerOffAndButtonHidden) {
+    EXPECT_EQ(form_->windowTitle(), QStringLiteral("Tryngo!"));
+    EXPECT_EQ(form_->centralWidget()->size(), QSize(659, 521));
+    EXPECT_EQ(form_->minimumSize(), form_->maximumSize()) << "the window is not resizable";
+    EXPECT_FALSE(form_->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(form_->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(form_->font().pixelSize(), 11);
+
+    const struct {
+        const char* name;
+        const char* text;
+    } items[] = {{"Nieuwspel1", "&New game"},
+                 {"Opties1", "&Options"},
+                 {"Afsluiten1", "&Exit"},
+                 {"Help2", "&Help"},
+                 {"Info1", "&About"}};
+    for (const auto& item : items) {
+        const auto* action = form_->findChild<QAction*>(QString::fromLatin1(item.name));
+        ASSERT_NE(action, nullptr) << item.name;
+        EXPECT_EQ(action->text(), QString::fromLatin1(item.text)) << item.name;
+    }
+    EXPECT_EQ(form_->findChild<QMenu*>(QStringLiteral("Spel1"))->title(), "&Game");
+    EXPECT_EQ(form_->findChild<QMenu*>(QStringLiteral("Help1"))->title(), "&Help");
+
+    ASSERT_NE(AddCards(), nullptr);
+    EXPECT_EQ(AddCards()->geometry(), QRect(553, 232, 75, 25));
+    EXPECT_EQ(AddCards()->text(), QStringLiteral("&Add cards"));
+    EXPECT_TRUE(AddCards()->isHidden());
+
+    const int widths[] = {55, 80, 100, 300, 124};
+    for (int panel = 0; panel < 5; ++panel) {
+        EXPECT_TRUE(Panel(panel).isEmpty()) << "panel " << panel;
+        const auto* label = form_->findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(panel));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->width(), widths[panel]) << "panel " << panel;
+    }
+    const auto* statusBar = form_->findChild<QWidget*>(QStringLiteral("StatusBar1"));
+    EXPECT_EQ(statusBar->geometry(), QRect(0, 499, 659, 22));
+    EXPECT_FALSE(form_->GameTimerActive());
+    EXPECT_TRUE(prompter_.informations.isEmpty());
+}
+
+TEST_F(MainWindowTest, OptionsCommandWritesTheStatusBarEvenBeforeAGame) {
+    form_->findChild<QAction*>(QStringLiteral("Opties1"))->trigger();
+    EXPECT_EQ(Panel(0), QStringLiteral("Kwinks: 0"));
+    EXPECT_EQ(Panel(1), QStringLiteral("No Kwink: 0"));
+    EXPECT_EQ(Panel(2), QStringLiteral("Cards left: 0"));
+    EXPECT_EQ(Panel(3), QString());
+    EXPECT_EQ(Panel(4), QStringLiteral("Playing time: 0:00:00"));
+}
+
+TEST_F(MainWindowTest, NewGameDealsTwelveCardsThatShowOnTheTable) {
+    NewGame();
+    ASSERT_EQ(form_->State().Table.size(), 12);
+    EXPECT_TRUE(form_->GameTimerActive());
+    EXPECT_FALSE(AddCards()->isHidden());
+    EXPECT_EQ(Panel(0), QStringLiteral("Kwinks: 0"));
+    EXPECT_EQ(Panel(2), QStringLiteral("Cards left: 69"));
+    EXPECT_EQ(Panel(4), QStringLiteral("Playing time: 0:00:00"));
+    EXPECT_TRUE(prompter_.questions.isEmpty()) << "the first game asks nothing";
+
+    const QImage& buffer = form_->Painter().BackBuffer();
+    ASSERT_EQ(buffer.size(), QSize(659, 499));
+    const QRgb background = ToQColor(form_->Settings().BackgroundColor).rgb();
+    for (int slot = 1; slot <= 15; ++slot) {
+        if (slot <= 12)
+            EXPECT_GT(ForegroundPixels(buffer, slot, background), 100 * 140 / 2) << slot;
+        else
+            EXPECT_EQ(ForegroundPixels(buffer, slot, background), 0) << slot;
+    }
+
+    // The table widget paints exactly what the back buffer holds.
+    const QImage shown = form_->TableWidget()->grab().toImage().convertToFormat(buffer.format());
+    ASSERT_EQ(shown.size(), buffer.size());
+    for (int slot : {1, 5, 12, 15}) {
+        const QPoint p = SlotCentre(slot);
+        EXPECT_EQ(shown.pixel(p), buffer.pixel(p)) << slot;
+    }
+}
+
+TEST_F(MainWindowTest, ThreeClickedCardsAreJudged) {
+    const struct {
+        bool kwink;
+        int found;
+        int misses;
+        QString message;
+    } cases[] = {
+        {true, 1, 0, QString::fromLatin1(kKwinkFound)},
+        {false, 0, 1, MessageText(65322)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kwink ? "a KWINK" : "a wrong group");
+        prompter_.informations.clear();
+        prompter_.answers = {true};  // a game is in progress from the second round on
+        NewGame();
+        const auto group = FindGroup(c.kwink);
+        for (int position : group) Click(position + 1);
+
+        EXPECT_TRUE(form_->State().Selection.isEmpty());
+        EXPECT_EQ(form_->State().FoundCount, c.found);
+        EXPECT_EQ(form_->State().MissCount, c.misses);
+        EXPECT_EQ(Panel(0), QStringLiteral("Kwinks: %1").arg(c.found));
+        EXPECT_EQ(Panel(1), QStringLiteral("No Kwink: %1").arg(c.misses));
+        EXPECT_EQ(Panel(2), QStringLiteral("Cards left: %1").arg(c.kwink ? 66 : 69));
+        EXPECT_EQ(prompter_.informations, QStringList{c.message});
+    }
+}
+
+TEST_F(MainWindowTest, PressOnOneCardAndReleaseOnAnotherSelectsNothing) {
+    NewGame();
+    QWidget* table = form_->TableWidget();
+    QTest::mousePress(table, Qt::LeftButton, Qt::NoModifier, SlotCentre(1));
+    QTest::mouseRelease(table, Qt::LeftButton, Qt::NoModifier, SlotCentre(4));
+    EXPECT_TRUE(form_->State().Selection.isEmpty());
+    EXPECT_EQ(form_->State().PressedSlot, 0);
+
+    Click(4);
+    EXPECT_EQ(form_->State().Selection, QStringList{QStringLiteral("4")});
+    // The selection frame is in the back buffer: its corner area takes the
+    // selection colour, which differs from the background.
+    const QPoint frame = TablePainter::SlotOrigin(4) + QPoint(50, -2);
+    EXPECT_NE(form_->Painter().BackBuffer().pixel(frame),
+              ToQColor(form_->Settings().BackgroundColor).rgb());
+}
+
+TEST_F(MainWindowTest, ClosingAsksOnlyWhileAGameIsInProgressAndOnlyYesCloses) {
+    enum class Game { None, Playing, Ended };
+    const struct {
+        Game game;
+        bool answer;
+        bool asks;
+        bool closes;
+    } cases[] = {
+        {Game::None, false, false, true},
+        {Game::Playing, false, true, false},
+        {Game::Playing, true, true, true},
+        {Game::Ended, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.game) * 10 + c.answer);
+        Random::Shared().Pin(7);
+        form_ = std::make_unique<TMainForm>(dir_.filePath(QStringLiteral("Tryngo.ini")));
+        form_->show();
+        if (c.game != Game::None) NewGame();
+        if (c.game == Game::Ended) form_->State().GameOver = true;
+        const QStringList table = form_->State().Table;
+        prompter_.questions.clear();
+        prompter_.answers = {c.answer};
+
+        EXPECT_EQ(form_->close(), c.closes);
+        EXPECT_EQ(form_->isVisible(), !c.closes);
+        EXPECT_EQ(prompter_.questions, c.asks ? QStringList{MessageText(65320)} : QStringList{});
+        if (!c.closes) {
+            EXPECT_TRUE(form_->GameTimerActive());
+            EXPECT_EQ(form_->State().Table, table);
+        }
+    }
+}
+
+TEST_F(MainWindowTest, ExitCommandGoesThroughTheClosingRule) {
+    form_->show();
+    NewGame();
+    prompter_.answers = {false};
+    form_->findChild<QAction*>(QStringLiteral("Afsluiten1"))->trigger();
+    EXPECT_TRUE(form_->isVisible());
+    EXPECT_EQ(prompter_.questions, QStringList{MessageText(65320)});
+}
+
+TEST_F(MainWindowTest, MinimizingPausesTheTimerAndRestoringResumesAGameInProgress) {
+    enum class Game { None, Playing, EndedAndDeclined };
+    const struct {
+        Game game;
+        bool timerAfterRestore;
+    } cases[] = {
+        {Game::None, false},
+        {Game::Playing, true},
+        // GameRunning is still on, but the ended game stays stopped.
+        {Game::EndedAndDeclined, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.game));
+        form_ = std::make_unique<TMainForm>(dir_.filePath(QStringLiteral("Tryngo.ini")));
+        form_->show();
+        if (c.game != Game::None) NewGame();
+        if (c.game == Game::EndedAndDeclined) {
+            form_->SetGameTimer(false);
+            form_->State().GameOver = true;
+        }
+        form_->setWindowState(Qt::WindowMinimized);
+        EXPECT_FALSE(form_->GameTimerActive());
+        form_->setWindowState(Qt::WindowNoState);
+        EXPECT_EQ(form_->GameTimerActive(), c.timerAfterRestore);
+    }
+}
+
+TEST_F(MainWindowTest, TicksAdvanceThePlayingTimeAndWriteTheHintLine) {
+    form_->Settings().Hints = true;
+    NewGame();
+    form_->State().HintCountdown = 2;
+    form_->Timer1Timer();
+    EXPECT_EQ(Panel(4), QStringLiteral("Playing time: 0:00:01"));
+    EXPECT_TRUE(Panel(3).isEmpty());
+
+    form_->Timer1Timer();
+    EXPECT_EQ(Panel(4), QStringLiteral("Playing time: 0:00:02"));
+    EXPECT_TRUE(Panel(3).startsWith(QStringLiteral("Hint 1: "))) << Panel(3).toStdString();
+    EXPECT_GT(Panel(3).size(), 8);
+    EXPECT_GE(form_->State().HintCountdown, 15) << "a fresh delay for the normal speed";
+
+    // With hints off the countdown still runs out and is drawn anew, unseen.
+    form_->Settings().Hints = false;
+    form_->ClearHintPanel();
+    form_->State().HintCountdown = 1;
+    form_->Timer1Timer();
+    EXPECT_TRUE(Panel(3).isEmpty());
+    EXPECT_GE(form_->State().HintCountdown, 15);
+    EXPECT_EQ(Panel(4), QStringLiteral("Playing time: 0:00:03"));
+}
+
+TEST_F(MainWindowTest, SmallScreensPutTheTopEdgeAtZeroAtEveryActivation) {
+    const struct {
+        int screenHeight;
+        int expectedTop;
+    } cases[] = {{767, 0}, {768, 50}, {600, 0}};
+    form_->show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screenHeight);
+        form_->SetScreenHeightSource([&c] { return c.screenHeight; });
+        form_->move(40, 50);
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(form_.get(), &activate);
+        EXPECT_EQ(form_->pos(), QPoint(40, c.expectedTop));
+    }
+}
+
+// Answers in the window's own context, as a language module does.
+class ShoutingTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (QLatin1String(context) != QLatin1String("TMainForm")) return QString();
+        return QString::fromLatin1(source).toUpper();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST_F(MainWindowTest, InstalledTranslatorRetranslatesTheWindowTexts) {
+    ShoutingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form_->windowTitle(), QStringLiteral("TRYNGO!"));
+    EXPECT_EQ(form_->findChild<QMenu*>(QStringLiteral("Spel1"))->title(), "&GAME");
+    EXPECT_EQ(form_->findChild<QAction*>(QStringLiteral("Info1"))->text(), "&ABOUT");
+    EXPECT_EQ(AddCards()->text(), QStringLiteral("&ADD CARDS"));
+
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form_->windowTitle(), QStringLiteral("Tryngo!"));
+    EXPECT_EQ(AddCards()->toolTip(),
+              QStringLiteral("If there's no KWINK on the table, you can add 3 cards..."));
+}
+
+}  // namespace

@@ -1,0 +1,376 @@
+#include "MainUnit.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFont>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWindowStateChangeEvent>
+
+#include "AboutUnit.h"
+#include "Colors.h"
+#include "HelpUnit.h"
+#include "LanguageModules.h"
+#include "MessageCatalogue.h"
+#include "OptiesUnit.h"
+#include "Prompts.h"
+#include "Random.h"
+#include "SettingsFile.h"
+#include "SettingsLocation.h"
+
+namespace tryngo {
+
+// The table area: shows the painter's back buffer and hands mouse buttons to
+// the window in client coordinates (it sits at the client area's top-left).
+class TableView : public QWidget {
+public:
+    TableView(TMainForm& form, QWidget* parent) : QWidget(parent), form_(form) {
+        // Every pixel comes from the back buffer, so Qt need not clear first.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        painter.drawImage(event->rect(), form_.painter_.BackBuffer(), event->rect());
+    }
+    // Qt grabs the mouse for the widget that saw the press, so the release
+    // arrives here even when the pointer has left the table.
+    void mousePressEvent(QMouseEvent* event) override {
+        const QPoint p = event->position().toPoint();
+        form_.FormMouseDown(event->button(), p.x(), p.y());
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        const QPoint p = event->position().toPoint();
+        form_.FormMouseUp(event->button(), p.x(), p.y());
+    }
+
+private:
+    TMainForm& form_;
+};
+
+namespace {
+
+constexpr int kPanelWidths[TMainForm::kPanelCount - 1] = {55, 80, 100, 300};
+constexpr int kHintPanel = 3;
+constexpr int kTimePanel = 4;
+
+int PrimaryScreenHeight() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().height() : 768;
+}
+
+}  // namespace
+}  // namespace tryngo
+
+using namespace tryngo;
+
+TMainForm::TMainForm(const QString& settingsPath, QWidget* parent)
+    : QMainWindow(parent),
+      settingsPath_(settingsPath),
+      painter_(settings_, figures_, state_),
+      play_(state_, settings_, *this, Random::Shared()),
+      screenHeight_(PrimaryScreenHeight) {
+    BuildWindow();
+    FormCreate();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+TMainForm::~TMainForm() = default;
+
+// The window as designed: controls, names, sizes and English texts.
+void TMainForm::BuildWindow() {
+    setObjectName(QStringLiteral("MainForm"));
+    // Single border: system menu, minimize and close, but no maximize.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    setFont(font);
+
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    // The menu lives inside the window on every desktop, so the client area
+    // below it keeps its designed size.
+    bar->setNativeMenuBar(false);
+    Spel1 = bar->addMenu(QString());
+    Spel1->setObjectName(QStringLiteral("Spel1"));
+    Nieuwspel1 = Spel1->addAction(QString(), this, &TMainForm::Nieuwspel1Click);
+    Nieuwspel1->setObjectName(QStringLiteral("Nieuwspel1"));
+    Opties1 = Spel1->addAction(QString(), this, &TMainForm::Opties1Click);
+    Opties1->setObjectName(QStringLiteral("Opties1"));
+    N1 = Spel1->addSeparator();
+    N1->setObjectName(QStringLiteral("N1"));
+    Afsluiten1 = Spel1->addAction(QString(), this, &TMainForm::Afsluiten1Click);
+    Afsluiten1->setObjectName(QStringLiteral("Afsluiten1"));
+    Help1 = bar->addMenu(QString());
+    Help1->setObjectName(QStringLiteral("Help1"));
+    Help2 = Help1->addAction(QString(), this, &TMainForm::Help2Click);
+    Help2->setObjectName(QStringLiteral("Help2"));
+    Info1 = Help1->addAction(QString(), this, &TMainForm::Info1Click);
+    Info1->setObjectName(QStringLiteral("Info1"));
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(client);
+
+    table_ = new TableView(*this, client);
+    table_->setObjectName(QStringLiteral("Table"));
+    table_->setGeometry(0, 0, kTableWidth, kTableHeight);
+
+    Button1 = new QPushButton(client);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(553, 232, 75, 25);
+    Button1->setFocusPolicy(Qt::TabFocus);
+    Button1->raise();
+    connect(Button1, &QPushButton::clicked, this, &TMainForm::Button1Click);
+
+    StatusBar1 = new QWidget(client);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setGeometry(0, kTableHeight, kClientWidth, kStatusBarHeight);
+    int left = 0;
+    for (int panel = 0; panel < kPanelCount; ++panel) {
+        const int width = panel < kPanelCount - 1 ? kPanelWidths[panel] : kClientWidth - left;
+        auto* label = new QLabel(StatusBar1);
+        label->setObjectName(QStringLiteral("StatusPanel%1").arg(panel));
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setIndent(2);
+        label->setTextFormat(Qt::PlainText);
+        label->setGeometry(left, 1, width, kStatusBarHeight - 1);
+        panels_[panel] = label;
+        left += width;
+    }
+    // The playing time reads left to right whatever the window's reading order.
+    panels_[kTimePanel]->setLayoutDirection(Qt::LeftToRight);
+    panels_[kTimePanel]->setAlignment(Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
+
+    RetranslateUi();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+
+    painter_.SetChangedCallback([this](const QRect& rect) {
+        // Shown at once, as a direct draw on the window would be.
+        table_->repaint(rect);
+    });
+}
+
+void TMainForm::RetranslateUi() {
+    setWindowTitle(tr("Tryngo!"));
+    Spel1->setTitle(tr("&Game"));
+    Nieuwspel1->setText(tr("&New game"));
+    Opties1->setText(tr("&Options"));
+    Afsluiten1->setText(tr("&Exit"));
+    Help1->setTitle(tr("&Help"));
+    Help2->setText(tr("&Help"));
+    Info1->setText(tr("&About"));
+    Button1->setText(tr("&Add cards"));
+    Button1->setToolTip(tr("If there's no KWINK on the table, you can add 3 cards..."));
+}
+
+void TMainForm::FormCreate() {
+    figures_ = FigureBitmaps{};
+    DefaultColors(settings_);
+    LoadSettings();
+    QPalette palette = table_->palette();
+    palette.setColor(QPalette::Window, ToQColor(settings_.BackgroundColor));
+    table_->setPalette(palette);
+    RebuildFigureBitmaps();
+    state_.GameRunning = false;
+    state_.GameOver = false;
+    state_.Deck.clear();
+    state_.Table.clear();
+    state_.Selection.clear();
+    Button1->hide();
+    // Minimize and restore arrive as window state changes (changeEvent).
+    painter_.PaintTable();
+}
+
+SettingsLocation TMainForm::CurrentSettingsLocation() const {
+    if (!settingsPath_.isEmpty()) return SettingsLocation{settingsPath_, settingsPath_, false};
+    // Worked out afresh every time: the folder may have become writable.
+    return ResolveSettingsLocation(tryngo::ExecutablePath());
+}
+
+void TMainForm::LoadSettings() {
+    // A file that cannot be read leaves the defaults in the record; that is
+    // all the player needs, so the result is not shown.
+    (void)tryngo::LoadSettings(CurrentSettingsLocation(), settings_);
+    if (ApplyLanguageSetting(settings_.Language) == LanguageSwitch::Failed)
+        CurrentPrompter().Information(QString::fromLatin1(kLanguageFailed));
+}
+
+bool TMainForm::SaveSettings() {
+    const SettingsFileResult result = tryngo::SaveSettings(CurrentSettingsLocation(), settings_);
+    if (!result.ok) {
+        CurrentPrompter().Error(result.error);
+        return false;
+    }
+    CurrentPrompter().Information(MessageText(65319) + result.path);
+    return true;
+}
+
+bool TMainForm::SwitchLanguageNow(int language) {
+    // The windows re-read their texts on QEvent::LanguageChange; the game timer
+    // keeps running.
+    return tryngo::SwitchLanguageNow(language) != LanguageSwitch::Failed;
+}
+
+void TMainForm::SetDialogs(TAboutBox* aboutBox, TOptiesForm* optiesForm, THelpForm* helpForm) {
+    aboutBox_ = aboutBox;
+    optiesForm_ = optiesForm;
+    helpForm_ = helpForm;
+}
+
+void TMainForm::RebuildFigureBitmaps() { tryngo::RebuildFigureBitmaps(figures_, settings_); }
+
+void TMainForm::RestartHintCountdown() { state_.HintCountdown = play_.NextHintDelay(); }
+
+QWidget* TMainForm::TableWidget() const { return table_; }
+
+void TMainForm::SetScreenHeightSource(std::function<int()> screenHeight) {
+    screenHeight_ = std::move(screenHeight);
+}
+
+// --- requests of the game play ---
+
+int TMainForm::SlotAtPoint(int x, int y) { return painter_.SlotAtPoint(x, y); }
+
+void TMainForm::PaintSlot(int slot) { painter_.PaintSlot(slot); }
+
+void TMainForm::PaintSelectionFrame(int slot, bool erase) {
+    painter_.PaintSelectionFrame(slot, erase);
+}
+
+void TMainForm::PaintTable() {
+    QPalette palette = table_->palette();
+    palette.setColor(QPalette::Window, ToQColor(settings_.BackgroundColor));
+    table_->setPalette(palette);
+    painter_.PaintTable();
+}
+
+void TMainForm::UpdateStatusBar() {
+    SetPanel(0, QString::fromLatin1(kKwinksPrefix) + QString::number(state_.FoundCount));
+    SetPanel(1, MessageText(65317) + QString::number(state_.MissCount));
+    SetPanel(2, MessageText(65318) + QString::number(state_.Deck.size()));
+    SetPanel(kTimePanel, MessageText(65316) + FormatPlayingTime(state_.PlayingTimeMs));
+}
+
+void TMainForm::SetGameTimer(bool on) {
+    if (on)
+        Timer1->start();  // a fresh full period
+    else
+        Timer1->stop();
+}
+
+void TMainForm::SetAddCardsVisible(bool visible) { Button1->setVisible(visible); }
+
+void TMainForm::ClearHintPanel() { SetPanel(kHintPanel, QString()); }
+
+void TMainForm::ShowInformation(const QString& text) { CurrentPrompter().Information(text); }
+
+bool TMainForm::Confirm(const QString& text) { return CurrentPrompter().Confirm(text); }
+
+void TMainForm::Beep() { QApplication::beep(); }
+
+QString TMainForm::StatusPanelText(int panel) const { return panels_.at(panel)->text(); }
+
+bool TMainForm::GameTimerActive() const { return Timer1->isActive(); }
+
+void TMainForm::SetPanel(int panel, const QString& text) { panels_.at(panel)->setText(text); }
+
+// --- events ---
+
+void TMainForm::Nieuwspel1Click() { play_.Nieuwspel1Click(); }
+
+void TMainForm::Button1Click() { play_.Button1Click(); }
+
+void TMainForm::FormMouseDown(Qt::MouseButton button, int x, int y) {
+    play_.FormMouseDown(button, x, y);
+}
+
+void TMainForm::FormMouseUp(Qt::MouseButton button, int x, int y) {
+    play_.FormMouseUp(button, x, y);
+}
+
+void TMainForm::Opties1Click() {
+    const int hintSpeed = settings_.HintSpeed;
+    if (optiesForm_ && optiesForm_->exec() == QDialog::Accepted) PaintTable();
+    if (settings_.HintSpeed != hintSpeed) RestartHintCountdown();
+    UpdateStatusBar();
+}
+
+void TMainForm::Afsluiten1Click() { close(); }
+
+void TMainForm::Help2Click() {
+    if (helpForm_) helpForm_->exec();
+}
+
+void TMainForm::Info1Click() {
+    if (aboutBox_) aboutBox_->exec();
+}
+
+void TMainForm::Timer1Timer() {
+    const std::optional<QString> hint = play_.Tick();
+    SetPanel(kTimePanel, MessageText(65316) + FormatPlayingTime(state_.PlayingTimeMs));
+    if (hint) SetPanel(kHintPanel, *hint);
+}
+
+void TMainForm::FormActivate() {
+    // Small screens: keep the title bar reachable.
+    if (screenHeight_() < 768) move(x(), 0);
+}
+
+void TMainForm::ApplicationMinimize() { Timer1->stop(); }
+
+void TMainForm::ApplicationRestore() {
+    // Only a game still being played runs on; a game that has ended stays
+    // stopped even though GameRunning is still on.
+    if (play_.GameInProgress()) Timer1->start();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (play_.GameInProgress() && !CurrentPrompter().Confirm(MessageText(65320))) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        RetranslateUi();
+    } else if (event->type() == QEvent::WindowStateChange) {
+        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        const bool wasMinimized = change->oldState() & Qt::WindowMinimized;
+        const bool isMinimized = windowState() & Qt::WindowMinimized;
+        if (isMinimized && !wasMinimized)
+            ApplicationMinimize();
+        else if (wasMinimized && !isMinimized)
+            ApplicationRestore();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+bool TMainForm::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) FormActivate();
+    return QMainWindow::event(event);
+}

@@ -1,0 +1,140 @@
+#pragma once
+// The main window: the table, the menu, the "&Add cards" button, the status bar
+// and the game timer. It routes every event to the game play and carries out
+// the game play's requests; it holds no game rule itself.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <array>
+#include <functional>
+
+#include "FigureBitmaps.h"
+#include "GamePlay.h"
+#include "GameRequests.h"
+#include "GameState.h"
+#include "OptionsHost.h"
+#include "SettingsLocation.h"
+#include "SettingsRecord.h"
+#include "TablePainter.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+class TAboutBox;
+class TOptiesForm;
+class THelpForm;
+
+namespace tryngo {
+class TableView;
+}
+
+class TMainForm : public QMainWindow, public tryngo::GameRequests, public OptionsHost {
+    Q_OBJECT
+
+public:
+    static constexpr int kClientWidth = 659;
+    static constexpr int kClientHeight = 521;
+    static constexpr int kStatusBarHeight = 22;
+    static constexpr int kPanelCount = 5;
+
+    // settingsPath names the settings file to read and write; empty means the
+    // file beside the executable, worked out afresh at every load and save.
+    explicit TMainForm(const QString& settingsPath = QString(), QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // The dialogs the menu commands show; created by the start-up after this
+    // window and owned there. Any of them may be null (nothing is shown).
+    void SetDialogs(TAboutBox* aboutBox, TOptiesForm* optiesForm, THelpForm* helpForm);
+
+    // For the options dialog: the record, the game and the shared drawing.
+    tryngo::SettingsRecord& Settings() override { return settings_; }
+    void RebuildFigureBitmaps() override;
+    bool SaveSettings() override;
+    bool SwitchLanguageNow(int language) override;
+    tryngo::GameState& State() { return state_; }
+    tryngo::GamePlay& Play() { return play_; }
+    // Draws a new hint delay for the current hint speed.
+    void RestartHintCountdown();
+
+    // The requests of the game play.
+    int SlotAtPoint(int x, int y) override;
+    void PaintSlot(int slot) override;
+    void PaintSelectionFrame(int slot, bool erase) override;
+    // Takes on BackgroundColor and repaints all fifteen slots.
+    void PaintTable() override;
+    void UpdateStatusBar() override;
+    void SetGameTimer(bool on) override;
+    void SetAddCardsVisible(bool visible) override;
+    void ClearHintPanel() override;
+    void ShowInformation(const QString& text) override;
+    bool Confirm(const QString& text) override;
+    void Beep() override;
+
+    QString StatusPanelText(int panel) const;
+    bool GameTimerActive() const;
+    const tryngo::TablePainter& Painter() const { return painter_; }
+    QWidget* TableWidget() const;
+
+    // The height of the primary screen, asked at every activation; tests replace it.
+    void SetScreenHeightSource(std::function<int()> screenHeight);
+
+    // Puts every window text into the language in force.
+    void RetranslateUi();
+
+public slots:
+    void Nieuwspel1Click();
+    void Opties1Click();
+    void Afsluiten1Click();
+    void Help2Click();
+    void Info1Click();
+    void Button1Click();
+    void Timer1Timer();
+    void FormActivate();
+    void ApplicationMinimize();
+    void ApplicationRestore();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    friend class tryngo::TableView;
+
+    void FormCreate();
+    void BuildWindow();
+    void LoadSettings();
+    tryngo::SettingsLocation CurrentSettingsLocation() const;
+    void FormMouseDown(Qt::MouseButton button, int x, int y);
+    void FormMouseUp(Qt::MouseButton button, int x, int y);
+    void SetPanel(int panel, const QString& text);
+
+    QString settingsPath_;
+    tryngo::SettingsRecord settings_;
+    tryngo::FigureBitmaps figures_;
+    tryngo::GameState state_;
+    tryngo::TablePainter painter_;
+    tryngo::GamePlay play_;
+
+    QMenu* Spel1 = nullptr;
+    QAction* Nieuwspel1 = nullptr;
+    QAction* Opties1 = nullptr;
+    QAction* N1 = nullptr;
+    QAction* Afsluiten1 = nullptr;
+    QMenu* Help1 = nullptr;
+    QAction* Help2 = nullptr;
+    QAction* Info1 = nullptr;
+    tryngo::TableView* table_ = nullptr;
+    QPushButton* Button1 = nullptr;
+    QWidget* StatusBar1 = nullptr;
+    std::array<QLabel*, kPanelCount> panels_{};
+    QTimer* Timer1 = nullptr;
+
+    QPointer<TAboutBox> aboutBox_;
+    QPointer<TOptiesForm> optiesForm_;
+    QPointer<THelpForm> helpForm_;
+    std::function<int()> screenHeight_;
+};

@@ -1,0 +1,60 @@
+#include "Prompts.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "MessageCatalogue.h"
+
+namespace tryngo {
+
+namespace {
+
+Prompter* installed = nullptr;
+
+QString ApplicationTitle() { return QString::fromLatin1(kApplicationTitle); }
+
+}  // namespace
+
+void MessageBoxPrompter::Information(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QPushButton* ok = box.addButton(MessageText(65364), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+}
+
+bool MessageBoxPrompter::Confirm(const QString& text) {
+    QMessageBox box(QMessageBox::Question, MessageText(65361), text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QPushButton* yes = box.addButton(MessageText(65362), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(MessageText(65363), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    // Escape and the close button both count as No.
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+void MessageBoxPrompter::Error(const QString& text) {
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QPushButton* ok = box.addButton(MessageText(65364), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+}
+
+Prompter& CurrentPrompter() {
+    static MessageBoxPrompter real;
+    return installed ? *installed : real;
+}
+
+Prompter* SetPrompter(Prompter* prompter) {
+    Prompter* previous = installed;
+    installed = prompter;
+    return previous;
+}
+
+}  // namespace tryngo

@@ -1,0 +1,50 @@
+#pragma once
+// Every modal message box the program shows goes through the current Prompter,
+// so tests can answer them without a screen and without blocking.
+
+#include <QString>
+
+namespace tryngo {
+
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+
+    // A notice captioned "Tryngo!" with one OK button.
+    virtual void Information(const QString& text) = 0;
+    // A question captioned "Confirm" with Yes and No; true only for Yes.
+    virtual bool Confirm(const QString& text) = 0;
+    // An error notice captioned "Tryngo!".
+    virtual void Error(const QString& text) = 0;
+    // Further kinds of box (a colour picker, say) are added here as virtual
+    // members; give them a default body when existing fakes need not know them.
+};
+
+// The real boxes: QMessageBox, parented to the active window.
+class MessageBoxPrompter : public Prompter {
+public:
+    void Information(const QString& text) override;
+    bool Confirm(const QString& text) override;
+    void Error(const QString& text) override;
+};
+
+// The prompter in force: the real boxes unless another one was installed.
+Prompter& CurrentPrompter();
+
+// Installs prompter (nullptr goes back to the real boxes) and returns the one it
+// replaces. The caller keeps prompter alive while it is installed.
+Prompter* SetPrompter(Prompter* prompter);
+
+// Installs a prompter for one scope, then puts the previous one back.
+class ScopedPrompter {
+public:
+    explicit ScopedPrompter(Prompter& prompter) : previous_(SetPrompter(&prompter)) {}
+    ~ScopedPrompter() { SetPrompter(previous_); }
+    ScopedPrompter(const ScopedPrompter&) = delete;
+    ScopedPrompter& operator=(const ScopedPrompter&) = delete;
+
+private:
+    Prompter* previous_;
+};
+
+}  // namespace tryngo
