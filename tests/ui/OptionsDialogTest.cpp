@@ -1,0 +1,702 @@
+// The options dialog as the player meets it: what a showing begins with, when
+// a change reaches the settings record, which answer the dialog gives, the
+// language choice, and the designed window itself.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "Colors.h"
+#include "MessageCatalogue.h"
+#include "OptiesUnit.h"
+#include "Prompts.h"
+#include "SettingsRecord.h"
+
+using namespace tryngo;
+
+namespace {
+
+// Stands in for the main window and remembers what the dialog asked of it.
+class FakeHost : public OptionsHost {
+public:
+    SettingsRecord& Settings() override { return settings; }
+    void RebuildFigureBitmaps() override {
+        ++rebuilds;
+        recordAtRebuild = settings;
+    }
+    bool SaveSettings() override {
+        ++saves;
+        recordAtSave = settings;
+        return saveSucceeds;
+    }
+    bool SwitchLanguageNow(int language) override {
+        switches.push_back(language);
+        return switchSucceeds;
+    }
+
+    SettingsRecord settings;
+    SettingsRecord recordAtRebuild;
+    SettingsRecord recordAtSave;
+    int rebuilds = 0;
+    int saves = 0;
+    bool saveSucceeds = true;
+    std::vector<int> switches;
+    bool switchSucceeds = false;
+};
+
+class RecordingPrompter : public Prompter {
+public:
+    void Information(const QString& text) override { informations.append(text); }
+    bool Confirm(const QString& text) override {
+        questions.append(text);
+        return false;
+    }
+    void Error(const QString& text) override { errors.append(text); }
+
+    QStringList informations;
+    QStringList questions;
+    QStringList errors;
+};
+
+// Answers the colour picker from a script: a colour, or nothing for Cancel.
+class ScriptedPicker : public ColorPicker {
+public:
+    std::optional<QColor> PickColor(const QColor& start, QWidget*) override {
+        starts.push_back(start);
+        if (answers.empty()) return std::nullopt;
+        const std::optional<QColor> answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    std::deque<std::optional<QColor>> answers;
+    std::vector<QColor> starts;
+};
+
+// A record in which every field differs from the defaults and from its neighbours.
+SettingsRecord SampleRecord() {
+    SettingsRecord record;
+    record.CardColor = 0x112233;
+    record.BackgroundColor = 0x445566;
+    record.SelectedColor = 0x778899;
+    record.FigureColors = {0, 0x0A0B0C, 0x1A1B1C, 0x2A2B2C};
+    record.Quiet = false;
+    record.Hints = true;
+    record.Sounds = false;
+    record.SimpleGame = true;
+    record.HintSpeed = 0;
+    record.Language = 1;
+    return record;
+}
+
+SettingsRecord Defaults(SettingsRecord record) {
+    DefaultColors(record);
+    return record;
+}
+
+class OptionsDialogTest : public ::testing::Test {
+protected:
+    OptionsDialogTest() : scopedPrompter_(prompter_) {
+        host_.settings = SampleRecord();
+        dialog_ = std::make_unique<TOptiesForm>(host_);
+        dialog_->SetColorPicker(&picker_);
+    }
+
+    template <typename T>
+    T* Child(const char* name) const {
+        T* child = dialog_->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+    QPushButton* Button(const char* name) const { return Child<QPushButton>(name); }
+    QCheckBox* Check(const char* name) const { return Child<QCheckBox>(name); }
+    QComboBox* Speeds() const { return Child<QComboBox>("ComboBox1"); }
+    QRadioButton* LanguageItem(int item) const {
+        return dialog_->findChild<QRadioButton*>(QStringLiteral("RadioGroup1Item%1").arg(item));
+    }
+    ColorValue Swatch(const char* name) const {
+        auto* swatch = dynamic_cast<ColorSwatch*>(Child<QLineEdit>(name));
+        return swatch ? swatch->Color() : 0xFFFFFFFFu;
+    }
+    int SelectedLanguage() const {
+        for (int item = 0; item < 3; ++item)
+            if (LanguageItem(item)->isChecked()) return item;
+        return -1;
+    }
+
+    void Show() {
+        dialog_->show();
+        ASSERT_TRUE(dialog_->isVisible());
+    }
+    void Click(const char* name) { QTest::mouseClick(Button(name), Qt::LeftButton); }
+    void ClickCheck(const char* name) { QTest::mouseClick(Check(name), Qt::LeftButton); }
+    void ClickLanguage(int item) { QTest::mouseClick(LanguageItem(item), Qt::LeftButton); }
+    // The player picks the next entry of the list with the keyboard.
+    void ChooseNextSpeed() { QTest::keyClick(Speeds(), Qt::Key_Down); }
+
+    bool Closed() const { return !dialog_->isVisible(); }
+    bool AnsweredOk() const { return dialog_->result() == QDialog::Accepted; }
+
+    FakeHost host_;
+    RecordingPrompter prompter_;
+    ScopedPrompter scopedPrompter_;
+    ScriptedPicker picker_;
+    std::unique_ptr<TOptiesForm> dialog_;
+};
+
+TEST_F(OptionsDialogTest, FreshShowingShowsTheRecordWithOkDisabled) {
+    Show();
+    EXPECT_FALSE(Button("Button1")->isEnabled());
+    EXPECT_TRUE(Button("Button2")->isEnabled());
+    EXPECT_FALSE(dialog_->ColorsChangedFlag());
+
+    EXPECT_EQ(Swatch("Edit1"), 0x445566u);
+    EXPECT_EQ(Swatch("Edit2"), 0x112233u);
+    EXPECT_EQ(Swatch("Edit6"), 0x778899u);
+    EXPECT_EQ(Swatch("Edit4"), 0x0A0B0Cu);  // row "Color 1"
+    EXPECT_EQ(Swatch("Edit3"), 0x1A1B1Cu);  // row "Color 2"
+    EXPECT_EQ(Swatch("Edit5"), 0x2A2B2Cu);
+
+    EXPECT_TRUE(Check("CheckBox1")->isChecked());  // Quiet off
+    EXPECT_TRUE(Check("CheckBox2")->isChecked());
+    EXPECT_FALSE(Check("CheckBox3")->isChecked());
+    EXPECT_TRUE(Check("CheckBox4")->isChecked());
+    EXPECT_EQ(Speeds()->currentIndex(), 0);
+    EXPECT_EQ(SelectedLanguage(), 1);
+    EXPECT_TRUE(Child<QLabel>("Label1")->isEnabled());
+    EXPECT_TRUE(Speeds()->isEnabled());
+
+    // Putting Language into the radio group shows no language message.
+    EXPECT_TRUE(prompter_.informations.isEmpty());
+    EXPECT_TRUE(host_.switches.empty());
+    EXPECT_EQ(host_.rebuilds, 0);
+    EXPECT_EQ(host_.settings, SampleRecord());
+}
+
+TEST_F(OptionsDialogTest, EachShowingStartsAgainFromTheRecord) {
+    Show();
+    ClickCheck("CheckBox3");
+    picker_.answers = {QColor(Qt::red)};
+    Click("Button3");
+    ChooseNextSpeed();
+    Click("Button2");
+    ASSERT_TRUE(Closed());
+    EXPECT_EQ(host_.settings, SampleRecord());
+
+    Show();
+    EXPECT_FALSE(Check("CheckBox3")->isChecked());
+    EXPECT_EQ(Swatch("Edit1"), 0x445566u);
+    EXPECT_EQ(Speeds()->currentIndex(), 0);
+    EXPECT_FALSE(Button("Button1")->isEnabled());
+    EXPECT_FALSE(dialog_->ColorsChangedFlag());
+}
+
+TEST_F(OptionsDialogTest, CheckMarkAndOkAppliesButAnswersCancel) {
+    Show();
+    ClickCheck("CheckBox3");
+    ASSERT_TRUE(Button("Button1")->isEnabled());
+    Click("Button1");
+
+    EXPECT_TRUE(Closed());
+    EXPECT_FALSE(AnsweredOk());
+    SettingsRecord expected = SampleRecord();
+    expected.Sounds = true;
+    EXPECT_EQ(host_.settings, expected);
+    EXPECT_EQ(host_.rebuilds, 1);
+    EXPECT_EQ(host_.saves, 0);
+}
+
+TEST_F(OptionsDialogTest, OkStoresEveryControl) {
+    host_.settings.Hints = false;
+    host_.settings.Quiet = true;
+    Show();
+    ClickCheck("CheckBox1");
+    ClickCheck("CheckBox2");
+    ClickCheck("CheckBox3");
+    ClickCheck("CheckBox4");
+    ChooseNextSpeed();
+    ChooseNextSpeed();
+    ClickLanguage(2);
+    Click("Button1");
+
+    const SettingsRecord& record = host_.settings;
+    EXPECT_FALSE(record.Quiet);
+    EXPECT_TRUE(record.Hints);
+    EXPECT_TRUE(record.Sounds);
+    EXPECT_FALSE(record.SimpleGame);
+    EXPECT_EQ(record.HintSpeed, 2);
+    EXPECT_EQ(record.Language, 2);
+}
+
+TEST_F(OptionsDialogTest, PickedColorThenCancelIsDroppedButAnswersOk) {
+    Show();
+    picker_.answers = {QColor(0x12, 0x34, 0x56)};
+    Click("Button3");
+    EXPECT_EQ(Swatch("Edit1"), 0x563412u);
+    EXPECT_EQ(host_.settings, SampleRecord()) << "a picked colour waits for OK or Save";
+    EXPECT_TRUE(Button("Button1")->isEnabled());
+    EXPECT_TRUE(dialog_->ColorsChangedFlag());
+
+    Click("Button2");
+    EXPECT_TRUE(Closed());
+    EXPECT_TRUE(AnsweredOk());
+    EXPECT_EQ(host_.settings, SampleRecord());
+    EXPECT_EQ(host_.rebuilds, 0);
+}
+
+TEST_F(OptionsDialogTest, CancelledPickerChangesNothing) {
+    Show();
+    picker_.answers = {std::nullopt};
+    Click("Button7");
+    ASSERT_EQ(picker_.starts.size(), 1u);
+    EXPECT_EQ(FromQColor(picker_.starts[0]), 0x2A2B2Cu) << "the picker starts from the swatch";
+    EXPECT_EQ(Swatch("Edit5"), 0x2A2B2Cu);
+    EXPECT_FALSE(Button("Button1")->isEnabled());
+    EXPECT_TRUE(Button("Button2")->isEnabled());
+    EXPECT_FALSE(dialog_->ColorsChangedFlag());
+
+    Click("Button2");
+    EXPECT_FALSE(AnsweredOk());
+}
+
+// Each colour button edits the swatch with its tag, and that swatch stands for
+// one field; the rows "Color 1" and "Color 2" edit colour numbers 1 and 2.
+TEST_F(OptionsDialogTest, EachColorRowEditsItsOwnField) {
+    struct Row {
+        const char* button;
+        const char* swatch;
+        std::function<ColorValue&(SettingsRecord&)> field;
+    };
+    const Row rows[] = {
+        {"Button3", "Edit1", [](SettingsRecord& r) -> ColorValue& { return r.BackgroundColor; }},
+        {"Button4", "Edit2", [](SettingsRecord& r) -> ColorValue& { return r.CardColor; }},
+        {"Button10", "Edit6", [](SettingsRecord& r) -> ColorValue& { return r.SelectedColor; }},
+        {"Button5", "Edit4", [](SettingsRecord& r) -> ColorValue& { return r.FigureColors[1]; }},
+        {"Button6", "Edit3", [](SettingsRecord& r) -> ColorValue& { return r.FigureColors[2]; }},
+        {"Button7", "Edit5", [](SettingsRecord& r) -> ColorValue& { return r.FigureColors[3]; }},
+    };
+    const ColorValue picked = 0xC0FFEE;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.button);
+        host_.settings = SampleRecord();
+        Show();
+        SettingsRecord expected = SampleRecord();
+        picker_.starts.clear();
+        picker_.answers = {ToQColor(picked)};
+        Click(row.button);
+        ASSERT_EQ(picker_.starts.size(), 1u);
+        EXPECT_EQ(FromQColor(picker_.starts[0]), row.field(expected)) << "starts from the swatch";
+        EXPECT_EQ(Swatch(row.swatch), picked);
+
+        Click("Button1");
+        EXPECT_TRUE(AnsweredOk());
+        row.field(expected) = picked;
+        EXPECT_EQ(host_.settings, expected) << "only this row's field changes";
+        EXPECT_EQ(host_.recordAtRebuild, expected) << "the figures are rebuilt in it";
+    }
+}
+
+TEST_F(OptionsDialogTest, RestoreDefaultColorsReachesTheRecordAtOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(TOptiesForm&)> close;
+        bool answersOk;
+    };
+    const Case cases[] = {
+        {"Cancel button",
+         [](TOptiesForm& d) {
+             QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Button2")),
+                               Qt::LeftButton);
+         },
+         true},
+        {"title-bar close", [](TOptiesForm& d) { d.close(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host_.settings = SampleRecord();
+        host_.rebuilds = 0;
+        Show();
+        Click("Button8");
+        EXPECT_EQ(host_.settings, Defaults(SampleRecord())) << "the options stay as they were";
+        EXPECT_EQ(host_.rebuilds, 1);
+        EXPECT_EQ(host_.recordAtRebuild, Defaults(SampleRecord()));
+        EXPECT_EQ(Swatch("Edit1"), 0x808000u);
+        EXPECT_EQ(Swatch("Edit2"), 0xE1FFFFu);
+        EXPECT_EQ(Swatch("Edit4"), 0x0000FFu);
+        EXPECT_EQ(Swatch("Edit3"), 0x008000u);
+        EXPECT_TRUE(Button("Button1")->isEnabled());
+
+        c.close(*dialog_);
+        EXPECT_TRUE(Closed());
+        EXPECT_EQ(AnsweredOk(), c.answersOk);
+        EXPECT_EQ(host_.settings, Defaults(SampleRecord()));
+    }
+}
+
+TEST_F(OptionsDialogTest, SaveAppliesWritesAndStaysOpen) {
+    Show();
+    ClickCheck("CheckBox4");
+    Click("Button9");
+
+    SettingsRecord expected = SampleRecord();
+    expected.SimpleGame = false;
+    EXPECT_EQ(host_.saves, 1);
+    EXPECT_EQ(host_.recordAtSave, expected) << "applied before writing";
+    EXPECT_EQ(host_.rebuilds, 1);
+    EXPECT_FALSE(Closed());
+    EXPECT_TRUE(Button("Button1")->isEnabled());
+    EXPECT_FALSE(Button("Button2")->isEnabled());
+
+    // Any further change makes Cancel usable again.
+    ClickCheck("CheckBox4");
+    EXPECT_TRUE(Button("Button2")->isEnabled());
+}
+
+TEST_F(OptionsDialogTest, FailedSaveKeepsTheButtons) {
+    host_.saveSucceeds = false;
+    Show();
+    Click("Button9");
+    EXPECT_EQ(host_.saves, 1);
+    EXPECT_FALSE(Closed());
+    EXPECT_FALSE(Button("Button1")->isEnabled());
+    EXPECT_TRUE(Button("Button2")->isEnabled());
+    EXPECT_EQ(host_.settings, SampleRecord());
+}
+
+TEST_F(OptionsDialogTest, SelectingASpeedByCodeRunsNoHandler) {
+    host_.settings.HintSpeed = 2;
+    Show();
+    EXPECT_EQ(Speeds()->currentIndex(), 2);
+    EXPECT_FALSE(Button("Button1")->isEnabled());
+    QTest::keyClick(Speeds(), Qt::Key_Up);
+    EXPECT_TRUE(Button("Button1")->isEnabled());
+}
+
+// Runs the dialog modally, as the main window's "&Options" command does, with
+// the player's actions scripted into the nested event loop.
+OptionsOutcome RunScripted(TOptiesForm& dialog, OptionsHost& host, std::function<void()> player) {
+    QTimer::singleShot(0, &dialog, [player] { player(); });
+    return RunOptionsDialog(dialog, host);
+}
+
+TEST_F(OptionsDialogTest, RunReportsTheAnswerAndAChangedHintSpeed) {
+    struct Case {
+        const char* name;
+        bool changeSpeed;
+        bool pickColor;
+        const char* closer;
+        bool answeredOk;
+        bool speedChanged;
+    };
+    const Case cases[] = {
+        {"speed by OK", true, false, "Button1", false, true},
+        {"speed saved, then Cancel", true, false, "Button9", false, true},
+        {"colour then Cancel", false, true, "Button2", true, false},
+        {"nothing", false, false, "Button2", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host_.settings = SampleRecord();
+        picker_.answers = {QColor(Qt::blue)};
+        const OptionsOutcome outcome = RunScripted(*dialog_, host_, [&] {
+            if (c.changeSpeed) ChooseNextSpeed();
+            if (c.pickColor) Click("Button4");
+            Click(c.closer);
+            if (dialog_->isVisible()) dialog_->close();
+        });
+        EXPECT_EQ(outcome.answeredOk, c.answeredOk);
+        EXPECT_EQ(outcome.hintSpeedChanged, c.speedChanged);
+    }
+}
+
+// With Quiet on and the other options off, the first showing changes no mark,
+// so Label1 and ComboBox1 keep the enabled state they were built with.
+TEST_F(OptionsDialogTest, FirstShowingKeepsDesignedStateWhenNoMarkChanges) {
+    host_.settings.Quiet = true;
+    host_.settings.Hints = false;
+    host_.settings.Sounds = false;
+    host_.settings.SimpleGame = false;
+    Show();
+    EXPECT_TRUE(Child<QLabel>("Label1")->isEnabled());
+    EXPECT_TRUE(Speeds()->isEnabled());
+    EXPECT_FALSE(Button("Button1")->isEnabled());
+
+    ClickCheck("CheckBox3");
+    EXPECT_FALSE(Child<QLabel>("Label1")->isEnabled());
+    EXPECT_FALSE(Speeds()->isEnabled());
+}
+
+TEST_F(OptionsDialogTest, FirstShowingFollowsHintsWhenAMarkChanges) {
+    host_.settings.Quiet = false;
+    host_.settings.Hints = false;
+    Show();
+    EXPECT_FALSE(Child<QLabel>("Label1")->isEnabled());
+    EXPECT_FALSE(Speeds()->isEnabled());
+    EXPECT_FALSE(Button("Button1")->isEnabled()) << "FormShow disables OK after the marks";
+}
+
+TEST_F(OptionsDialogTest, LanguageOutsideTheItemsShowsTheNearestAndStoresIt) {
+    struct Case {
+        int language;
+        int shownItem;
+        const char* closer;
+        int stored;
+    };
+    const Case cases[] = {
+        {-1, -1, "Button9", -1}, {-5, -1, "Button1", -1}, {3, 2, "Button9", 2},
+        {7, 2, "Button1", 2},    {0, 0, "Button1", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        host_.settings = SampleRecord();
+        host_.settings.Language = c.language;
+        Show();
+        EXPECT_EQ(SelectedLanguage(), c.shownItem);
+        EXPECT_TRUE(prompter_.informations.isEmpty());
+        EXPECT_EQ(host_.settings.Language, c.language) << "showing stores nothing";
+        ClickCheck("CheckBox3");
+        Click(c.closer);
+        EXPECT_EQ(host_.settings.Language, c.stored);
+        dialog_->close();
+    }
+}
+
+TEST_F(OptionsDialogTest, NoLanguageSelectedThenChoosingOneRunsTheClick) {
+    host_.settings.Language = -1;
+    Show();
+    ClickLanguage(0);
+    EXPECT_EQ(prompter_.informations, QStringList{MessageText(65313)});
+    EXPECT_EQ(host_.settings.Language, 0);
+}
+
+TEST_F(OptionsDialogTest, ChoosingAutoAsksForARestart) {
+    Show();
+    ClickLanguage(0);
+    EXPECT_EQ(prompter_.informations, QStringList{MessageText(65313)});
+    EXPECT_EQ(host_.settings.Language, 0) << "written at once";
+    EXPECT_TRUE(host_.switches.empty());
+    EXPECT_FALSE(Closed());
+    EXPECT_TRUE(Button("Button1")->isEnabled());
+    EXPECT_TRUE(Button("Button2")->isEnabled());
+}
+
+TEST_F(OptionsDialogTest, FailedLanguageSwitchLeavesTheDialogOpen) {
+    host_.settings.Language = 0;
+    host_.switchSucceeds = false;
+    Show();
+    ClickLanguage(1);
+    EXPECT_EQ(prompter_.informations, QStringList{MessageText(65314)});
+    EXPECT_EQ(host_.switches, std::vector<int>{1});
+    EXPECT_EQ(host_.settings.Language, 1);
+    EXPECT_FALSE(Closed());
+    EXPECT_TRUE(Button("Button1")->isEnabled());
+    EXPECT_TRUE(prompter_.errors.isEmpty());
+}
+
+TEST_F(OptionsDialogTest, SuccessfulLanguageSwitchClosesAnsweringCancel) {
+    host_.switchSucceeds = true;
+    Show();
+    picker_.answers = {QColor(Qt::green)};
+    Click("Button3");  // a picked colour would make the buttons answer OK
+    ClickLanguage(2);
+    EXPECT_EQ(prompter_.informations, QStringList{MessageText(65314)});
+    EXPECT_EQ(host_.switches, std::vector<int>{2});
+    EXPECT_EQ(host_.settings.Language, 2);
+    EXPECT_TRUE(Closed());
+    EXPECT_FALSE(AnsweredOk());
+    EXPECT_EQ(host_.settings.BackgroundColor, SampleRecord().BackgroundColor);
+}
+
+TEST_F(OptionsDialogTest, ClickingTheSelectedLanguageDoesNothing) {
+    Show();
+    ClickLanguage(1);
+    EXPECT_TRUE(prompter_.informations.isEmpty());
+    EXPECT_TRUE(host_.switches.empty());
+    EXPECT_FALSE(Button("Button1")->isEnabled());
+    EXPECT_EQ(SelectedLanguage(), 1);
+}
+
+// The window as designed: names, containers, places, tags, texts and fonts.
+TEST_F(OptionsDialogTest, WindowAsDesigned) {
+    EXPECT_EQ(dialog_->windowTitle(), QStringLiteral("Tryngo! options"));
+    EXPECT_EQ(dialog_->size(), QSize(478, 336));
+    EXPECT_EQ(dialog_->minimumSize(), dialog_->maximumSize()) << "fixed size";
+    EXPECT_FALSE(dialog_->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(dialog_->windowFlags() & Qt::WindowMinimizeButtonHint);
+
+    struct Control {
+        const char* name;
+        const char* parent;
+        QRect geometry;
+        int tag;  // 0: none
+        const char* text;
+        bool bold;
+    };
+    const Control controls[] = {
+        {"Button1", "OptiesForm", {299, 302, 75, 25}, 0, "&OK", true},
+        {"Button2", "OptiesForm", {390, 302, 75, 25}, 0, "&Cancel", true},
+        {"GroupBox1", "OptiesForm", {8, 8, 202, 281}, 0, "Colors", true},
+        {"Button3", "GroupBox1", {20, 24, 77, 25}, 1, "Background", true},
+        {"Button4", "GroupBox1", {20, 56, 77, 25}, 2, "Cards", true},
+        {"Button10", "GroupBox1", {20, 88, 77, 25}, 6, "Selected", true},
+        {"Button5", "GroupBox1", {20, 136, 77, 25}, 3, "Color 1", true},
+        {"Button6", "GroupBox1", {20, 168, 77, 25}, 4, "Color 2", true},
+        {"Button7", "GroupBox1", {20, 200, 77, 25}, 5, "Color 3", true},
+        {"Edit1", "GroupBox1", {116, 26, 65, 21}, 1, "", true},
+        {"Edit2", "GroupBox1", {116, 58, 65, 21}, 2, "", true},
+        {"Edit6", "GroupBox1", {116, 90, 65, 21}, 6, "", true},
+        {"Edit4", "GroupBox1", {116, 138, 65, 21}, 3, "", true},
+        {"Edit3", "GroupBox1", {116, 170, 65, 21}, 4, "", true},
+        {"Edit5", "GroupBox1", {116, 202, 65, 21}, 5, "", true},
+        {"Button8", "GroupBox1", {20, 242, 162, 25}, 0, "Restore default colors", true},
+        {"GroupBox2", "OptiesForm", {232, 8, 233, 86}, 0, "Messages", true},
+        {"CheckBox1", "GroupBox2", {12, 27, 188, 17}, 0, "Give message on (no) KWINK", true},
+        {"CheckBox3", "GroupBox2", {12, 56, 188, 17}, 0, "Give sound on no KWINK", true},
+        {"Button9", "OptiesForm", {78, 302, 75, 25}, 0, "&Save", true},
+        {"GroupBox3", "OptiesForm", {232, 107, 233, 111}, 0, "Hints/Difficulty", true},
+        {"CheckBox2", "GroupBox3", {12, 24, 188, 17}, 0, "Give hints (cheat)", true},
+        {"Label1", "GroupBox3", {14, 48, 111, 13}, 0, "Time between hints", true},
+        {"ComboBox1", "GroupBox3", {137, 44, 65, 21}, 0, "", false},
+        {"CheckBox4", "GroupBox3", {12, 81, 188, 17}, 0, "Easy game (use 1 color)", true},
+        {"RadioGroup1",
+         "OptiesForm",
+         {232, 226, 233, 64},
+         0,
+         "Language (save and restart required)",
+         true},
+    };
+    for (const Control& c : controls) {
+        SCOPED_TRACE(c.name);
+        QWidget* widget = dialog_->findChild<QWidget*>(QLatin1String(c.name));
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->parentWidget()->objectName(), QLatin1String(c.parent));
+        EXPECT_EQ(widget->geometry(), c.geometry);
+        EXPECT_EQ(widget->property("tag").toInt(), c.tag);
+        EXPECT_EQ(widget->font().bold(), c.bold);
+        EXPECT_EQ(widget->font().pixelSize(), 11);
+        QString text;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) text = button->text();
+        if (auto* group = qobject_cast<QGroupBox*>(widget)) text = group->title();
+        if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            text = edit->text();
+            EXPECT_TRUE(edit->isReadOnly());
+            EXPECT_FALSE(edit->isEnabled());
+            EXPECT_EQ(edit->focusPolicy(), Qt::NoFocus);
+        }
+        EXPECT_EQ(text, QString::fromUtf8(c.text));
+    }
+
+    QComboBox* speeds = Speeds();
+    ASSERT_EQ(speeds->count(), 3);
+    EXPECT_EQ(speeds->itemText(0), QStringLiteral("Short"));
+    EXPECT_EQ(speeds->itemText(1), QStringLiteral("Normal"));
+    EXPECT_EQ(speeds->itemText(2), QStringLiteral("Long"));
+    EXPECT_FALSE(speeds->isEditable());
+
+    const char* const items[] = {"Auto", "English", "Dutch (Nederlands)"};
+    for (int item = 0; item < 3; ++item) {
+        ASSERT_NE(LanguageItem(item), nullptr);
+        EXPECT_EQ(LanguageItem(item)->text(), QLatin1String(items[item]));
+        EXPECT_EQ(LanguageItem(item)->parentWidget()->objectName(), QStringLiteral("RadioGroup1"));
+        EXPECT_TRUE(LanguageItem(item)->font().bold());
+    }
+    EXPECT_EQ(SelectedLanguage(), 0) << "Auto as designed";
+}
+
+TEST_F(OptionsDialogTest, TabOrderFollowsTheDesign) {
+    Show();
+    const char* const expected[] = {
+        "Button1",          "Button2",          "Button3",         "Button4",   "Button5",
+        "Button6",          "Button7",          "Button8",         "Button10",  "CheckBox1",
+        "CheckBox3",        "Button9",          "CheckBox2",       "ComboBox1", "CheckBox4",
+        "RadioGroup1Item0", "RadioGroup1Item1", "RadioGroup1Item2"};
+    QStringList chain;
+    QWidget* widget = Button("Button1");
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus) chain.append(widget->objectName());
+        widget = widget->nextInFocusChain();
+    } while (widget != Button("Button1"));
+    QStringList wanted;
+    for (const char* name : expected) wanted.append(QLatin1String(name));
+    EXPECT_EQ(chain, wanted);
+}
+
+TEST_F(OptionsDialogTest, SwatchesShowTheirColourWhileDisabled) {
+    host_.settings.BackgroundColor = 0x0000FF;  // red
+    Show();
+    QLineEdit* swatch = Child<QLineEdit>("Edit1");
+    const QImage image = swatch->grab().toImage();
+    EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), QColor(255, 0, 0));
+}
+
+TEST_F(OptionsDialogTest, CheckBoxCaptionStandsLeftOfTheBox) {
+    Show();
+    QCheckBox* box = Check("CheckBox2");
+    const QImage unchecked = box->grab().toImage();
+    box->setChecked(!box->isChecked());
+    const QImage checked = box->grab().toImage();
+    // Only the box changes with the mark; it lies in the right part of the control.
+    int leftmost = unchecked.width();
+    for (int y = 0; y < unchecked.height(); ++y)
+        for (int x = 0; x < unchecked.width(); ++x)
+            if (unchecked.pixel(x, y) != checked.pixel(x, y)) leftmost = std::min(leftmost, x);
+    EXPECT_GT(leftmost, box->width() * 3 / 4);
+    EXPECT_LT(leftmost, box->width());
+    // The caption takes the click as well.
+    const bool before = box->isChecked();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+    EXPECT_NE(box->isChecked(), before);
+}
+
+// The real picker: the default card colour is its first custom colour, and
+// custom colours change only when the player confirms the picker.
+TEST(ColorDialogPickerTest, CustomColoursStayOnlyWhenConfirmed) {
+    ColorDialogPicker picker;
+    const QColor added(10, 20, 30);
+    const auto answerWith = [&](bool confirm, QColor* customSeen0, QColor* customSeen3) {
+        QTimer::singleShot(0, [=] {
+            auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            *customSeen0 = QColorDialog::customColor(0);
+            *customSeen3 = QColorDialog::customColor(3);
+            QColorDialog::setCustomColor(3, added);  // the player adds a custom colour
+            dialog->setCurrentColor(QColor(1, 2, 3));
+            if (confirm)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+    };
+    QColor first, third;
+    answerWith(false, &first, &third);
+    EXPECT_FALSE(picker.PickColor(QColor(Qt::red), nullptr).has_value());
+    EXPECT_EQ(first, QColor(255, 255, 225));
+
+    answerWith(true, &first, &third);
+    const std::optional<QColor> picked = picker.PickColor(QColor(Qt::red), nullptr);
+    ASSERT_TRUE(picked.has_value());
+    EXPECT_EQ(*picked, QColor(1, 2, 3));
+    EXPECT_NE(third, added) << "dropped with the cancelled picker";
+
+    answerWith(false, &first, &third);
+    picker.PickColor(QColor(Qt::red), nullptr);
+    EXPECT_EQ(third, added);
+    EXPECT_EQ(first, QColor(255, 255, 225));
+}
+
+}  // namespace

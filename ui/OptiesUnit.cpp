@@ -1,0 +1,472 @@
+#include "OptiesUnit.h"
+
+#include <QButtonGroup>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QEvent>
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QVector>
+#include <algorithm>
+
+#include "Colors.h"
+#include "MessageCatalogue.h"
+#include "Prompts.h"
+
+namespace tryngo {
+
+namespace {
+
+constexpr MessageId kRestartForAuto = 65313;
+constexpr MessageId kLanguageBeingChanged = 65314;
+
+constexpr int kLanguageItems = 3;
+
+// The room between a check box's caption and its box.
+constexpr int kCaptionGap = 4;
+
+// How far a wide face may be narrowed to fit the designed controls, in percent.
+constexpr int kNarrowestStretch = 70;
+
+}  // namespace
+
+ColorSwatch::ColorSwatch(QWidget* parent) : QLineEdit(parent) {
+    setReadOnly(true);
+    setEnabled(false);
+    setFocusPolicy(Qt::NoFocus);
+    SetColor(0);
+}
+
+void ColorSwatch::SetColor(ColorValue color) {
+    color_ = color;
+    // Every colour group, so the colour shows although the box is disabled.
+    QPalette colored = palette();
+    colored.setColor(QPalette::All, QPalette::Base, ToQColor(color));
+    colored.setColor(QPalette::Disabled, QPalette::Base, ToQColor(color));
+    setPalette(colored);
+    update();
+}
+
+LeftCaptionCheckBox::LeftCaptionCheckBox(QWidget* parent) : QCheckBox(parent) {}
+
+void LeftCaptionCheckBox::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+
+    QStyleOptionButton box = option;
+    QRect indicator = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+    indicator.moveRight(rect().right());
+    box.rect = indicator;
+    painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, box);
+
+    QStyleOptionButton caption = option;
+    caption.rect = QRect(0, 0, indicator.left() - kCaptionGap, height());
+    painter.drawControl(QStyle::CE_CheckBoxLabel, caption);
+
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        const QRect text =
+            fontMetrics().boundingRect(caption.rect, Qt::AlignLeft | Qt::AlignVCenter, option.text);
+        focus.rect = text.adjusted(-1, -1, 1, 1).intersected(rect());
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+bool LeftCaptionCheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
+std::optional<QColor> ColorDialogPicker::PickColor(const QColor& start, QWidget* parent) {
+    // Our own copy of the custom colours: it changes only when the player
+    // confirms the picker, and it starts each run afresh.
+    static QVector<QColor> custom = [] {
+        SettingsRecord defaults;
+        DefaultColors(defaults);
+        QVector<QColor> colors(QColorDialog::customCount(), QColor(Qt::white));
+        colors[0] = ToQColor(defaults.CardColor);
+        return colors;
+    }();
+    for (int i = 0; i < custom.size(); ++i) QColorDialog::setCustomColor(i, custom[i]);
+
+    QColorDialog dialog(start, parent);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    for (int i = 0; i < custom.size(); ++i) custom[i] = QColorDialog::customColor(i);
+    return dialog.selectedColor();
+}
+
+}  // namespace tryngo
+
+using tryngo::ColorSwatch;
+using tryngo::FromQColor;
+using tryngo::ToQColor;
+
+TOptiesForm::TOptiesForm(OptionsHost& host, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      host_(host) {
+    BuildWindow();
+    RetranslateUi();
+}
+
+void TOptiesForm::BuildWindow() {
+    setObjectName(QStringLiteral("OptiesForm"));
+    setFixedSize(kClientWidth, kClientHeight);
+    setSizeGripEnabled(false);
+
+    QFont normal(QStringLiteral("Sans Serif"));
+    normal.setStyleHint(QFont::SansSerif);
+    normal.setPixelSize(11);
+    normal.setBold(false);
+    setFont(normal);
+    QFont bold = normal;
+    bold.setBold(true);
+
+    const auto place = [](QWidget* widget, const char* name, int left, int top, int width,
+                          int height) {
+        widget->setObjectName(QLatin1String(name));
+        widget->setGeometry(left, top, width, height);
+    };
+    const auto colorButton = [&](const char* name, int top, int tag) {
+        auto* button = new QPushButton(GroupBox1);
+        place(button, name, 20, top, 77, 25);
+        button->setProperty("tag", tag);
+        connect(button, &QPushButton::clicked, this, [this, button] { ColorButtonClick(button); });
+        return button;
+    };
+    const auto swatch = [&](const char* name, int top, int tag) {
+        auto* edit = new ColorSwatch(GroupBox1);
+        place(edit, name, 116, top, 65, 21);
+        edit->setProperty("tag", tag);
+        return edit;
+    };
+    const auto checkBox = [&](QGroupBox* group, const char* name, int top) {
+        QCheckBox* box = new tryngo::LeftCaptionCheckBox(group);
+        place(box, name, 12, top, 188, 17);
+        connect(box, &QCheckBox::toggled, this, &TOptiesForm::CheckBoxANYClick);
+        return box;
+    };
+
+    Button1 = new QPushButton(this);
+    place(Button1, "Button1", 299, 302, 75, 25);
+    Button1->setFont(bold);
+    connect(Button1, &QPushButton::clicked, this, &TOptiesForm::Button1Click);
+
+    Button2 = new QPushButton(this);
+    place(Button2, "Button2", 390, 302, 75, 25);
+    Button2->setFont(bold);
+    connect(Button2, &QPushButton::clicked, this, &TOptiesForm::Button2Click);
+
+    // The group's children stay in this order: ColorButtonClick looks up a
+    // button's swatch by going through them.
+    GroupBox1 = new QGroupBox(this);
+    place(GroupBox1, "GroupBox1", 8, 8, 202, 281);
+    GroupBox1->setFont(bold);
+    Button3 = colorButton("Button3", 24, 1);
+    Button4 = colorButton("Button4", 56, 2);
+    Button10 = colorButton("Button10", 88, 6);
+    Button5 = colorButton("Button5", 136, 3);
+    Button6 = colorButton("Button6", 168, 4);
+    Button7 = colorButton("Button7", 200, 5);
+    Edit1 = swatch("Edit1", 26, 1);
+    Edit2 = swatch("Edit2", 58, 2);
+    Edit6 = swatch("Edit6", 90, 6);
+    Edit4 = swatch("Edit4", 138, 3);
+    Edit3 = swatch("Edit3", 170, 4);
+    Edit5 = swatch("Edit5", 202, 5);
+    Button8 = new QPushButton(GroupBox1);
+    place(Button8, "Button8", 20, 242, 162, 25);
+    connect(Button8, &QPushButton::clicked, this, &TOptiesForm::Button8Click);
+
+    GroupBox2 = new QGroupBox(this);
+    place(GroupBox2, "GroupBox2", 232, 8, 233, 86);
+    GroupBox2->setFont(bold);
+    CheckBox1 = checkBox(GroupBox2, "CheckBox1", 27);
+    CheckBox3 = checkBox(GroupBox2, "CheckBox3", 56);
+
+    Button9 = new QPushButton(this);
+    place(Button9, "Button9", 78, 302, 75, 25);
+    Button9->setFont(bold);
+    connect(Button9, &QPushButton::clicked, this, &TOptiesForm::Button9Click);
+
+    GroupBox3 = new QGroupBox(this);
+    place(GroupBox3, "GroupBox3", 232, 107, 233, 111);
+    GroupBox3->setFont(bold);
+    CheckBox2 = checkBox(GroupBox3, "CheckBox2", 24);
+    Label1 = new QLabel(GroupBox3);
+    place(Label1, "Label1", 14, 48, 111, 13);
+    ComboBox1 = new QComboBox(GroupBox3);
+    place(ComboBox1, "ComboBox1", 137, 44, 65, 21);
+    ComboBox1->setFont(normal);
+    ComboBox1->setEditable(false);
+    ComboBox1->addItems({QString(), QString(), QString()});
+    connect(ComboBox1, &QComboBox::activated, this, &TOptiesForm::ComboBox1Change);
+    CheckBox4 = checkBox(GroupBox3, "CheckBox4", 81);
+
+    // The items stand one below the other in the room under the caption.
+    RadioGroup1 = new QGroupBox(this);
+    place(RadioGroup1, "RadioGroup1", 232, 226, 233, 64);
+    RadioGroup1->setFont(bold);
+    RadioButtons = new QButtonGroup(RadioGroup1);
+    RadioButtons->setExclusive(true);
+    for (int item = 0; item < tryngo::kLanguageItems; ++item) {
+        QRadioButton* radio = new tryngo::RadioGroupItem(RadioGroup1);
+        radio->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(item));
+        RadioButtons->addButton(radio, item);
+        RadioItems[item] = radio;
+    }
+    RadioItems[0]->setChecked(true);
+    // Only a newly selected item counts; clicking the selected one toggles nothing.
+    connect(RadioButtons, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked) RadioGroup1Click();
+    });
+
+    QWidget* const chain[] = {Button1,       Button2,       Button3,      Button4,   Button5,
+                              Button6,       Button7,       Button8,      Button10,  CheckBox1,
+                              CheckBox3,     Button9,       CheckBox2,    ComboBox1, CheckBox4,
+                              RadioItems[0], RadioItems[1], RadioItems[2]};
+    for (std::size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
+}
+
+void TOptiesForm::RetranslateUi() {
+    setWindowTitle(tr("Tryngo! options"));
+    Button1->setText(tr("&OK"));
+    Button2->setText(tr("&Cancel"));
+    GroupBox1->setTitle(tr("Colors"));
+    Button3->setText(tr("Background"));
+    Button4->setText(tr("Cards"));
+    Button10->setText(tr("Selected"));
+    Button5->setText(tr("Color 1"));
+    Button6->setText(tr("Color 2"));
+    Button7->setText(tr("Color 3"));
+    Button8->setText(tr("Restore default colors"));
+    GroupBox2->setTitle(tr("Messages"));
+    CheckBox1->setText(tr("Give message on (no) KWINK"));
+    CheckBox3->setText(tr("Give sound on no KWINK"));
+    Button9->setText(tr("&Save"));
+    GroupBox3->setTitle(tr("Hints/Difficulty"));
+    CheckBox2->setText(tr("Give hints (cheat)"));
+    Label1->setText(tr("Time between hints"));
+    ComboBox1->setItemText(0, tr("Short"));
+    ComboBox1->setItemText(1, tr("Normal"));
+    ComboBox1->setItemText(2, tr("Long"));
+    CheckBox4->setText(tr("Easy game (use 1 color)"));
+    RadioGroup1->setTitle(tr("Language (save and restart required)"));
+    RadioItems[0]->setText(tr("Auto"));
+    RadioItems[1]->setText(tr("English"));
+    RadioItems[2]->setText(tr("Dutch (Nederlands)"));
+    FitCaptions();
+}
+
+void TOptiesForm::FitCaptions() {
+    // The controls have the sizes they were designed with for a narrow
+    // 11-pixel face; where the system's face is wider, narrow it until every
+    // caption fits. The children take the stretch over from the window.
+    QFont narrowed = font();
+    for (int stretch = 100; stretch >= tryngo::kNarrowestStretch; stretch -= 2) {
+        narrowed.setStretch(stretch);
+        setFont(narrowed);
+        ArrangeRadioItems();
+        if (CaptionsFit()) return;
+    }
+}
+
+void TOptiesForm::ArrangeRadioItems() {
+    // One column of equal rows under the caption, which the style may draw
+    // above the frame rather than across it.
+    const QRect inside = RadioGroup1->contentsRect();
+    const int top = std::max(inside.top(), 14);
+    const int rowHeight = std::max((RadioGroup1->height() - 3 - top) / tryngo::kLanguageItems, 13);
+    for (int item = 0; item < tryngo::kLanguageItems; ++item)
+        RadioItems[item]->setGeometry(8, top + rowHeight * item, RadioGroup1->width() - 10,
+                                      rowHeight);
+}
+
+bool TOptiesForm::CaptionsFit() const {
+    const auto textWidth = [](const QWidget* widget, const QString& text) {
+        return widget->fontMetrics().size(Qt::TextShowMnemonic, text).width();
+    };
+    const int checkRoom = style()->pixelMetric(QStyle::PM_IndicatorWidth) + tryngo::kCaptionGap;
+    const int radioRoom = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                          style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+    for (const QPushButton* button : findChildren<QPushButton*>())
+        if (textWidth(button, button->text()) + 6 > button->width()) return false;
+    for (const QCheckBox* box : findChildren<QCheckBox*>())
+        if (textWidth(box, box->text()) + checkRoom > box->width()) return false;
+    for (const QRadioButton* radio : RadioItems)
+        if (textWidth(radio, radio->text()) + radioRoom > radio->width()) return false;
+    for (const QGroupBox* group : findChildren<QGroupBox*>())
+        if (textWidth(group, group->title()) + 12 > group->width()) return false;
+    if (textWidth(Label1, Label1->text()) > Label1->width()) return false;
+    return true;
+}
+
+void TOptiesForm::SetColorPicker(tryngo::ColorPicker* picker) { picker_ = picker; }
+
+tryngo::ColorPicker& TOptiesForm::Picker() {
+    static tryngo::ColorDialogPicker real;
+    return picker_ ? *picker_ : real;
+}
+
+void TOptiesForm::setVisible(bool visible) {
+    // Centred on the desktop the first time; later showings open where it was.
+    if (visible && !placed_) {
+        placed_ = true;
+        if (QScreen* desktop = screen()) {
+            const QRect area = desktop->availableGeometry();
+            move(area.x() + (area.width() - width()) / 2,
+                 area.y() + (area.height() - height()) / 2);
+        }
+    }
+    QDialog::setVisible(visible);
+}
+
+void TOptiesForm::showEvent(QShowEvent* event) {
+    // A window coming back from the task bar is no new showing.
+    if (!event->spontaneous()) FormShow();
+    QDialog::showEvent(event);
+}
+
+void TOptiesForm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) RetranslateUi();
+    QDialog::changeEvent(event);
+}
+
+void TOptiesForm::FormShow() {
+    ShowColorSwatches();
+    const tryngo::SettingsRecord& settings = host_.Settings();
+    // setChecked runs CheckBoxANYClick only when a mark really changes.
+    CheckBox1->setChecked(!settings.Quiet);
+    CheckBox2->setChecked(settings.Hints);
+    CheckBox3->setChecked(settings.Sounds);
+    CheckBox4->setChecked(settings.SimpleGame);
+    Button1->setEnabled(false);
+    Button2->setEnabled(true);
+    ColorsChanged = false;
+    ComboBox1->setCurrentIndex(settings.HintSpeed);
+    SuppressLanguageClick = true;
+    SelectLanguageItem(settings.Language);
+    SuppressLanguageClick = false;
+}
+
+void TOptiesForm::ShowColorSwatches() {
+    const tryngo::SettingsRecord& settings = host_.Settings();
+    Edit1->SetColor(settings.BackgroundColor);
+    Edit2->SetColor(settings.CardColor);
+    // The row "Color 1" (Edit4) stands for colour number 1, "Color 2" (Edit3) for number 2.
+    Edit4->SetColor(settings.FigureColors[1]);
+    Edit3->SetColor(settings.FigureColors[2]);
+    Edit5->SetColor(settings.FigureColors[3]);
+    Edit6->SetColor(settings.SelectedColor);
+}
+
+void TOptiesForm::ApplyOptions() {
+    tryngo::SettingsRecord& settings = host_.Settings();
+    settings.BackgroundColor = Edit1->Color();
+    settings.CardColor = Edit2->Color();
+    settings.FigureColors[1] = Edit4->Color();
+    settings.FigureColors[2] = Edit3->Color();
+    settings.FigureColors[3] = Edit5->Color();
+    settings.SelectedColor = Edit6->Color();
+    host_.RebuildFigureBitmaps();
+
+    settings.Quiet = !CheckBox1->isChecked();
+    settings.Hints = CheckBox2->isChecked();
+    settings.Sounds = CheckBox3->isChecked();
+    settings.SimpleGame = CheckBox4->isChecked();
+    // The list offers only the three speeds; an empty selection keeps the record's.
+    if (ComboBox1->currentIndex() >= 0) settings.HintSpeed = ComboBox1->currentIndex();
+    settings.Language = SelectedLanguageItem();
+}
+
+void TOptiesForm::CheckBoxANYClick() {
+    const bool hints = CheckBox2->isChecked();
+    Label1->setEnabled(hints);
+    ComboBox1->setEnabled(hints);
+    Button1->setEnabled(true);
+    Button2->setEnabled(true);
+}
+
+void TOptiesForm::ComboBox1Change() { CheckBoxANYClick(); }
+
+void TOptiesForm::ColorButtonClick(QPushButton* sender) {
+    const QVariant tag = sender->property("tag");
+    const auto forEachSwatch = [&](auto&& action) {
+        for (QObject* child : GroupBox1->children()) {
+            auto* swatch = dynamic_cast<ColorSwatch*>(child);
+            if (swatch && child != sender && child->property("tag") == tag) action(*swatch);
+        }
+    };
+
+    QColor start;
+    forEachSwatch([&](ColorSwatch& swatch) { start = ToQColor(swatch.Color()); });
+    const std::optional<QColor> picked = Picker().PickColor(start, this);
+    if (!picked) return;
+
+    const tryngo::ColorValue color = FromQColor(*picked);
+    forEachSwatch([&](ColorSwatch& swatch) { swatch.SetColor(color); });
+    Button1->setEnabled(true);
+    Button2->setEnabled(true);
+    ColorsChanged = true;
+}
+
+void TOptiesForm::Button8Click() {
+    tryngo::DefaultColors(host_.Settings());
+    host_.RebuildFigureBitmaps();
+    ShowColorSwatches();
+    Button1->setEnabled(true);
+    Button2->setEnabled(true);
+    ColorsChanged = true;
+}
+
+void TOptiesForm::Button1Click() {
+    ApplyOptions();
+    CloseWithAnswer();
+}
+
+void TOptiesForm::Button2Click() { CloseWithAnswer(); }
+
+void TOptiesForm::CloseWithAnswer() { done(ColorsChanged ? QDialog::Accepted : QDialog::Rejected); }
+
+void TOptiesForm::Button9Click() {
+    ApplyOptions();
+    // The error box has been shown; the buttons keep their state.
+    if (!host_.SaveSettings()) return;
+    Button1->setEnabled(true);
+    Button2->setEnabled(false);
+}
+
+void TOptiesForm::RadioGroup1Click() {
+    if (SuppressLanguageClick) return;
+    const int index = SelectedLanguageItem();
+    host_.Settings().Language = index;
+    tryngo::CurrentPrompter().Information(
+        tryngo::MessageText(index == 0 ? tryngo::kRestartForAuto : tryngo::kLanguageBeingChanged));
+    CheckBoxANYClick();
+    if (index != 0 && host_.SwitchLanguageNow(index)) done(QDialog::Rejected);
+}
+
+void TOptiesForm::SelectLanguageItem(int index) {
+    if (index < 0) {
+        // An exclusive group keeps one item checked; let go of it for a moment.
+        RadioButtons->setExclusive(false);
+        for (QRadioButton* radio : RadioItems) radio->setChecked(false);
+        RadioButtons->setExclusive(true);
+        return;
+    }
+    RadioItems[std::min(index, tryngo::kLanguageItems - 1)]->setChecked(true);
+}
+
+int TOptiesForm::SelectedLanguageItem() const { return RadioButtons->checkedId(); }
+
+OptionsOutcome RunOptionsDialog(TOptiesForm& form, OptionsHost& host) {
+    const std::int32_t hintSpeed = host.Settings().HintSpeed;
+    const int answer = form.exec();
+    return {answer == QDialog::Accepted, host.Settings().HintSpeed != hintSpeed};
+}

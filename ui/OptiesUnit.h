@@ -1,0 +1,168 @@
+#pragma once
+// The options dialog: colours, messages, hints, the simple game and the
+// language. It works on the main window's settings record through OptionsHost.
+
+#include <QCheckBox>
+#include <QColor>
+#include <QDialog>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QString>
+#include <optional>
+
+#include "OptionsHost.h"
+#include "SettingsRecord.h"
+
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace tryngo {
+
+// A read-only, disabled edit box that shows one colour as its background.
+class ColorSwatch : public QLineEdit {
+public:
+    explicit ColorSwatch(QWidget* parent);
+
+    ColorValue Color() const { return color_; }
+    void SetColor(ColorValue color);
+
+private:
+    ColorValue color_ = 0;
+};
+
+// A check box with its caption on the left and the box at the right edge;
+// the whole control takes the click, caption included.
+class LeftCaptionCheckBox : public QCheckBox {
+public:
+    explicit LeftCaptionCheckBox(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
+};
+
+// An item of a radio group: the whole row takes the click, not only its text.
+class RadioGroupItem : public QRadioButton {
+public:
+    explicit RadioGroupItem(QWidget* parent) : QRadioButton(parent) {}
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+// Asks the player for a colour; tests replace the real picker with scripted answers.
+class ColorPicker {
+public:
+    virtual ~ColorPicker() = default;
+    // The chosen colour, or nothing when the player cancelled.
+    virtual std::optional<QColor> PickColor(const QColor& start, QWidget* parent) = 0;
+};
+
+// The platform's colour picker. Its first custom colour is the default card
+// colour; custom colours confirmed with the picker's OK stay for the run.
+class ColorDialogPicker : public ColorPicker {
+public:
+    std::optional<QColor> PickColor(const QColor& start, QWidget* parent) override;
+};
+
+}  // namespace tryngo
+
+class TOptiesForm : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int kClientWidth = 478;
+    static constexpr int kClientHeight = 336;
+
+    explicit TOptiesForm(OptionsHost& host, QWidget* parent = nullptr);
+    // For a caller that holds the host by pointer, such as the start-up.
+    TOptiesForm(OptionsHost* host, QWidget* parent) : TOptiesForm(*host, parent) {}
+
+    // nullptr goes back to the real picker; the caller keeps picker alive.
+    void SetColorPicker(tryngo::ColorPicker* picker);
+
+    // On once a colour was picked or the defaults restored in this showing.
+    bool ColorsChangedFlag() const { return ColorsChanged; }
+
+    // Puts every text of the dialog into the language in force.
+    void RetranslateUi();
+
+    void setVisible(bool visible) override;
+
+public slots:
+    void FormShow();
+    void Button1Click();
+    void Button2Click();
+    void ColorButtonClick(QPushButton* sender);
+    void Button8Click();
+    void CheckBoxANYClick();
+    void ComboBox1Change();
+    void Button9Click();
+    void RadioGroup1Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void BuildWindow();
+    void FitCaptions();
+    bool CaptionsFit() const;
+    void ArrangeRadioItems();
+    void ShowColorSwatches();
+    void ApplyOptions();
+    // OK when a colour was changed in this showing, Cancel otherwise.
+    void CloseWithAnswer();
+    // Selects item index of RadioGroup1: none below 0, the last above 2.
+    void SelectLanguageItem(int index);
+    int SelectedLanguageItem() const;
+    tryngo::ColorPicker& Picker();
+
+    OptionsHost& host_;
+    tryngo::ColorPicker* picker_ = nullptr;
+    bool placed_ = false;
+
+    bool ColorsChanged = false;
+    bool SuppressLanguageClick = false;
+
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QPushButton* Button10 = nullptr;
+    QPushButton* Button5 = nullptr;
+    QPushButton* Button6 = nullptr;
+    QPushButton* Button7 = nullptr;
+    tryngo::ColorSwatch* Edit1 = nullptr;
+    tryngo::ColorSwatch* Edit2 = nullptr;
+    tryngo::ColorSwatch* Edit6 = nullptr;
+    tryngo::ColorSwatch* Edit4 = nullptr;
+    tryngo::ColorSwatch* Edit3 = nullptr;
+    tryngo::ColorSwatch* Edit5 = nullptr;
+    QPushButton* Button8 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QCheckBox* CheckBox3 = nullptr;
+    QPushButton* Button9 = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QCheckBox* CheckBox4 = nullptr;
+    QGroupBox* RadioGroup1 = nullptr;
+    QRadioButton* RadioItems[3] = {};
+    QButtonGroup* RadioButtons = nullptr;
+};
+
+// What the main window's "&Options" command needs after the dialog closed.
+struct OptionsOutcome {
+    bool answeredOk;        // repaint with the record's colours
+    bool hintSpeedChanged;  // draw a new hint delay, whatever the answer
+};
+
+// Shows the dialog modally and reports its answer and whether HintSpeed changed.
+OptionsOutcome RunOptionsDialog(TOptiesForm& form, OptionsHost& host);
