@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -61,6 +62,7 @@ namespace {
 constexpr int kPanelWidths[TMainForm::kPanelCount - 1] = {55, 80, 100, 300};
 constexpr int kHintPanel = 3;
 constexpr int kTimePanel = 4;
+constexpr int kSmallestPanelPixels = 8;
 
 int PrimaryScreenHeight() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -295,7 +297,19 @@ QString TMainForm::StatusPanelText(int panel) const { return panels_.at(panel)->
 
 bool TMainForm::GameTimerActive() const { return Timer1->isActive(); }
 
-void TMainForm::SetPanel(int panel, const QString& text) { panels_.at(panel)->setText(text); }
+void TMainForm::SetPanel(int panel, const QString& text) {
+    QLabel* label = panels_.at(panel);
+    // The panel widths were laid out for a narrower face than most sans-serif
+    // fonts: rather than cut off a count, a long text gets a smaller size.
+    QFont panelFont = font();
+    const int room = label->contentsRect().width() - 2 * label->indent();
+    for (int pixels = panelFont.pixelSize(); pixels > kSmallestPanelPixels; --pixels) {
+        if (QFontMetrics(panelFont).horizontalAdvance(text) <= room) break;
+        panelFont.setPixelSize(pixels - 1);
+    }
+    label->setFont(panelFont);
+    label->setText(text);
+}
 
 // --- events ---
 

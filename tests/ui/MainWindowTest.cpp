@@ -223,6 +223,21 @@ TEST_F(MainWindowTest, PressOnOneCardAndReleaseOnAnotherSelectsNothing) {
               ToQColor(form_->Settings().BackgroundColor).rgb());
 }
 
+TEST_F(MainWindowTest, CountsUpToAFullGameFitInTheirPanels) {
+    NewGame();
+    form_->State().FoundCount = 27;
+    form_->State().MissCount = 999;
+    form_->State().PlayingTimeMs = (23 * 3600 + 59 * 60 + 59) * 1000LL;
+    form_->UpdateStatusBar();
+    for (int panel : {0, 1, 2, 4}) {
+        const auto* label = form_->findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(panel));
+        const int room = label->contentsRect().width() - 2 * label->indent();
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), room)
+            << label->text().toStdString();
+    }
+    EXPECT_EQ(Panel(0), QStringLiteral("Kwinks: 27"));
+}
+
 TEST_F(MainWindowTest, ClosingAsksOnlyWhileAGameIsInProgressAndOnlyYesCloses) {
     enum class Game { None, Playing, Ended };
     const struct {
