@@ -1,0 +1,50 @@
+#pragma once
+// What the fuzz targets share: a scratch folder and a way to stop loudly.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+
+namespace tryngo::fuzz {
+
+// One folder for the whole run, in memory where the system offers it: the
+// settings loader fsyncs every save.
+inline const QString& ScratchFolder() {
+    static QTemporaryDir folder(QDir(QStringLiteral("/dev/shm")).exists()
+                                    ? QStringLiteral("/dev/shm/tryngo-fuzz-XXXXXX")
+                                    : QDir::tempPath() + QStringLiteral("/tryngo-fuzz-XXXXXX"));
+    if (!folder.isValid()) {
+        std::fprintf(stderr, "cannot create a scratch folder\n");
+        std::abort();
+    }
+    static const QString path = folder.path();
+    return path;
+}
+
+inline QString ScratchFile(const char* name) {
+    return ScratchFolder() + QLatin1Char('/') + QLatin1String(name);
+}
+
+inline void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        std::abort();
+    }
+}
+
+// A broken invariant is a finding like a crash: abort, so libFuzzer keeps the input.
+#define TRYNGO_FUZZ_CHECK(condition)                                                           \
+    do {                                                                                       \
+        if (!(condition)) {                                                                    \
+            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition); \
+            std::abort();                                                                      \
+        }                                                                                      \
+    } while (false)
+
+}  // namespace tryngo::fuzz

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (clang, a build folder of their own) and runs each
+# for a fixed time over a scratch copy of its seed corpus, so the committed corpus
+# never grows by itself. A crash, a leak, a sanitizer report, a hang or a broken
+# check fails the run; the input that did it is kept in <build>/fuzz-findings/.
+#   bash tests/fuzz/run-fuzzers.sh [seconds per target]    (default 15)
+# Build folder: build-fuzz/, or the one TRYNGO_FUZZ_BUILD names.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+seconds=${1:-15}
+build=${TRYNGO_FUZZ_BUILD:-build-fuzz}
+targets=(fuzz_settings_file fuzz_ini_integer fuzz_language_module fuzz_logo_jpeg)
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DTRYNGO_WERROR=ON -DTRYNGO_BUILD_FUZZERS=ON -DTRYNGO_BUILD_TESTS=OFF -DTRYNGO_BUILD_BENCH=OFF
+cmake --build "$build" -j"$(nproc)" --target tryngo_fuzzers
+build=$(cd "$build" && pwd)
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+findings="$build/fuzz-findings"
+rm -rf "$findings"
+export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+
+failed=()
+for target in "${targets[@]}"; do
+    work="$scratch/$target"
+    mkdir -p "$work/corpus" "$work/findings"
+    cp -R "tests/fuzz/corpus/$target/." "$work/corpus/"
+    options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+        -artifact_prefix="$work/findings/")
+    [[ -f "tests/fuzz/$target.dict" ]] && options+=(-dict="$PWD/tests/fuzz/$target.dict")
+    # Run from the scratch folder: nothing a target writes lands in the source tree.
+    if (cd "$work" && "$build/fuzz/$target" "${options[@]}" corpus >log.txt 2>&1); then
+        runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log.txt")
+        echo "$target: ${runs:-?} inputs in ${seconds} s, no findings"
+    else
+        echo "$target: FAILED; its log ends:"
+        tail -n 60 "$work/log.txt"
+        mkdir -p "$findings/$target"
+        cp -R "$work/findings/." "$findings/$target/"
+        cp "$work/log.txt" "$findings/$target/"
+        echo "$target: the input is in $findings/$target"
+        failed+=("$target")
+    fi
+done
+
+if ((${#failed[@]})); then
+    echo "fuzzing found faults in: ${failed[*]}" >&2
+    exit 1
+fi
