@@ -24,8 +24,8 @@ TEST(MatchRule, AttributeAgreesOnlyForAllEqualOrAllDifferent) {
         const char* digits;
         bool agrees;
     } cases[] = {
-        {"111", true}, {"333", true}, {"123", true}, {"132", true}, {"213", true},
-        {"231", true}, {"312", true}, {"321", true}, {"112", false}, {"121", false},
+        {"111", true},  {"333", true},  {"123", true},  {"132", true},  {"213", true},
+        {"231", true},  {"312", true},  {"321", true},  {"112", false}, {"121", false},
         {"211", false}, {"332", false}, {"323", false}, {"233", false},
     };
     for (const auto& c : cases) {
