@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -236,6 +237,53 @@ TEST_F(MainWindowTest, CountsUpToAFullGameFitInTheirPanels) {
             << label->text().toStdString();
     }
     EXPECT_EQ(Panel(0), QStringLiteral("Kwinks: 27"));
+}
+
+// Writes text as the settings file the next window reads.
+void WriteSettingsFile(const QString& path, const char* text) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+}
+
+TEST_F(MainWindowTest, StartsFromItsOwnSettingsFile) {
+    const QString path = dir_.filePath(QStringLiteral("Tryngo.ini"));
+    WriteSettingsFile(path, "[Colors]\nBackGround=255\n[Options]\nHints=1\nHintSpeed=7\n");
+    form_ = std::make_unique<TMainForm>(path);
+    EXPECT_EQ(form_->Settings().BackgroundColor, 0x0000FFu);
+    EXPECT_TRUE(form_->Settings().Hints);
+    EXPECT_EQ(form_->Settings().HintSpeed, 1) << "an unknown hint speed reads as normal";
+    EXPECT_EQ(form_->Painter().BackBuffer().pixel(5, 5), QColor(Qt::red).rgb());
+    EXPECT_TRUE(prompter_.informations.isEmpty());
+}
+
+TEST_F(MainWindowTest, LanguageThatCannotBeLoadedAtStartUpIsReported) {
+    // No language module lies beside the test program.
+    const QString path = dir_.filePath(QStringLiteral("Tryngo.ini"));
+    WriteSettingsFile(path, "[Options]\nLanguage=2\n");
+    form_ = std::make_unique<TMainForm>(path);
+    EXPECT_EQ(prompter_.informations, QStringList{QString::fromLatin1(kLanguageFailed)});
+    EXPECT_EQ(form_->windowTitle(), QStringLiteral("Tryngo!"));
+}
+
+TEST_F(MainWindowTest, SavingShowsThePathOrTheError) {
+    const QString path = dir_.filePath(QStringLiteral("Tryngo.ini"));
+    form_->Settings().Quiet = true;
+    EXPECT_TRUE(form_->SaveSettings());
+    EXPECT_EQ(prompter_.informations, QStringList{MessageText(65319) + path});
+    EXPECT_TRUE(prompter_.errors.isEmpty());
+    EXPECT_TRUE(TMainForm(path).Settings().Quiet) << "a new window reads what was saved";
+
+    prompter_.informations.clear();
+    const QString unwritable = dir_.filePath(QStringLiteral("missing/folder/Tryngo.ini"));
+    QFile blocker(dir_.filePath(QStringLiteral("missing")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file where the folder should be
+    blocker.close();
+    TMainForm blocked(unwritable);
+    EXPECT_FALSE(blocked.SaveSettings());
+    EXPECT_TRUE(prompter_.informations.isEmpty());
+    ASSERT_EQ(prompter_.errors.size(), 1);
+    EXPECT_TRUE(prompter_.errors[0].contains(unwritable)) << prompter_.errors[0].toStdString();
 }
 
 TEST_F(MainWindowTest, ClosingAsksOnlyWhileAGameIsInProgressAndOnlyYesCloses) {
