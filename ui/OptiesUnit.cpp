@@ -49,7 +49,6 @@ void ColorSwatch::SetColor(ColorValue color) {
     // Every colour group, so the colour shows although the box is disabled.
     QPalette colored = palette();
     colored.setColor(QPalette::All, QPalette::Base, ToQColor(color));
-    colored.setColor(QPalette::Disabled, QPalette::Base, ToQColor(color));
     setPalette(colored);
     update();
 }

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -599,6 +600,8 @@ TEST_F(OptionsDialogTest, WindowAsDesigned) {
             EXPECT_EQ(edit->focusPolicy(), Qt::NoFocus);
         }
         EXPECT_EQ(text, QString::fromUtf8(c.text));
+        EXPECT_LE(widget->fontMetrics().size(Qt::TextShowMnemonic, text).width(), widget->width())
+            << "the caption fits";
     }
 
     QComboBox* speeds = Speeds();
@@ -661,6 +664,47 @@ TEST_F(OptionsDialogTest, CheckBoxCaptionStandsLeftOfTheBox) {
     const bool before = box->isChecked();
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
     EXPECT_NE(box->isChecked(), before);
+}
+
+// Stands in for a language module whose captions are longer than the English ones.
+class LongerTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (QLatin1String(context) != QLatin1String("TOptiesForm")) return QString();
+        const QLatin1String text(source);
+        if (text == QLatin1String("Tryngo! options")) return QStringLiteral("Tryngo! opties");
+        if (text == QLatin1String("Restore default colors"))
+            return QStringLiteral("Standaardkleuren terugzetten");
+        if (text == QLatin1String("Selected")) return QStringLiteral("Geselecteerd");
+        if (text == QLatin1String("Give hints (cheat)"))
+            return QStringLiteral("Hints geven (valsspelen)");
+        return QString();
+    }
+};
+
+TEST_F(OptionsDialogTest, ANewLanguageRetranslatesAndStillFits) {
+    Show();
+    LongerTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(dialog_->windowTitle(), QStringLiteral("Tryngo! opties"));
+    EXPECT_EQ(Button("Button8")->text(), QStringLiteral("Standaardkleuren terugzetten"));
+    EXPECT_EQ(Check("CheckBox2")->text(), QStringLiteral("Hints geven (valsspelen)"));
+    for (QPushButton* button : {Button("Button8"), Button("Button10")}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width() - 6);
+        EXPECT_TRUE(button->font().bold());
+    }
+    // The marks, the swatches and the selections stay as they were.
+    EXPECT_TRUE(Check("CheckBox2")->isChecked());
+    EXPECT_EQ(Swatch("Edit1"), 0x445566u);
+    EXPECT_EQ(SelectedLanguage(), 1);
+    EXPECT_TRUE(prompter_.informations.isEmpty());
+
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(Button("Button8")->text(), QStringLiteral("Restore default colors"));
 }
 
 // The real picker: the default card colour is its first custom colour, and
