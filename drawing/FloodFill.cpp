@@ -9,48 +9,60 @@ void FloodFillBorder(QImage& image, QPoint start, QRect bound, QRgb border,
     Q_ASSERT(image.format() == QImage::Format_RGB32);
     bound = bound.intersected(image.rect());
     if (!bound.contains(start)) return;
-    if (paint.pattern && paint.pattern->isNull()) return;  // an empty brush paints nothing
-    border |= 0xFF000000u;
-    auto at = [&image](int x, int y) -> QRgb& {
-        return reinterpret_cast<QRgb*>(image.scanLine(y))[x];
-    };
-    if ((at(start.x(), start.y()) | 0xFF000000u) == border) return;
-
-    // First find the whole area on the untouched picture, then paint it.
-    const int width = bound.width();
-    std::vector<unsigned char> inside(static_cast<std::size_t>(width) * bound.height(), 0);
-    auto mark = [&](int x, int y) -> unsigned char& {
-        return inside[static_cast<std::size_t>(y - bound.top()) * width + (x - bound.left())];
-    };
-    std::vector<QPoint> pending{start};
-    mark(start.x(), start.y()) = 2;  // 2: in the area; 1: judged and left out
-    while (!pending.empty()) {
-        const QPoint p = pending.back();
-        pending.pop_back();
-        const QPoint neighbours[4] = {
-            {p.x() - 1, p.y()}, {p.x() + 1, p.y()}, {p.x(), p.y() - 1}, {p.x(), p.y() + 1}};
-        for (const QPoint& n : neighbours) {
-            if (!bound.contains(n)) continue;
-            unsigned char& seen = mark(n.x(), n.y());
-            if (seen) continue;
-            seen = 1;
-            if ((at(n.x(), n.y()) | 0xFF000000u) != border) {
-                seen = 2;
-                pending.push_back(n);
-            }
-        }
+    const QImage* pattern = paint.pattern;
+    if (pattern && pattern->isNull()) return;  // an empty brush paints nothing
+    QImage converted;
+    if (pattern && pattern->depth() != 32) {
+        converted = pattern->convertToFormat(QImage::Format_RGB32);
+        pattern = &converted;
     }
 
-    for (int y = bound.top(); y <= bound.bottom(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = bound.left(); x <= bound.right(); ++x) {
-            if (mark(x, y) != 2) continue;
-            if (paint.pattern) {
-                const QImage& pattern = *paint.pattern;
-                row[x] = pattern.pixel(x % pattern.width(), y % pattern.height()) | 0xFF000000u;
-            } else {
-                row[x] = paint.color | 0xFF000000u;
-            }
+    // Raw rows: this runs for every filled figure of every painted slot.
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    auto row = [bits, stride](int y) { return reinterpret_cast<QRgb*>(bits + y * stride); };
+    border |= 0xFF000000u;
+    auto isBorder = [&](int x, int y) { return (row(y)[x] | 0xFF000000u) == border; };
+    if (isBorder(start.x(), start.y())) return;
+
+    // First find the whole area on the untouched picture, then paint it.
+    const int left = bound.left(), top = bound.top();
+    const int width = bound.width(), height = bound.height();
+    enum : unsigned char { Unseen, Outside, Inside };
+    std::vector<unsigned char> state(static_cast<std::size_t>(width) * height, Unseen);
+    std::vector<int> pending;  // indexes into state
+    pending.reserve(256);
+    auto visit = [&](int x, int y) {
+        unsigned char& s = state[static_cast<std::size_t>(y) * width + x];
+        if (s != Unseen) return;
+        s = isBorder(left + x, top + y) ? Outside : Inside;
+        if (s == Inside) pending.push_back(y * width + x);
+    };
+    visit(start.x() - left, start.y() - top);
+    while (!pending.empty()) {
+        const int index = pending.back();
+        pending.pop_back();
+        const int x = index % width, y = index / width;
+        if (x > 0) visit(x - 1, y);
+        if (x + 1 < width) visit(x + 1, y);
+        if (y > 0) visit(x, y - 1);
+        if (y + 1 < height) visit(x, y + 1);
+    }
+
+    for (int y = 0; y < height; ++y) {
+        QRgb* const line = row(top + y);
+        const unsigned char* const marks = &state[static_cast<std::size_t>(y) * width];
+        const QRgb* patternLine = nullptr;
+        int patternWidth = 0;
+        if (pattern) {
+            patternLine = reinterpret_cast<const QRgb*>(
+                pattern->constScanLine((top + y) % pattern->height()));
+            patternWidth = pattern->width();
+        }
+        for (int x = 0; x < width; ++x) {
+            if (marks[x] != Inside) continue;
+            const int px = left + x;
+            line[px] = (patternLine ? patternLine[px % patternWidth] : paint.color) | 0xFF000000u;
         }
     }
 }

@@ -69,15 +69,19 @@ void DrawCardFace(QPainter& painter, ColorValue color, bool filled) {
 // Draws a figure bitmap with its white pixels left out, pixel for pixel at the
 // target's device pixels (the bitmap is expected at the target's pixel ratio).
 void DrawWithoutWhite(QImage& target, QPoint topLeft, const QImage& figure) {
+    if (figure.isNull()) return;
+    const QImage source =
+        figure.depth() == 32 ? figure : figure.convertToFormat(QImage::Format_RGB32);
     const qreal ratio = target.devicePixelRatio();
     const QPoint origin(qRound(topLeft.x() * ratio), qRound(topLeft.y() * ratio));
-    const QRect area = QRect(origin, figure.size()).intersected(target.rect());
+    const QRect area = QRect(origin, source.size()).intersected(target.rect());
     const QRgb white = qRgb(255, 255, 255);
     for (int ty = area.top(); ty <= area.bottom(); ++ty) {
-        auto* row = reinterpret_cast<QRgb*>(target.scanLine(ty));
+        auto* to = reinterpret_cast<QRgb*>(target.scanLine(ty));
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(ty - origin.y()));
         for (int tx = area.left(); tx <= area.right(); ++tx) {
-            const QRgb pixel = figure.pixel(tx - origin.x(), ty - origin.y()) | 0xFF000000u;
-            if (pixel != white) row[tx] = pixel;
+            const QRgb pixel = from[tx - origin.x()] | 0xFF000000u;
+            if (pixel != white) to[tx] = pixel;
         }
     }
 }
