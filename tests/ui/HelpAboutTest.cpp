@@ -1,0 +1,374 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTranslator>
+#include <map>
+
+#include "AboutUnit.h"
+#include "Colors.h"
+#include "HelpTexts.h"
+#include "HelpUnit.h"
+#include "MessageCatalogue.h"
+
+using namespace tryngo;
+
+// Readable failure messages for texts.
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+class MapSource : public MessageSource {
+public:
+    explicit MapSource(std::map<MessageId, QString> texts) : texts_(std::move(texts)) {}
+    QString Lookup(MessageId id) const override {
+        auto it = texts_.find(id);
+        return it == texts_.end() ? QString() : it->second;
+    }
+
+private:
+    std::map<MessageId, QString> texts_;
+};
+
+struct ActiveSource {
+    explicit ActiveSource(const MessageSource* s) { SetActiveMessageSource(s); }
+    ~ActiveSource() { SetActiveMessageSource(nullptr); }
+};
+
+// Stands in for a language module's window texts.
+class FakeTranslator : public QTranslator {
+public:
+    explicit FakeTranslator(std::map<std::pair<QString, QString>, QString> texts)
+        : texts_(std::move(texts)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        auto it = texts_.find({QLatin1String(context), QLatin1String(source)});
+        return it == texts_.end() ? QString() : it->second;
+    }
+
+private:
+    std::map<std::pair<QString, QString>, QString> texts_;
+};
+
+struct InstalledTranslator {
+    // The windows hear of the change through posted events, as in the running program.
+    explicit InstalledTranslator(QTranslator* t) : translator(t) {
+        QCoreApplication::installTranslator(translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+    ~InstalledTranslator() {
+        QCoreApplication::removeTranslator(translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+    QTranslator* translator;
+};
+
+const char* const kEnglishRules[] = {
+    "The game:",
+    "Kwink is a game where 12 cards (out of a total of 81) are lying on a table.",
+    "Each card contains 1 to 3 figures with a certain shape, color or filling. The amount,",
+    "the shape, the color and the filling are the \"characteristics\" of a card.",
+    "",
+    "The goal is to find 3 cards for which the characteristics are each completely",
+    "identical or completely different. This should be done as quick as possible.",
+    "Examples are cards with 1 red rectangle, each with a different filling.",
+    "In this case the characteristics \"color\", \"shape\" and \"amount\" are the same",
+    "and the characteristic \"filling\" is different on each card.",
+    "",
+    "How to play:",
+    "You can start a new game with \"Game\" -> \"New Game\". You can change the options",
+    "of the program by going to \"Options\" and selecting the options you want.",
+    "",
+    "The player can click on a card with the left mousebutton, after which the card is",
+    "selected. After selecting the 3rd card, the computer checks if the 3 cards are",
+    "indeed a kwink, or not. Double-clicking does not select the card.",
+    "By clicking on an already selected card, it becomes deselected.",
+    "",
+    "If you think there's no kwink on the table, you can click on the \"Add cards\" button,",
+    "but the program will tell you that you can't if there is a kwink which you haven't seen.",
+};
+
+const char* const kDutchRules[] = {
+    "Het spel:",
+    "Kwink is een spel waarbij 12 kaarten (uit een totaal van 81) op tafel worden gelegd.",
+    "Elke kaart bevat 1 tot 3 figuren met een bepaalde vorm, kleur en vulling. Het aantal,",
+    "de vorm, de kleur en de vulling worden de \"kenmerken\" van een kaart genoemd.",
+    "",
+    "Het doel is zo snel mogelijk 3 kaarten te vinden waarvoor geldt dat elk kenmerk",
+    "volledig identiek, of volledig verschillend is. Voorbeelden zijn dus kaarten met",
+    "allemaal 1 rode rechthoek, waarbij elke rechthoek een andere vulling heeft. In dit",
+    "geval geldt voor de kenmerken \"kleur\", \"vorm\" en \"aantal\" dat ze gelijk zijn, en",
+    "voor het kenmerk \"vulling\" dat dit voor elke kaart verschillend is.",
+    "",
+    "Hoe het werkt:",
+    "Een nieuw spel wordt gestart met \"Spel\" -> \"Nieuw Spel\". De opties van het programma",
+    "kunnen gewijzigd worden door naar \"Opties\" te gaan en de gewenste opties te kiezen.",
+    "",
+    "De speler kan met de linker muisknop op een kaart klikken, waarna deze geselecteerd",
+    "wordt. Na het selecteren van de 3e kaart, wordt gekeken of dit inderdaad een kwink was,",
+    "of niet natuurlijk. Dubbelklikken zorgt er niet voor dat de kaart geselecteerd wordt.",
+    "Door nogmaals op een geselecteerde kaart te klikken, wordt deze gedeselecteerd.",
+    "",
+    "Als er geen kwink op tafel ligt, kan de speler op \"Bijleggen\" klikken. Als er echter",
+    "wel een kwink op tafel ligt, wordt dit door het programma gezegd.",
+};
+
+// Every rule line is black at 14 pixels; only the two headings are bold.
+std::vector<HelpLine> Expected(const char* const (&rules)[22]) {
+    std::vector<HelpLine> lines = {
+        {QString(), 0x000000, 11, false},
+        {QString(41, QLatin1Char(' ')) + QStringLiteral("Tryngo!"), 0x008000, 20, false},
+        {QString(), 0x000000, 14, false},
+    };
+    for (int i = 0; i < 22; ++i)
+        lines.push_back({QLatin1String(rules[i]), 0x000000, 14, i == 0 || i == 11});
+    return lines;
+}
+
+void ExpectLines(const std::vector<HelpLine>& actual, const std::vector<HelpLine>& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(actual[i].text, expected[i].text) << "line " << i;
+        EXPECT_EQ(actual[i].color, expected[i].color) << "line " << i;
+        EXPECT_EQ(actual[i].height, expected[i].height) << "line " << i;
+        EXPECT_EQ(actual[i].bold, expected[i].bold) << "line " << i;
+    }
+}
+
+// What the view holds, read back as help lines (heights as point sizes).
+struct ViewLine {
+    QString text;
+    QColor color;
+    double points;
+    bool bold;
+};
+
+std::vector<ViewLine> ViewLines(const THelpForm& form) {
+    std::vector<ViewLine> lines;
+    for (QTextBlock block = form.RichEdit1->document()->begin(); block.isValid();
+         block = block.next()) {
+        // An empty line only has the block's format; a line with text is one run.
+        QTextCharFormat format = block.charFormat();
+        if (!block.text().isEmpty()) {
+            const auto runs = block.textFormats();
+            EXPECT_EQ(runs.size(), 1) << block.text().toStdString();
+            format = runs.front().format;
+        }
+        lines.push_back({block.text(), format.foreground().color(), format.fontPointSize(),
+                         format.fontWeight() == QFont::Bold});
+    }
+    return lines;
+}
+
+void ExpectView(const THelpForm& form, const std::vector<HelpLine>& expected) {
+    const int dpi = form.RichEdit1->logicalDpiY();
+    const std::vector<ViewLine> view = ViewLines(form);
+    ASSERT_EQ(view.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(view[i].text, expected[i].text) << "line " << i;
+        EXPECT_EQ(view[i].color, ToQColor(expected[i].color)) << "line " << i;
+        EXPECT_EQ(view[i].points, PixelsToPoints(expected[i].height, dpi)) << "line " << i;
+        EXPECT_EQ(view[i].bold, expected[i].bold) << "line " << i;
+    }
+}
+
+}  // namespace
+
+TEST(HelpTexts, EnglishAndDutchLineByLine) {
+    ExpectLines(HelpLines(HelpLanguage::English), Expected(kEnglishRules));
+    ExpectLines(HelpLines(HelpLanguage::Dutch), Expected(kDutchRules));
+}
+
+TEST(HelpTexts, OnlyAnExactEnglishLanguageNameGivesTheEnglishText) {
+    EXPECT_EQ(HelpLanguageOfCatalogue(), HelpLanguage::English);  // built-in catalogue
+    const struct {
+        const char* name;  // nullptr: the module lacks 65315
+        HelpLanguage expected;
+    } cases[] = {
+        {"English", HelpLanguage::English}, {"Nederlands", HelpLanguage::Dutch},
+        {"english", HelpLanguage::Dutch},   {"English ", HelpLanguage::Dutch},
+        {"", HelpLanguage::Dutch},          {nullptr, HelpLanguage::Dutch},
+    };
+    for (const auto& c : cases) {
+        std::map<MessageId, QString> texts;
+        if (c.name) texts[65315] = QLatin1String(c.name);
+        MapSource source(texts);
+        ActiveSource active(&source);
+        EXPECT_EQ(HelpLanguageOfCatalogue(), c.expected) << (c.name ? c.name : "(missing)");
+    }
+}
+
+TEST(HelpTexts, PixelHeightsBecomeRoundedPointSizes) {
+    const struct {
+        int pixels, dpi, points;
+    } cases[] = {
+        {20, 96, 15}, {14, 96, 11},   // 10.5 goes up
+        {11, 96, 8},  {13, 144, 7},   // 6.5 goes up
+        {14, 120, 8}, {20, 120, 12},  // 8.4 goes down
+        {11, 72, 11}, {20, 0, 15},    // no usable dpi: as at 96
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PixelsToPoints(c.pixels, c.dpi), c.points) << c.pixels << " px at " << c.dpi;
+}
+
+TEST(HelpForm, ShowsTheTextOfTheCatalogueInForceWhenCreated) {
+    THelpForm english(nullptr);
+    ExpectView(english, Expected(kEnglishRules));
+
+    MapSource dutchModule({{65315, QStringLiteral("Nederlands")}});
+    ActiveSource active(&dutchModule);
+    THelpForm dutch(nullptr);
+    ExpectView(dutch, Expected(kDutchRules));
+    // A window built before the switch keeps its text.
+    ExpectView(english, Expected(kEnglishRules));
+}
+
+TEST(HelpForm, ControlsAsDesigned) {
+    THelpForm form(nullptr);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Help about Tryngo!"));
+    EXPECT_EQ(form.size(), QSize(547, 513));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_EQ(form.font().pixelSize(), 11);
+
+    EXPECT_EQ(form.RichEdit1->geometry(), QRect(6, 8, 535, 465));
+    EXPECT_TRUE(form.RichEdit1->isReadOnly());
+    EXPECT_EQ(form.RichEdit1->lineWrapMode(), QTextEdit::WidgetWidth);
+    EXPECT_EQ(form.RichEdit1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+    EXPECT_EQ(form.Button1->geometry(), QRect(236, 481, 75, 25));
+    EXPECT_EQ(form.Button1->text(), QStringLiteral("&Close"));
+
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(QApplication::focusWidget(), form.Button1);
+    QTest::keyClick(form.Button1, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form.RichEdit1);
+    // With a font wider than the one the lines were made for, the text no
+    // longer fits: the player must still be able to reach its end.
+    const bool overflows =
+        form.RichEdit1->document()->size().height() > form.RichEdit1->viewport()->height();
+    EXPECT_EQ(form.RichEdit1->verticalScrollBar()->isVisible(), overflows);
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+}
+
+TEST(HelpForm, LanguageSwitchRenamesTheWindowButKeepsTheText) {
+    THelpForm form(nullptr);
+    FakeTranslator dutch({
+        {{"THelpForm", "Help about Tryngo!"}, QStringLiteral("Help over Tryngo!")},
+        {{"THelpForm", "&Close"}, QStringLiteral("&Sluiten")},
+    });
+    {
+        InstalledTranslator installed(&dutch);
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Help over Tryngo!"));
+        EXPECT_EQ(form.Button1->text(), QStringLiteral("&Sluiten"));
+        ExpectView(form, Expected(kEnglishRules));
+    }
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Help about Tryngo!"));
+}
+
+TEST(AboutBox, VersionWordsAsFourDecimalNumbers) {
+    const struct {
+        std::uint32_t ms, ls;
+        const char* text;
+    } cases[] = {
+        {0x00010005, 0x00000000, "1.5.0.0"},
+        {0x00000000, 0x00000000, "0.0.0.0"},
+        {0x000A0064, 0x03E8000C, "10.100.1000.12"},
+        {0x00100000, 0x00000010, "16.0.0.16"},
+        {0x00000001, 0x00010000, "0.1.1.0"},
+        {0xFFFFFFFF, 0xFFFF0000, "65535.65535.65535.0"},
+        {0x80000001, 0x0000FFFF, "32768.1.0.65535"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatFileVersion({c.ms, c.ls}), QLatin1String(c.text)) << c.text;
+
+    const FileVersion program = ProgramFileVersion();
+    EXPECT_EQ(program.ms, 0x00010005u);
+    EXPECT_EQ(program.ls, 0x00000000u);
+}
+
+TEST(AboutBox, ControlsAsDesignedAndTheVersionAtShowing) {
+    TAboutBox box(nullptr);
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("Information about Tryngo!"));
+    EXPECT_EQ(box.size(), QSize(244, 162));
+    EXPECT_EQ(box.minimumSize(), box.maximumSize());
+
+    EXPECT_EQ(box.Panel1->geometry(), QRect(8, 8, 225, 113));
+    EXPECT_EQ(box.ProgramIcon->parentWidget(), box.Panel1);
+    EXPECT_EQ(box.ProgramIcon->geometry(), QRect(16, 8, 65, 57));
+    EXPECT_TRUE(box.ProgramIcon->hasScaledContents());
+    // The logo comes from the embedded JPEG through libjpeg.
+    const QPixmap logo = box.ProgramIcon->pixmap();
+    ASSERT_FALSE(logo.isNull());
+    EXPECT_EQ(logo.size(), QSize(32, 32));
+
+    EXPECT_EQ(box.ProductName->text(), QStringLiteral("Tryngo! (ZQ)"));
+    EXPECT_TRUE(box.ProductName->font().bold());
+    EXPECT_EQ(box.ProductName->pos(), QPoint(120, 16));
+    EXPECT_EQ(box.Version->text(), QStringLiteral("Version"));
+    EXPECT_EQ(box.Version->pos(), QPoint(120, 48));
+    EXPECT_FALSE(box.Version->font().bold());
+    EXPECT_EQ(box.VersionNr->pos(), QPoint(163, 48));
+    EXPECT_EQ(box.VersionNr->text(), QStringLiteral("Nr"));
+    EXPECT_EQ(box.Notice->pos(), QPoint(16, 87));
+    EXPECT_FALSE(box.Notice->text().isEmpty());
+    for (QLabel* label : {box.ProductName, box.Version, box.Notice})
+        EXPECT_LE(label->geometry().right(), box.Panel1->contentsRect().right())
+            << label->objectName().toStdString() << " stays inside the panel";
+
+    EXPECT_EQ(box.OKButton->geometry(), QRect(87, 132, 75, 25));
+    EXPECT_EQ(box.OKButton->text(), QStringLiteral("&OK"));
+    EXPECT_TRUE(box.OKButton->isDefault());
+
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    EXPECT_EQ(box.VersionNr->text(), QStringLiteral("1.5.0.0"));
+    EXPECT_GE(box.VersionNr->width(), box.VersionNr->sizeHint().width()) << "grows to fit";
+    // Enter presses the default button.
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(box.result(), QDialog::Accepted);
+}
+
+TEST(AboutBox, LanguageSwitchRetranslatesTheTexts) {
+    TAboutBox box(nullptr);
+    FakeTranslator dutch({
+        {{"TAboutBox", "Information about Tryngo!"}, QStringLiteral("Informatie over Tryngo!")},
+        {{"TAboutBox", "Version"}, QStringLiteral("Versie nummer")},
+    });
+    InstalledTranslator installed(&dutch);
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("Informatie over Tryngo!"));
+    EXPECT_EQ(box.Version->text(), QStringLiteral("Versie nummer"));
+    EXPECT_GE(box.Version->width(), box.Version->sizeHint().width()) << "grows to fit";
+}
+
+TEST(Dialogs, CentredOnTheScreenFirstThenWhereTheyWereLeft) {
+    THelpForm help(nullptr);
+    TAboutBox about(nullptr);
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&help, &about}) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        const QRect screen = dialog->screen()->availableGeometry();
+        // Within the allowance adjustPosition() makes for a title bar.
+        EXPECT_LE(std::abs(dialog->geometry().center().x() - screen.center().x()), 12);
+        EXPECT_LE(std::abs(dialog->geometry().center().y() - screen.center().y()), 42);
+
+        const QPoint left = dialog->pos() + QPoint(-37, 23);
+        dialog->move(left);
+        dialog->hide();
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        EXPECT_EQ(dialog->pos(), left);
+        dialog->hide();
+    }
+}

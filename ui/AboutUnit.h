@@ -1,0 +1,55 @@
+#pragma once
+// The About box: the program's name, logo and version number.
+
+#include <QDialog>
+#include <QString>
+#include <cstdint>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace tryngo {
+
+// A file version as two 32-bit words: major.minor in the most significant,
+// release.build in the least significant, 16 bits each, high half first.
+struct FileVersion {
+    std::uint32_t ms = 0;
+    std::uint32_t ls = 0;
+};
+
+// The version this build carries (the CMake project version).
+FileVersion ProgramFileVersion();
+
+// "major.minor.release.build", each part unsigned decimal without leading zeros.
+QString FormatFileVersion(FileVersion version);
+
+}  // namespace tryngo
+
+class TAboutBox : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TAboutBox(QWidget* parent = nullptr);
+
+    QFrame* Panel1;
+    QLabel* ProgramIcon;
+    QLabel* ProductName;
+    QLabel* Version;
+    QLabel* VersionNr;
+    QLabel* Notice;
+    QPushButton* OKButton;
+
+    void setVisible(bool visible) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void FormShow();
+    void ShowVersion();
+    void RetranslateUi();
+
+    bool placed_ = false;
+};

@@ -1,0 +1,96 @@
+#include "HelpUnit.h"
+
+#include <QEvent>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include "Colors.h"
+#include "HelpTexts.h"
+
+namespace {
+
+QFont WindowFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    return font;
+}
+
+}  // namespace
+
+THelpForm::THelpForm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("HelpForm"));
+    setFont(WindowFont());
+    setFixedSize(547, 513);
+
+    RichEdit1 = new QTextEdit(this);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setGeometry(6, 8, 535, 465);
+    RichEdit1->setReadOnly(true);
+    RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
+    // The lines were laid out for a narrow bitmap font; where that font is
+    // missing they wrap and the text outgrows the view, so a scroll bar must
+    // appear then rather than hide the end of the rules.
+    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    Button1 = new QPushButton(this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(236, 481, 75, 25);
+    connect(Button1, &QPushButton::clicked, this, &THelpForm::Button1Click);
+
+    // The button comes first in the tab order and has the focus on opening.
+    setTabOrder(Button1, RichEdit1);
+    Button1->setFocus();
+
+    RetranslateUi();
+    FormCreate();
+}
+
+void THelpForm::FormCreate() {
+    using namespace tryngo;
+    RichEdit1->clear();
+    const int dpi = RichEdit1->logicalDpiY();
+    QTextCursor cursor(RichEdit1->document());
+    bool first = true;
+    for (const HelpLine& line : HelpLines(HelpLanguageOfCatalogue())) {
+        QTextCharFormat format;
+        format.setForeground(ToQColor(line.color));
+        format.setFontPointSize(PixelsToPoints(line.height, dpi));
+        format.setFontWeight(line.bold ? QFont::Bold : QFont::Normal);
+        // The block's own format gives an empty line its height.
+        if (first)
+            cursor.setBlockCharFormat(format);
+        else
+            cursor.insertBlock(QTextBlockFormat(), format);
+        cursor.insertText(line.text, format);
+        first = false;
+    }
+    RichEdit1->moveCursor(QTextCursor::Start);
+}
+
+void THelpForm::RetranslateUi() {
+    setWindowTitle(tr("Help about Tryngo!"));
+    Button1->setText(tr("&Close"));
+}
+
+void THelpForm::Button1Click() { accept(); }
+
+void THelpForm::setVisible(bool visible) {
+    // Centred on the desktop the first time; adjustPosition() marks the window
+    // as placed, so later showings keep wherever the player left it.
+    if (visible && !placed_) {
+        placed_ = true;
+        adjustPosition(nullptr);
+    }
+    QDialog::setVisible(visible);
+}
+
+void THelpForm::changeEvent(QEvent* event) {
+    // A language switch renames the window and its button; the help text stays
+    // in the language it was built in.
+    if (event->type() == QEvent::LanguageChange) RetranslateUi();
+    QDialog::changeEvent(event);
+}

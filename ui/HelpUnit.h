@@ -1,0 +1,33 @@
+#pragma once
+// The help window: the rules of the game in English or Dutch.
+
+#include <QDialog>
+
+class QPushButton;
+class QTextEdit;
+
+class THelpForm : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit THelpForm(QWidget* parent = nullptr);
+
+    QTextEdit* RichEdit1;
+    QPushButton* Button1;
+
+public slots:
+    void Button1Click();
+
+public:
+    void setVisible(bool visible) override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    // Builds the help text once, in the language of the catalogue in force now.
+    void FormCreate();
+    void RetranslateUi();
+
+    bool placed_ = false;
+};
