@@ -10,6 +10,9 @@ include(GNUInstallDirs)
 set(TRYNGO_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(_resources "${PROJECT_SOURCE_DIR}/resources")
 
+# qt_standard_project_setup() gives installed programs a $ORIGIN run path for
+# shared libraries of their own; Tryngo has none, and Debian rejects such paths.
+set_target_properties(Tryngo PROPERTIES INSTALL_RPATH "")
 install(TARGETS Tryngo RUNTIME DESTINATION ${TRYNGO_INSTALL_LIBDIR})
 
 # The program looks for its modules and settings beside its real file, so the

@@ -1,5 +1,6 @@
 # Builds the Debian package from the build folder and checks its fields and files.
 # cmake -DBUILD_DIR=... -DOUT_DIR=... -DAPP_ID=... -DLIBDIR=... -DVERSION=... -P CheckDebianPackage.cmake
+cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/ExpectedLayout.cmake)
 find_program(DPKG_DEB dpkg-deb REQUIRED)
 find_program(DPKG dpkg REQUIRED)

@@ -1,5 +1,6 @@
 # Installs the build folder into a fresh prefix and checks what lands where.
 # cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DLIBDIR=... -DVERSION=... -P CheckInstallLayout.cmake
+cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/ExpectedLayout.cmake)
 
 file(REMOVE_RECURSE "${PREFIX}")
@@ -11,7 +12,8 @@ endif()
 
 set(failures "")
 foreach(f IN LISTS EXPECTED_FILES)
-  if(NOT EXISTS "${PREFIX}/${f}" OR IS_DIRECTORY "${PREFIX}/${f}")
+  # A dangling launcher is not missing; the link check below tells what is wrong.
+  if(NOT IS_SYMLINK "${PREFIX}/${f}" AND (NOT EXISTS "${PREFIX}/${f}" OR IS_DIRECTORY "${PREFIX}/${f}"))
     list(APPEND failures "missing: ${f}")
   endif()
 endforeach()
