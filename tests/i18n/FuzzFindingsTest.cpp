@@ -83,4 +83,20 @@ TEST_F(LanguageModuleFindings, DISABLED_AModuleNamingDependenciesIsRefused) {
     }
 }
 
+// QTranslator trusts the lengths inside a message: a module whose message claims a
+// source text or context reaching far past its end loads, and the first lookup of
+// that message reads wild memory (a crash at the first text shown). Disabled until
+// LoadLanguageModule checks a module's messages before accepting it.
+TEST_F(LanguageModuleFindings, DISABLED_AModuleWithAMessagePastItsEndIsRefused) {
+    for (const char* field : {"65315", "MessageCatalogue"}) {
+        SCOPED_TRACE(field);
+        QByteArray bytes = OneMessageModule();
+        const qsizetype lengthAt = bytes.indexOf(field) - 4;
+        ASSERT_GT(lengthAt, 0);
+        qToBigEndian(quint32{0x7FFFFFF0}, bytes.data() + lengthAt);
+        EXPECT_EQ(LoadLanguageModule(Place("Tryngo.NL", bytes)), ModuleLoad::Invalid);
+        EXPECT_EQ(MessageText(65315), BuiltInMessageText(65315));
+    }
+}
+
 }  // namespace
