@@ -175,8 +175,6 @@ QString ModulePath(const QString& exePath, const QString& abbreviation) {
     return exePath + QLatin1Char('.') + abbreviation;
 }
 
-QString ExecutablePath() { return QCoreApplication::applicationFilePath(); }
-
 QLocale UserInterfaceLocale() {
     // The message language (LANGUAGE, LC_MESSAGES) rather than number formats.
     const QStringList languages = QLocale::system().uiLanguages();

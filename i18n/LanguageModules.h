@@ -13,6 +13,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "ExecutablePath.h"
+
 namespace tryngo {
 
 // Translation context of the message catalogue in a module; each entry's source
@@ -42,8 +44,7 @@ LanguageAbbreviation LanguageAbbreviations(PrimaryLanguage language);
 // abbreviation is empty.
 QString ModulePath(const QString& exePath, const QString& abbreviation);
 
-// The running executable, and the locale whose language the user reads.
-QString ExecutablePath();
+// The locale whose language the user reads.
 QLocale UserInterfaceLocale();
 
 enum class ModuleLoad {

@@ -190,12 +190,6 @@ QString SettingsPath(const QString& exePath) {
     return folder + slash + name;
 }
 
-QString ExecutablePath() {
-    const QString path = QCoreApplication::applicationFilePath();
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    return canonical.isEmpty() ? path : canonical;
-}
-
 std::int32_t ParseIniInteger(std::string_view text, std::int32_t defaultValue) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;

@@ -27,9 +27,6 @@ struct [[nodiscard]] SettingsFileResult {
 // "\", "/" and a drive's ":" separate the folders.
 QString SettingsPath(const QString& exePath);
 
-// The running executable, symbolic links resolved. Needs the QCoreApplication.
-QString ExecutablePath();
-
 // An INI value as a 32-bit integer: decimal with optional leading blanks and sign, or
 // hexadecimal after "$", "0x" or "0X" (a 32-bit pattern, so "$FFFFFFFF" is -1). Empty text,
 // anything after the digits and values out of range give defaultValue.

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "MessageCatalogue.h"
+#include "ExecutablePath.h"
 #include "SettingsFile.h"
 #include "SettingsRecord.h"
 

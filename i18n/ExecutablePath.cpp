@@ -1,0 +1,14 @@
+#include "ExecutablePath.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace tryngo {
+
+QString ExecutablePath() {
+    const QString path = QCoreApplication::applicationFilePath();
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? path : canonical;
+}
+
+}  // namespace tryngo
