@@ -39,8 +39,15 @@ set(CPACK_PACKAGE_NAME tryngo)
 set(CPACK_PACKAGE_VENDOR "The Tryngo developers")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "card game: find three cards that agree or differ in everything")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Tryngo is a single-player card game. Twelve cards lie face up; every card has a colour, an amount of figures, a filling and a shape. Three cards form a KWINK when each attribute is the same on all three or different on all three. The game offers hints, a simple game of one colour, colours of your choice, and English and Dutch.")
+# Debian wants the long description in lines of under 80 characters.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Tryngo is a single-player card game. Twelve cards lie face up; every card"
+  "has a colour, an amount of figures, a filling and a shape. Three cards form"
+  "a KWINK when each attribute is the same on all three or different on all"
+  "three."
+  ""
+  "The game offers hints, a simple game in one colour, colours of your own"
+  "choice, and English and Dutch.")
 set(CPACK_PACKAGE_CONTACT "Tryngo maintainers <maintainers@users.noreply.c-seed-ee846673.example>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
