@@ -1,15 +1,78 @@
 // The settings file from arbitrary bytes: loading must give a sound record, and
-// saving over a file of foreign content must neither crash nor lose the record.
+// saving over a file of foreign content must neither crash nor lose the record
+// nor the player's other keys.
+
+#include <strings.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <initializer_list>
 
 #include "FuzzSupport.h"
 #include "SettingsFile.h"
 #include "SettingsRecord.h"
 
+// The same reader the loader uses, to see the file as the loader does.
+#define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
+#include <SimpleIni.h>
+
 using namespace tryngo;
 using namespace tryngo::fuzz;
+
+namespace {
+
+void Parse(const QByteArray& bytes, CSimpleIniA& ini) {
+    ini.SetMultiKey(false);
+    ini.SetMultiLine(false);
+    ini.SetQuotes(false);
+    TRYNGO_FUZZ_CHECK(ini.LoadData(bytes.constData(), static_cast<size_t>(bytes.size())) >= 0);
+}
+
+bool IsOurs(const char* section, const char* key) {
+    const auto in = [key](std::initializer_list<const char*> names) {
+        for (const char* name : names)
+            if (strcasecmp(key, name) == 0) return true;
+        return false;
+    };
+    if (strcasecmp(section, "Colors") == 0)
+        return in({"1", "2", "3", "BackGround", "Cards", "Selected"});
+    if (strcasecmp(section, "Options") == 0)
+        return in({"Quiet", "Sounds", "Hints", "SimpleGame", "HintSpeed", "Language"});
+    return false;
+}
+
+// Every key of before that is not the record's has the same value in after.
+void CheckOtherKeysKept(const QByteArray& before, const QByteArray& after) {
+    CSimpleIniA old;
+    CSimpleIniA now;
+    Parse(before, old);
+    Parse(after, now);
+    CSimpleIniA::TNamesDepend sections;
+    old.GetAllSections(sections);
+    for (const auto& section : sections) {
+        // A name with a line break comes from a header without its ']': a known fault
+        // (tests/settings/FuzzFindingsTest.cpp), skipped so the search goes on.
+        if (std::strpbrk(section.pItem, "\r\n") != nullptr) continue;
+        CSimpleIniA::TNamesDepend keys;
+        old.GetAllKeys(section.pItem, keys);
+        for (const auto& key : keys) {
+            if (IsOurs(section.pItem, key.pItem)) continue;
+            const char* was = old.GetValue(section.pItem, key.pItem);
+            const char* is = now.GetValue(section.pItem, key.pItem);
+            TRYNGO_FUZZ_CHECK(is != nullptr && std::strcmp(was, is) == 0);
+        }
+    }
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    TRYNGO_FUZZ_CHECK(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
@@ -34,6 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         DefaultColors(reread);
         TRYNGO_FUZZ_CHECK(LoadSettings(saved, reread).ok);
         TRYNGO_FUZZ_CHECK(reread == record);
+        CheckOtherKeysKept(bytes, ReadFile(saved));
     }
     return 0;
 }
