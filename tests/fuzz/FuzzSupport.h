@@ -11,12 +11,17 @@
 
 namespace tryngo::fuzz {
 
-// One folder for the whole run, in memory where the system offers it: the
-// settings loader fsyncs every save.
+// Under TMPDIR when it is set (run-fuzzers.sh points it at a folder it removes),
+// else in memory where the system offers it: the settings loader fsyncs every save.
+inline QString ScratchParent() {
+    if (qEnvironmentVariableIsEmpty("TMPDIR") && QDir(QStringLiteral("/dev/shm")).exists())
+        return QStringLiteral("/dev/shm");
+    return QDir::tempPath();
+}
+
+// One folder for the whole run.
 inline const QString& ScratchFolder() {
-    static QTemporaryDir folder(QDir(QStringLiteral("/dev/shm")).exists()
-                                    ? QStringLiteral("/dev/shm/tryngo-fuzz-XXXXXX")
-                                    : QDir::tempPath() + QStringLiteral("/tryngo-fuzz-XXXXXX"));
+    static QTemporaryDir folder(ScratchParent() + QStringLiteral("/tryngo-fuzz-XXXXXX"));
     if (!folder.isValid()) {
         std::fprintf(stderr, "cannot create a scratch folder\n");
         std::abort();

@@ -22,7 +22,8 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=cl
 cmake --build "$build" -j"$(nproc)" --target tryngo_fuzzers
 build=$(cd "$build" && pwd)
 
-scratch=$(mktemp -d)
+# In memory where the system offers it: the settings target saves a file per input.
+scratch=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 findings="$build/fuzz-findings"
 rm -rf "$findings"
@@ -38,7 +39,7 @@ for target in "${targets[@]}"; do
         -artifact_prefix="$work/findings/")
     [[ -f "tests/fuzz/$target.dict" ]] && options+=(-dict="$PWD/tests/fuzz/$target.dict")
     # Run from the scratch folder: nothing a target writes lands in the source tree.
-    if (cd "$work" && "$build/fuzz/$target" "${options[@]}" corpus >log.txt 2>&1); then
+    if (cd "$work" && TMPDIR="$work" "$build/fuzz/$target" "${options[@]}" corpus >log.txt 2>&1); then
         runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log.txt")
         echo "$target: ${runs:-?} inputs in ${seconds} s, no findings"
     else
