@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "PixelRatio.h"
+
 namespace tryngo {
 
 void FloodFillBorder(QImage& image, QPoint start, QRect bound, QRgb border,
@@ -49,20 +51,26 @@ void FloodFillBorder(QImage& image, QPoint start, QRect bound, QRgb border,
         if (y + 1 < height) visit(x, y + 1);
     }
 
+    // The pattern column of every device column, worked out once.
+    const qreal ratio = paint.ratio > 0 ? paint.ratio : 1;
+    std::vector<int> patternColumn;
+    if (pattern) {
+        patternColumn.resize(static_cast<std::size_t>(width));
+        for (int x = 0; x < width; ++x)
+            patternColumn[x] = LogicalPixel(left + x, ratio) % pattern->width();
+    }
     for (int y = 0; y < height; ++y) {
         QRgb* const line = row(top + y);
         const unsigned char* const marks = &state[static_cast<std::size_t>(y) * width];
         const QRgb* patternLine = nullptr;
-        int patternWidth = 0;
         if (pattern) {
             patternLine = reinterpret_cast<const QRgb*>(
-                pattern->constScanLine((top + y) % pattern->height()));
-            patternWidth = pattern->width();
+                pattern->constScanLine(LogicalPixel(top + y, ratio) % pattern->height()));
         }
         for (int x = 0; x < width; ++x) {
             if (marks[x] != Inside) continue;
-            const int px = left + x;
-            line[px] = (patternLine ? patternLine[px % patternWidth] : paint.color) | 0xFF000000u;
+            line[left + x] =
+                (patternLine ? patternLine[patternColumn[x]] : paint.color) | 0xFF000000u;
         }
     }
 }

@@ -10,10 +10,16 @@ namespace tryngo {
 
 struct FillPaint {
     QRgb color = 0;
-    const QImage* pattern = nullptr;  // when set, pixel (x, y) gets pattern (x mod w, y mod h)
+    // When set, device pixel (x, y) gets pattern pixel (X mod w, Y mod h), where
+    // X and Y are the logical pixels it shows at ratio (see PixelRatio.h): at a
+    // whole ratio n each pattern pixel becomes an n x n block.
+    const QImage* pattern = nullptr;
+    qreal ratio = 1;
 
-    static FillPaint Solid(QRgb color) { return FillPaint{color, nullptr}; }
-    static FillPaint Pattern(const QImage& pattern) { return FillPaint{0, &pattern}; }
+    static FillPaint Solid(QRgb color) { return FillPaint{color, nullptr, 1}; }
+    static FillPaint Pattern(const QImage& pattern, qreal ratio = 1) {
+        return FillPaint{0, &pattern, ratio};
+    }
 };
 
 // Paints every pixel inside bound that can be reached from start through

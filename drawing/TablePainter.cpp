@@ -8,6 +8,7 @@
 #include "Cards.h"
 #include "Colors.h"
 #include "FloodFill.h"
+#include "PixelRatio.h"
 
 namespace tryngo {
 namespace {
@@ -41,6 +42,17 @@ constexpr int kFillStartY = 10;
 // y2 - 1 - y1); this keeps every outline centred in its slot.
 QRectF Box(int x1, int y1, int x2, int y2) { return QRectF(x1, y1, x2 - 1 - x1, y2 - 1 - y1); }
 
+// That rule puts a pen's centre half a device pixel right of and below the
+// path. At ratio r the outline through logical pixel c should be centred on
+// c + 0.5 logical, that is r * (c + 0.5) device; shifting every path by
+// 0.5 - 0.5 / r logical does that, so a 5-pixel outline covers the device
+// pixels that show its five logical pixels (PixelRatio.h). At 1x it is no shift.
+void AlignPens(QPainter& painter, qreal ratio) {
+    if (ratio == 1) return;
+    const qreal shift = 0.5 - 0.5 / ratio;
+    painter.translate(shift, shift);
+}
+
 QPen WidePen(ColorValue color, int width) {
     QPen pen(ToQColor(color), width);
     pen.setJoinStyle(Qt::MiterJoin);
@@ -66,22 +78,29 @@ void DrawCardFace(QPainter& painter, ColorValue color, bool filled) {
                             kCornerRadius, kCornerRadius);
 }
 
-// Draws a figure bitmap with its white pixels left out, pixel for pixel at the
-// target's device pixels (the bitmap is expected at the target's pixel ratio).
+// Draws a figure bitmap (in logical pixels) with its white pixels left out at
+// a logical position of the target: every device pixel gets the bitmap pixel
+// it shows (PixelRatio.h), so the figure is magnified by whole pixels, never
+// blended.
 void DrawWithoutWhite(QImage& target, QPoint topLeft, const QImage& figure) {
     if (figure.isNull()) return;
     const QImage source =
         figure.depth() == 32 ? figure : figure.convertToFormat(QImage::Format_RGB32);
     const qreal ratio = target.devicePixelRatio();
-    const QPoint origin(qRound(topLeft.x() * ratio), qRound(topLeft.y() * ratio));
-    const QRect area = QRect(origin, source.size()).intersected(target.rect());
+    const QRect area = DeviceRect(QRect(topLeft, source.size()), ratio).intersected(target.rect());
+    if (area.isEmpty()) return;
+    std::vector<int> column(static_cast<std::size_t>(area.width()));
+    for (int tx = area.left(); tx <= area.right(); ++tx)
+        column[tx - area.left()] = LogicalPixel(tx, ratio) - topLeft.x();
     const QRgb white = qRgb(255, 255, 255);
     for (int ty = area.top(); ty <= area.bottom(); ++ty) {
-        auto* to = reinterpret_cast<QRgb*>(target.scanLine(ty));
-        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(ty - origin.y()));
-        for (int tx = area.left(); tx <= area.right(); ++tx) {
-            const QRgb pixel = from[tx - origin.x()] | 0xFF000000u;
-            if (pixel != white) to[tx] = pixel;
+        auto* to = reinterpret_cast<QRgb*>(target.scanLine(ty)) + area.left();
+        const auto* from = reinterpret_cast<const QRgb*>(
+            source.constScanLine(LogicalPixel(ty, ratio) - topLeft.y()));
+        for (const int fx : column) {
+            const QRgb pixel = from[fx] | 0xFF000000u;
+            if (pixel != white) *to = pixel;
+            ++to;
         }
     }
 }
@@ -98,9 +117,9 @@ void CopyInto(QImage& target, const QImage& source, QPoint at) {
     }
 }
 
-QRect Scaled(const QRect& logical, qreal ratio) {
-    return QRect(qRound(logical.x() * ratio), qRound(logical.y() * ratio),
-                 qRound(logical.width() * ratio), qRound(logical.height() * ratio));
+// The device pixel that shows a logical one.
+QPoint DevicePoint(QPoint logical, qreal ratio) {
+    return QPoint(FirstDevicePixel(logical.x(), ratio), FirstDevicePixel(logical.y(), ratio));
 }
 
 bool ValidSlot(int slot) { return slot >= 1 && slot <= kSlotCount; }
@@ -114,6 +133,21 @@ TablePainter::TablePainter(const SettingsRecord& settings, const FigureBitmaps& 
       state_(state),
       buffer_(kTableWidth, kTableHeight, QImage::Format_RGB32) {
     buffer_.fill(ToQColor(settings_.BackgroundColor));
+}
+
+bool TablePainter::SetDevicePixelRatio(qreal screenRatio) {
+    const qreal ratio = UsablePixelRatio(screenRatio);
+    if (ratio == buffer_.devicePixelRatio()) return false;
+    buffer_ = QImage(qCeil(kTableWidth * ratio), qCeil(kTableHeight * ratio), QImage::Format_RGB32);
+    buffer_.setDevicePixelRatio(ratio);
+    buffer_.fill(ToQColor(settings_.BackgroundColor));
+    return true;
+}
+
+QRect TablePainter::SlotDeviceRect(int slot, qreal ratio) {
+    // Every slot gets the same size, whatever the rounding of its position.
+    return QRect(DevicePoint(SlotRect(slot).topLeft(), ratio),
+                 QSize(qCeil(kSlotWidth * ratio), qCeil(kSlotHeight * ratio)));
 }
 
 void TablePainter::SetChangedCallback(std::function<void(const QRect&)> changed) {
@@ -147,16 +181,21 @@ void TablePainter::PaintSlot(int slot) {
 
 void TablePainter::PaintSelectionFrame(int slot, bool erase) {
     if (!ValidSlot(slot)) return;
-    const QRect area = SlotRect(slot);
-    QPainter painter(&buffer_);
-    // The frame may not reach beyond the slot, or an empty slot painted later
-    // would leave part of it standing.
-    painter.setClipRect(area);
-    painter.translate(area.topLeft());
+    const qreal ratio = buffer_.devicePixelRatio();
+    const QRect device = SlotDeviceRect(slot, ratio).intersected(buffer_.rect());
+    // Drawn through a picture over the slot's own pixels of the back buffer:
+    // the frame lands on exactly the device pixels a composed slot bitmap
+    // gives it at any ratio, and cannot reach beyond the slot, where an empty
+    // slot painted later would leave part of it standing.
+    QImage slotPixels(buffer_.scanLine(device.top()) + device.left() * sizeof(QRgb), device.width(),
+                      device.height(), buffer_.bytesPerLine(), QImage::Format_RGB32);
+    slotPixels.setDevicePixelRatio(ratio);
+    QPainter painter(&slotPixels);
+    AlignPens(painter, ratio);
     DrawFrame(painter, erase ? settings_.BackgroundColor : settings_.SelectedColor);
     DrawCardFace(painter, settings_.CardColor, false);
     painter.end();
-    Changed(area);
+    Changed(SlotRect(slot));
 }
 
 void TablePainter::PaintTable() {
@@ -171,13 +210,15 @@ void TablePainter::Changed(const QRect& area) {
 
 void TablePainter::ComposeSlot(int slot) {
     const qreal ratio = buffer_.devicePixelRatio();
+    const QRect device = SlotDeviceRect(slot, ratio);
     // The slot is composed off-screen and copied in one step, so the window
-    // never shows it half drawn.
-    QImage image(qRound(kSlotWidth * ratio), qRound(kSlotHeight * ratio), QImage::Format_RGB32);
+    // never shows it half drawn. It is composed at the buffer's ratio, so the
+    // copy is pixel for pixel.
+    QImage image(device.size(), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(ToQColor(settings_.BackgroundColor));
     if (slot <= state_.Table.size()) PaintCard(image, slot);
-    CopyInto(buffer_, image, Scaled(SlotRect(slot), ratio).topLeft());
+    CopyInto(buffer_, image, device.topLeft());
 }
 
 void TablePainter::PaintCard(QImage& image, int slot) const {
@@ -188,7 +229,9 @@ void TablePainter::PaintCard(QImage& image, int slot) const {
     const QChar shape = code.at(3);
     const BrushStyle fill = FillStyle(code);
 
+    const qreal ratio = image.devicePixelRatio();
     QPainter painter(&image);
+    AlignPens(painter, ratio);
     if (state_.Selection.contains(QString::number(slot)))
         DrawFrame(painter, settings_.SelectedColor);
     DrawCardFace(painter, settings_.CardColor, true);
@@ -206,7 +249,6 @@ void TablePainter::PaintCard(QImage& image, int slot) const {
     // The figures' boxes lie apart, so drawing every outline first and then
     // the waves and fillings gives the same picture as going figure by figure.
     const QImage& wave = figures_.WaveFigures[colorNumber];
-    const qreal ratio = image.devicePixelRatio();
     for (int i = 0, y = kFirstFigureTop[amount]; i < amount; ++i, y += kFigureStep) {
         if (shape != u'1' && shape != u'2') DrawWithoutWhite(image, QPoint(kFigureLeft, y), wave);
         if (fill == BrushStyle::Clear) continue;
@@ -218,9 +260,9 @@ void TablePainter::PaintCard(QImage& image, int slot) const {
         const QPoint start(kFigureLeft + kFillStartX, y + kFillStartY);
         const FillPaint paint = fill == BrushStyle::Solid
                                     ? FillPaint::Solid(ToQColor(figureColor).rgb())
-                                    : FillPaint::Pattern(figures_.DotBrushes[colorNumber]);
-        FloodFillBorder(image, Scaled(QRect(start, QSize(1, 1)), ratio).topLeft(),
-                        Scaled(box, ratio), ToQColor(figureColor).rgb(), paint);
+                                    : FillPaint::Pattern(figures_.DotBrushes[colorNumber], ratio);
+        FloodFillBorder(image, DevicePoint(start, ratio), DeviceRect(box, ratio),
+                        ToQColor(figureColor).rgb(), paint);
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Where the fifteen slots lie, which slot a point hits, and how a slot looks.
 // Everything is drawn into a back buffer of the table area in the main window's
-// client coordinates; the window copies changed rectangles to the screen.
+// client coordinates; the window copies changed rectangles to the screen. The
+// buffer holds the screen's own pixels (its device pixel ratio), so on a
+// high-density screen the cards are drawn finer rather than magnified.
 
 #include <QImage>
 #include <QPoint>
@@ -30,6 +32,16 @@ public:
     void PaintSelectionFrame(int slot, bool erase);
     void PaintTable();
 
+    // Re-creates the back buffer at a screen's device pixel ratio (made usable by
+    // UsablePixelRatio), all in BackgroundColor. Returns whether the ratio
+    // changed; the caller then repaints the table.
+    bool SetDevicePixelRatio(qreal screenRatio);
+    qreal DevicePixelRatio() const { return buffer_.devicePixelRatio(); }
+    // The back buffer's device pixels that a slot's bitmap covers at a ratio.
+    static QRect SlotDeviceRect(int slot, qreal ratio);
+
+    // ceil(kTableWidth * ratio) x ceil(kTableHeight * ratio) device pixels,
+    // marked with the ratio; logical coordinates are those of the client area.
     const QImage& BackBuffer() const { return buffer_; }
     // Called with every rectangle of the back buffer that a paint changed.
     void SetChangedCallback(std::function<void(const QRect&)> changed);
