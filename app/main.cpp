@@ -12,6 +12,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tryngo"));
+    // Ties the window to its menu entry and icon on the desktop.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TRYNGO_APP_ID));
     // The language comes before any window; Qt installs translators only once
     // the application object exists.
     tryngo::ChooseStartupLanguage();
