@@ -21,6 +21,7 @@
 #include "LanguageModules.h"
 #include "MessageCatalogue.h"
 #include "OptiesUnit.h"
+#include "PixelRatio.h"
 #include "Prompts.h"
 #include "Random.h"
 #include "SettingsFile.h"
@@ -38,9 +39,30 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent* event) override {
+    void paintEvent(QPaintEvent*) override {
+        // The buffer carries the screen's pixel ratio, so drawn at the origin
+        // it lands pixel for pixel; Qt clips the copy to the repainted area.
         QPainter painter(this);
-        painter.drawImage(event->rect(), form_.painter_.BackBuffer(), event->rect());
+        painter.drawImage(QPoint(0, 0), form_.painter_.BackBuffer());
+        // A ratio that changed without an event of its own is taken up after
+        // this copy, which Qt has magnified meanwhile.
+        if (UsablePixelRatio(devicePixelRatioF()) != form_.painter_.DevicePixelRatio())
+            QMetaObject::invokeMethod(
+                this, [this] { FollowPixelRatio(); }, Qt::QueuedConnection);
+    }
+    bool event(QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::Show:
+            case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+            case QEvent::DevicePixelRatioChange:
+#endif
+                FollowPixelRatio();
+                break;
+            default:
+                break;
+        }
+        return QWidget::event(event);
     }
     // Qt grabs the mouse for the widget that saw the press, so the release
     // arrives here even when the pointer has left the table.
@@ -54,6 +76,12 @@ protected:
     }
 
 private:
+    // Cards are drawn at the screen's own density rather than magnified: on
+    // another ratio (another screen, a changed scale) the table is drawn anew.
+    void FollowPixelRatio() {
+        if (form_.painter_.SetDevicePixelRatio(devicePixelRatioF())) form_.painter_.PaintTable();
+    }
+
     TMainForm& form_;
 };
 
@@ -203,6 +231,7 @@ void TMainForm::FormCreate() {
     state_.Selection.clear();
     Button1->hide();
     // Minimize and restore arrive as window state changes (changeEvent).
+    painter_.SetDevicePixelRatio(table_->devicePixelRatioF());
     painter_.PaintTable();
 }
 
