@@ -1,5 +1,5 @@
 // How long the card painter takes: one slot of each shape and filling, and
-// the whole table of fifteen cards.
+// the whole table of fifteen cards at 1x and on high-density screens.
 
 #include <benchmark/benchmark.h>
 
@@ -62,17 +62,24 @@ void BM_PaintSelectionFrame(benchmark::State& bench) {
 }
 BENCHMARK(BM_PaintSelectionFrame)->Unit(benchmark::kMicrosecond);
 
+// Argument: the device pixel ratio in percent.
 void BM_PaintTable(benchmark::State& bench) {
     // Mostly three figures, every shape and filling, two cards selected.
     Table table({"1333", "2323", "3313", "1332", "2322", "3312", "1331", "2321", "3311", "1233",
                  "2222", "3211", "1133", "2132", "3121"});
     table.state.Selection << QStringLiteral("2") << QStringLiteral("9");
+    table.painter.SetDevicePixelRatio(static_cast<qreal>(bench.range(0)) / 100);
     for (auto _ : bench) {
         table.painter.PaintTable();
         benchmark::DoNotOptimize(table.painter.BackBuffer().constBits());
     }
 }
-BENCHMARK(BM_PaintTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintTable)
+    ->ArgNames({"ratio_percent"})
+    ->Args({100})
+    ->Args({150})
+    ->Args({200})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
