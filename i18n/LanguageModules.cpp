@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "MessageCatalogue.h"
+#include "ModuleCheck.h"
 
 namespace tryngo {
 namespace {
@@ -190,10 +191,17 @@ ModuleLoad LoadLanguageModule(const QString& modulePath) {
 
     QFile file(modulePath);
     if (!file.open(QIODevice::ReadOnly)) return ModuleLoad::Invalid;
+    // The bytes stay for as long as the module is active: exactly the file, no more.
+    const qint64 size = file.size();
+    if (size > kMaxModuleSize) return ModuleLoad::Invalid;
     auto module = std::make_unique<LoadedModule>();
     module->path = modulePath;
-    module->bytes = file.read(kMaxModuleSize + 1);
-    if (module->bytes.size() > kMaxModuleSize) return ModuleLoad::Invalid;
+    module->bytes = file.read(size);
+    if (module->bytes.size() != size || file.error() != QFileDevice::NoError)
+        return ModuleLoad::Invalid;
+    // QTranslator would accept lengths and offsets running out of the file, and
+    // follow dependencies to other files: the structure is checked first.
+    if (!IsSoundModule(module->bytes)) return ModuleLoad::Invalid;
     // An empty translation would be installed to no effect and answer every
     // message with the empty text: not a module.
     if (!module->translator.load(reinterpret_cast<const uchar*>(module->bytes.constData()),
