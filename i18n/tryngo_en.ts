@@ -182,6 +182,153 @@
     </message>
 </context>
 <context>
+    <name>TableAccessibility</name>
+    <message>
+        <source>Cards on the table</source>
+        <translation>Cards on the table</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>purple</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>teal</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <translation>lime</translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation>navy</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation>maroon</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>olive</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>gray</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>silver</translation>
+    </message>
+    <message>
+        <source>fuchsia</source>
+        <translation>fuchsia</translation>
+    </message>
+    <message>
+        <source>aqua</source>
+        <translation>aqua</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>color %1</source>
+        <translation>color %1</translation>
+    </message>
+    <message>
+        <source>one rectangle</source>
+        <translation>one rectangle</translation>
+    </message>
+    <message>
+        <source>two rectangles</source>
+        <translation>two rectangles</translation>
+    </message>
+    <message>
+        <source>three rectangles</source>
+        <translation>three rectangles</translation>
+    </message>
+    <message>
+        <source>one oval</source>
+        <translation>one oval</translation>
+    </message>
+    <message>
+        <source>two ovals</source>
+        <translation>two ovals</translation>
+    </message>
+    <message>
+        <source>three ovals</source>
+        <translation>three ovals</translation>
+    </message>
+    <message>
+        <source>one wave</source>
+        <translation>one wave</translation>
+    </message>
+    <message>
+        <source>two waves</source>
+        <translation>two waves</translation>
+    </message>
+    <message>
+        <source>three waves</source>
+        <translation>three waves</translation>
+    </message>
+    <message>
+        <source>Finds</source>
+        <translation>Finds</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Misses</translation>
+    </message>
+    <message>
+        <source>Cards left</source>
+        <translation>Cards left</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Playing time</source>
+        <translation>Playing time</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Slot %1: %2</source>
+        <translation>Slot %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, selected</translation>
+    </message>
+</context>
+<context>
     <name>MessageCatalogue</name>
     <message>
         <source>65296</source>

@@ -182,6 +182,153 @@
     </message>
 </context>
 <context>
+    <name>TableAccessibility</name>
+    <message>
+        <source>Cards on the table</source>
+        <translation>Kaarten op tafel</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rood</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>groen</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>paars</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>zwart</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>wit</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>blauwgroen</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>geel</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blauw</translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <translation>limoengroen</translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation>marineblauw</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation>kastanjebruin</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>olijfgroen</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>grijs</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>zilvergrijs</translation>
+    </message>
+    <message>
+        <source>fuchsia</source>
+        <translation>fuchsia</translation>
+    </message>
+    <message>
+        <source>aqua</source>
+        <translation>cyaan</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>oranje</translation>
+    </message>
+    <message>
+        <source>color %1</source>
+        <translation>kleur %1</translation>
+    </message>
+    <message>
+        <source>one rectangle</source>
+        <translation>één rechthoek</translation>
+    </message>
+    <message>
+        <source>two rectangles</source>
+        <translation>twee rechthoeken</translation>
+    </message>
+    <message>
+        <source>three rectangles</source>
+        <translation>drie rechthoeken</translation>
+    </message>
+    <message>
+        <source>one oval</source>
+        <translation>één ovaal</translation>
+    </message>
+    <message>
+        <source>two ovals</source>
+        <translation>twee ovalen</translation>
+    </message>
+    <message>
+        <source>three ovals</source>
+        <translation>drie ovalen</translation>
+    </message>
+    <message>
+        <source>one wave</source>
+        <translation>één golfvorm</translation>
+    </message>
+    <message>
+        <source>two waves</source>
+        <translation>twee golfvormen</translation>
+    </message>
+    <message>
+        <source>three waves</source>
+        <translation>drie golfvormen</translation>
+    </message>
+    <message>
+        <source>Finds</source>
+        <translation>Gevonden</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Missers</translation>
+    </message>
+    <message>
+        <source>Cards left</source>
+        <translation>Kaarten over</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Playing time</source>
+        <translation>Speeltijd</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Slot %1: %2</source>
+        <translation>Vak %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, geselecteerd</translation>
+    </message>
+</context>
+<context>
     <name>MessageCatalogue</name>
     <message>
         <source>65296</source>

@@ -26,6 +26,8 @@
 #include "Random.h"
 #include "SettingsFile.h"
 #include "SettingsLocation.h"
+#include "TableAccessibility.h"
+#include "TableKeyboard.h"
 
 namespace tryngo {
 
@@ -110,13 +112,19 @@ TMainForm::TMainForm(const QString& settingsPath, QWidget* parent)
       screenHeight_(PrimaryScreenHeight) {
     BuildWindow();
     FormCreate();
+    SetUpKeyboardPlay();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+    // Keyboard play and the screen readers read the game state, which goes
+    // before the widgets do (and hiding them moves the keyboard focus).
+    delete keyboard_;
+    keyboard_ = nullptr;
+}
 
 // The window as designed: controls, names, sizes and English texts.
 void TMainForm::BuildWindow() {
@@ -200,6 +208,7 @@ void TMainForm::BuildWindow() {
     painter_.SetChangedCallback([this](const QRect& rect) {
         // Shown at once, as a direct draw on the window would be.
         table_->repaint(rect);
+        TableChanged();
     });
 }
 
@@ -416,4 +425,21 @@ void TMainForm::changeEvent(QEvent* event) {
 bool TMainForm::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) FormActivate();
     return QMainWindow::event(event);
+}
+
+// --- keyboard play and screen readers ---
+
+void TMainForm::SetUpKeyboardPlay() {
+    // The table takes the arrow keys, Space and Enter; Tab still leads on to
+    // "&Add cards" and Alt still opens the menu.
+    table_->setFocusPolicy(Qt::StrongFocus);
+    // A key toggles a slot exactly as a completed click does.
+    const auto toggle = [this](int slot) { play_.ToggleSlot(slot); };
+    keyboard_ = new TableKeyboard(*table_, state_, painter_, toggle);
+    auto* access = new TableAccessibility(*keyboard_, state_, settings_, toggle);
+    access->NameStatusPanels(QList<QLabel*>(panels_.begin(), panels_.end()));
+}
+
+void TMainForm::TableChanged() {
+    if (keyboard_) keyboard_->TableChanged();
 }

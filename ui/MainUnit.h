@@ -28,6 +28,7 @@ class TOptiesForm;
 class THelpForm;
 
 namespace tryngo {
+class TableKeyboard;
 class TableView;
 }
 
@@ -111,6 +112,10 @@ private:
     void FormMouseDown(Qt::MouseButton button, int x, int y);
     void FormMouseUp(Qt::MouseButton button, int x, int y);
     void SetPanel(int panel, const QString& text);
+    // Keyboard play and screen-reader access to the table; TableChanged keeps
+    // them in step with every change of the table's picture.
+    void SetUpKeyboardPlay();
+    void TableChanged();
 
     QString settingsPath_;
     tryngo::SettingsRecord settings_;
@@ -132,6 +137,7 @@ private:
     QWidget* StatusBar1 = nullptr;
     std::array<QLabel*, kPanelCount> panels_{};
     QTimer* Timer1 = nullptr;
+    tryngo::TableKeyboard* keyboard_ = nullptr;
 
     QPointer<TAboutBox> aboutBox_;
     QPointer<TOptiesForm> optiesForm_;

@@ -103,7 +103,8 @@ TEST_F(TranslationSources, EnglishCatalogueIsTheBuiltInOne) {
             // The windows' own texts are the English source texts themselves.
             EXPECT_EQ(text, source) << context.toStdString();
             EXPECT_TRUE(context == "TMainForm" || context == "TOptiesForm" ||
-                        context == "THelpForm" || context == "TAboutBox")
+                        context == "THelpForm" || context == "TAboutBox" ||
+                        context == "TableAccessibility")
                 << context.toStdString();
         }
     }

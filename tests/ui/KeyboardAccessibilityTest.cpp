@@ -1,0 +1,595 @@
+// Keyboard play and screen-reader access on the main window: the arrow keys
+// never land on an empty slot, Space and Enter judge exactly as clicks do, the
+// focus mark never touches a card pixel and shows only between a key and the
+// next mouse press; the table's items carry the cards' names and selection in
+// the language in force and report their changes.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "Cards.h"
+#include "Colors.h"
+#include "FocusMark.h"
+#include "LanguageModules.h"
+#include "MainUnit.h"
+#include "MessageCatalogue.h"
+#include "Prompts.h"
+#include "Random.h"
+#include "TableAccessibility.h"
+#include "TableKeyboard.h"
+#include "TablePainter.h"
+
+using namespace tryngo;
+
+namespace {
+
+constexpr std::uint32_t kSeed = 20240611;
+
+// Answers every box from a script and remembers what was asked.
+class ScriptedPrompter : public Prompter {
+public:
+    void Information(const QString& text) override { informations.append(text); }
+    bool Confirm(const QString& text) override {
+        questions.append(text);
+        if (answers.empty()) return false;
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void Error(const QString& text) override { errors.append(text); }
+
+    QStringList informations;
+    QStringList questions;
+    QStringList errors;
+    std::deque<bool> answers;
+};
+
+QPoint SlotCentre(int slot) { return TablePainter::SlotOrigin(slot) + QPoint(50, 70); }
+int Column(int slot) { return (slot - 1) / 3; }
+int Row(int slot) { return (slot - 1) % 3; }
+
+class KeyboardTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        Random::Shared().Pin(kSeed);
+        form_ = MakeForm();
+    }
+    void TearDown() override {
+        form_.reset();
+        Random::Shared().Unpin();
+    }
+
+    std::unique_ptr<TMainForm> MakeForm() {
+        return std::make_unique<TMainForm>(dir_.filePath(QStringLiteral("Tryngo.ini")));
+    }
+    static TableKeyboard& Keyboard(const TMainForm& form) {
+        auto* keyboard = form.findChild<TableKeyboard*>();
+        EXPECT_NE(keyboard, nullptr);
+        return *keyboard;
+    }
+    static void NewGame(TMainForm& form) {
+        form.findChild<QAction*>(QStringLiteral("Nieuwspel1"))->trigger();
+    }
+    static void Key(TMainForm& form, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(form.TableWidget(), key, modifiers);
+    }
+    static void Click(TMainForm& form, int slot) {
+        QTest::mouseClick(form.TableWidget(), Qt::LeftButton, Qt::NoModifier, SlotCentre(slot));
+    }
+    // Walks the mark to target with the arrow keys only.
+    static void MoveTo(TMainForm& form, int target) {
+        TableKeyboard& keyboard = Keyboard(form);
+        if (!keyboard.MarkVisible()) Key(form, Qt::Key_Right);  // shows where the keys stand
+        for (int steps = 0; keyboard.FocusSlot() != target; ++steps) {
+            ASSERT_LT(steps, 20) << "cannot reach slot " << target;
+            const int at = keyboard.FocusSlot();
+            if (Column(target) != Column(at))
+                Key(form, Column(target) > Column(at) ? Qt::Key_Right : Qt::Key_Left);
+            else
+                Key(form, Row(target) > Row(at) ? Qt::Key_Down : Qt::Key_Up);
+        }
+    }
+    // Three table positions that form a KWINK (want true) or do not.
+    static std::array<int, 3> FindGroup(const TMainForm& form, bool kwink) {
+        const QStringList& table = const_cast<TMainForm&>(form).State().Table;
+        for (int i = 0; i < table.size(); ++i)
+            for (int j = i + 1; j < table.size(); ++j)
+                for (int k = j + 1; k < table.size(); ++k)
+                    if (IsMatch(table, i, j, k) == kwink) return {i, j, k};
+        ADD_FAILURE() << "no such group on the table";
+        return {0, 1, 2};
+    }
+    // What the table shows on the screen, overlay and all.
+    static QImage Shown(const TMainForm& form) {
+        return form.TableWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    // Puts fifteen given cards on the table, as a game in progress.
+    void LayFifteen() {
+        GameState& state = form_->State();
+        state.Table = {"1111", "2222", "3332", "1232", "2313", "3121", "1333", "2112",
+                       "3223", "1213", "2331", "3132", "1321", "2123", "3333"};
+        state.Deck = {"1122", "2211", "3311"};
+        state.Selection.clear();
+        state.GameRunning = true;
+        state.GameOver = false;
+        form_->PaintTable();
+    }
+
+    QTemporaryDir dir_;
+    ScriptedPrompter prompter_;
+    ScopedPrompter scoped_{prompter_};
+    std::unique_ptr<TMainForm> form_;
+};
+
+TEST(SlotSteps, NeverLandOnAnEmptySlotAndStayWhenNothingLiesThatWay) {
+    const SlotStep steps[] = {SlotStep::Left, SlotStep::Right, SlotStep::Up, SlotStep::Down};
+    for (int cards = 1; cards <= 15; ++cards)
+        for (int from = 1; from <= cards; ++from)
+            for (SlotStep step : steps) {
+                const int to = StepSlot(from, step, cards);
+                EXPECT_TRUE(to >= 1 && to <= cards)
+                    << "from " << from << " with " << cards << " cards: " << to;
+            }
+
+    const struct {
+        int from;
+        SlotStep step;
+        int cards;
+        int expected;
+    } cases[] = {
+        {1, SlotStep::Right, 12, 4},   {4, SlotStep::Left, 12, 1},    {1, SlotStep::Left, 12, 1},
+        {1, SlotStep::Up, 12, 1},      {3, SlotStep::Down, 12, 3},    {5, SlotStep::Up, 12, 4},
+        {10, SlotStep::Right, 12, 10},                                 // slots 13 to 15 are empty
+        {12, SlotStep::Right, 12, 12}, {11, SlotStep::Right, 13, 13},  // the only card there
+        {12, SlotStep::Right, 13, 13}, {13, SlotStep::Down, 13, 11},   // nearest card below
+        {14, SlotStep::Down, 14, 12},  {13, SlotStep::Down, 15, 14},  {7, SlotStep::Right, 9, 7},
+        {15, SlotStep::Up, 15, 14},    {15, SlotStep::Left, 15, 12},  {2, SlotStep::Right, 15, 5},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StepSlot(c.from, c.step, c.cards), c.expected)
+            << "from " << c.from << " with " << c.cards << " cards";
+}
+
+TEST(SlotSteps, AMarkWhoseCardWentMovesToTheNearestCard) {
+    const struct {
+        int slot;
+        int cards;
+        int expected;
+    } cases[] = {
+        {5, 12, 5}, {0, 12, 1}, {13, 12, 10}, {14, 12, 11}, {15, 12, 12},
+        {13, 9, 7}, {15, 9, 9}, {12, 10, 9},  {4, 0, 0},    {15, 1, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NearestCardSlot(c.slot, c.cards), c.expected)
+            << "slot " << c.slot << " with " << c.cards << " cards";
+}
+
+TEST(FocusMarkDrawing, StaysInTheGapsAtEveryPixelRatio) {
+    // Every pixel the mark paints lies in FocusMarkRect and outside every
+    // slot's bitmap, also when the buffer holds more device pixels than
+    // logical ones.
+    for (qreal ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+        QImage before(qCeil(kTableWidth * ratio), qCeil(kTableHeight * ratio),
+                      QImage::Format_RGB32);
+        before.setDevicePixelRatio(ratio);
+        before.fill(QColor(0x80, 0x80, 0x00));
+        for (int slot = 1; slot <= 15; ++slot) {
+            QImage after = before.copy();
+            after.setDevicePixelRatio(ratio);
+            {
+                QPainter painter(&after);
+                DrawFocusMark(painter, slot);
+            }
+            int changed = 0;
+            for (int y = 0; y < after.height(); ++y)
+                for (int x = 0; x < after.width(); ++x) {
+                    if (after.pixel(x, y) == before.pixel(x, y)) continue;
+                    ++changed;
+                    // The logical pixel this device pixel shows.
+                    const QPoint logical(static_cast<int>((x + 0.5) / ratio),
+                                         static_cast<int>((y + 0.5) / ratio));
+                    ASSERT_TRUE(FocusMarkRect(slot).contains(logical))
+                        << "ratio " << ratio << " slot " << slot << " device " << x << "," << y
+                        << " logical " << logical.x() << "," << logical.y();
+                    for (int other = 1; other <= 15; ++other)
+                        ASSERT_FALSE(TablePainter::SlotRect(other).contains(logical))
+                            << "ratio " << ratio << " slot " << slot << " paints into slot "
+                            << other << " at " << logical.x() << "," << logical.y();
+                }
+            EXPECT_GT(changed, 500 * ratio * ratio) << "ratio " << ratio << " slot " << slot;
+        }
+    }
+}
+
+TEST_F(KeyboardTest, MarkShowsOnlyAfterAKeyAndGoesAtTheNextMouseClick) {
+    NewGame(*form_);
+    TableKeyboard& keyboard = Keyboard(*form_);
+    const QImage plain = Shown(*form_);
+    EXPECT_FALSE(keyboard.MarkVisible());
+    EXPECT_EQ(keyboard.FocusSlot(), 1);
+    EXPECT_EQ(Shown(*form_), plain);
+
+    Key(*form_, Qt::Key_Right);  // the first key only shows the mark
+    EXPECT_TRUE(keyboard.MarkVisible());
+    EXPECT_EQ(keyboard.FocusSlot(), 1);
+    const QImage marked = Shown(*form_);
+    EXPECT_NE(marked, plain);
+    for (const QRect& r : FocusMarkRegion(1)) {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QRgb pixel = marked.pixel(x, y);
+                EXPECT_TRUE(pixel == qRgb(0, 0, 0) || pixel == qRgb(255, 255, 255))
+                    << x << "," << y;
+            }
+    }
+
+    Key(*form_, Qt::Key_Right);
+    Key(*form_, Qt::Key_Down);
+    EXPECT_EQ(keyboard.FocusSlot(), 5);
+    EXPECT_TRUE(form_->State().Selection.isEmpty()) << "moving selects nothing";
+
+    // A mouse click takes the mark away; the keys go on from the clicked card.
+    Click(*form_, 9);
+    EXPECT_FALSE(keyboard.MarkVisible());
+    EXPECT_EQ(keyboard.FocusSlot(), 9);
+    EXPECT_EQ(form_->State().Selection, QStringList{QStringLiteral("9")});
+    const QImage clicked = Shown(*form_);
+    EXPECT_EQ(clicked, form_->Painter().BackBuffer().convertToFormat(QImage::Format_RGB32))
+        << "without the mark the table shows exactly the painter's picture";
+
+    // Space on a hidden mark shows it and toggles the card it stands on.
+    Key(*form_, Qt::Key_Space);
+    EXPECT_TRUE(keyboard.MarkVisible());
+    EXPECT_TRUE(form_->State().Selection.isEmpty());
+    // Keys with Alt, Ctrl or Shift are not the table's.
+    for (Qt::KeyboardModifier modifier :
+         {Qt::AltModifier, Qt::ControlModifier, Qt::ShiftModifier}) {
+        Key(*form_, Qt::Key_Left, modifier);
+        Key(*form_, Qt::Key_Space, modifier);
+    }
+    EXPECT_EQ(keyboard.FocusSlot(), 9);
+    EXPECT_TRUE(form_->State().Selection.isEmpty());
+}
+
+TEST_F(KeyboardTest, MarkNeverChangesACardOrFramePixel) {
+    LayFifteen();
+    Click(*form_, 2);
+    Click(*form_, 14);  // two frames, so frame pixels are compared as well
+    const QImage plain = Shown(*form_);
+    TableKeyboard& keyboard = Keyboard(*form_);
+    for (int slot = 1; slot <= 15; ++slot) {
+        MoveTo(*form_, slot);
+        ASSERT_TRUE(keyboard.MarkVisible());
+        const QImage marked = Shown(*form_);
+        for (int other = 1; other <= 15; ++other) {
+            const QRect area = TablePainter::SlotRect(other);
+            EXPECT_EQ(marked.copy(area), plain.copy(area))
+                << "mark on slot " << slot << " changes slot " << other;
+        }
+        // Outside the mark nothing else changes either.
+        int differing = 0;
+        const QRegion mark = FocusMarkRegion(slot);
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x)
+                if (marked.pixel(x, y) != plain.pixel(x, y)) {
+                    ++differing;
+                    ASSERT_TRUE(mark.contains(QPoint(x, y))) << x << "," << y;
+                }
+        EXPECT_GT(differing, 0) << "the mark of slot " << slot << " shows";
+    }
+    EXPECT_EQ(form_->State().Selection, (QStringList{"2", "14"}));
+}
+
+TEST_F(KeyboardTest, GroupJudgedByKeysEndsAsTheSameGroupClicked) {
+    const struct {
+        bool kwink;
+        Qt::Key key;
+    } cases[] = {{true, Qt::Key_Space}, {false, Qt::Key_Return}, {true, Qt::Key_Enter}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kwink ? "a KWINK" : "a wrong group");
+        struct Outcome {
+            GameState state;
+            QStringList panels;
+            QStringList informations;
+            bool addCardsHidden;
+            QImage picture;
+        };
+        const auto play = [&](bool byKeys) {
+            auto form = MakeForm();
+            form->Settings().Sounds = false;
+            Random::Shared().Pin(kSeed);
+            prompter_.informations.clear();
+            NewGame(*form);
+            for (int position : FindGroup(*form, c.kwink)) {
+                if (byKeys) {
+                    MoveTo(*form, position + 1);
+                    Key(*form, c.key);
+                } else {
+                    Click(*form, position + 1);
+                }
+            }
+            Outcome outcome{form->State(),
+                            {},
+                            prompter_.informations,
+                            form->findChild<QPushButton*>(QStringLiteral("Button1"))->isHidden(),
+                            form->Painter().BackBuffer().copy()};
+            for (int panel = 0; panel < TMainForm::kPanelCount; ++panel)
+                outcome.panels << form->StatusPanelText(panel);
+            return outcome;
+        };
+        const Outcome clicked = play(false);
+        const Outcome keyed = play(true);
+
+        EXPECT_EQ(keyed.state.FoundCount, c.kwink ? 1 : 0);
+        EXPECT_EQ(keyed.state.MissCount, c.kwink ? 0 : 1);
+        EXPECT_EQ(keyed.informations,
+                  QStringList{c.kwink ? QString::fromLatin1(kKwinkFound) : MessageText(65322)});
+        EXPECT_EQ(keyed.state.Table, clicked.state.Table);
+        EXPECT_EQ(keyed.state.Deck, clicked.state.Deck);
+        EXPECT_EQ(keyed.state.Selection, clicked.state.Selection);
+        EXPECT_EQ(keyed.state.FoundCount, clicked.state.FoundCount);
+        EXPECT_EQ(keyed.state.MissCount, clicked.state.MissCount);
+        EXPECT_EQ(keyed.state.HintCount, clicked.state.HintCount);
+        EXPECT_EQ(keyed.state.HintCountdown, clicked.state.HintCountdown);
+        EXPECT_EQ(keyed.panels, clicked.panels);
+        EXPECT_EQ(keyed.informations, clicked.informations);
+        EXPECT_EQ(keyed.addCardsHidden, clicked.addCardsHidden);
+        EXPECT_EQ(keyed.picture, clicked.picture) << "the same slots were repainted alike";
+        if (c.kwink) {
+            EXPECT_EQ(keyed.state.Deck.size(), 66) << "the cards were replaced";
+        }
+    }
+}
+
+TEST_F(KeyboardTest, MarkFollowsWhenItsCardIsRemoved) {
+    LayFifteen();  // slots 1, 2 and 15 hold 1111, 2222 and 3333: a KWINK
+    TableKeyboard& keyboard = Keyboard(*form_);
+    for (int slot : {1, 2, 15}) {
+        MoveTo(*form_, slot);
+        Key(*form_, Qt::Key_Space);
+    }
+    EXPECT_EQ(form_->State().FoundCount, 1);
+    ASSERT_EQ(form_->State().Table.size(), 12) << "fifteen cards: the KWINK is removed";
+    EXPECT_EQ(keyboard.FocusSlot(), 12) << "slot 15 is empty now; 12 is nearest";
+    EXPECT_TRUE(keyboard.MarkVisible());
+    const QImage shown = Shown(*form_);
+    const QRect old = FocusMarkRegion(15).boundingRect();
+    EXPECT_NE(shown.pixel(FocusMarkRegion(12).boundingRect().topLeft()),
+              ToQColor(form_->Settings().BackgroundColor).rgb());
+    EXPECT_EQ(shown.pixel(old.topLeft()), ToQColor(form_->Settings().BackgroundColor).rgb())
+        << "the old mark is gone";
+    EXPECT_FALSE(form_->findChild<QPushButton*>(QStringLiteral("Button1"))->isHidden());
+
+    Key(*form_, Qt::Key_Right);
+    EXPECT_EQ(keyboard.FocusSlot(), 12) << "nothing lies right of slot 12 any more";
+}
+
+TEST_F(KeyboardTest, TabStillReachesAddCardsAndAltStillOpensTheMenu) {
+    NewGame(*form_);
+    form_->show();
+    QApplication::setActiveWindow(form_.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    QWidget* table = form_->TableWidget();
+    auto* addCards = form_->findChild<QPushButton*>(QStringLiteral("Button1"));
+    EXPECT_EQ(table->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(QApplication::focusWidget(), table) << "the table takes the keys first";
+
+    QTest::keyClick(table, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), addCards);
+    QTest::keyClick(addCards, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), table);
+
+    auto* game = form_->findChild<QMenu*>(QStringLiteral("Spel1"));
+    QTest::keyClick(table, Qt::Key_G, Qt::AltModifier);
+    EXPECT_TRUE(game->isVisible()) << "Alt+G opens the Game menu";
+    game->close();
+}
+
+// --- screen readers ---
+
+struct Heard {
+    QAccessible::Event type;
+    int slot;  // 0: the table or another object
+    QAccessible::State changed;
+};
+std::vector<Heard>& HeardEvents() {
+    static std::vector<Heard> heard;
+    return heard;
+}
+void Listen(QAccessibleEvent* event) {
+    QAccessibleInterface* iface = event->accessibleInterface();
+    int slot = 0;
+    if (iface && iface->role() == QAccessible::ListItem && iface->parent())
+        slot = iface->parent()->indexOfChild(iface) + 1;
+    QAccessible::State changed;
+    if (event->type() == QAccessible::StateChanged)
+        changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
+    HeardEvents().push_back({event->type(), slot, changed});
+}
+
+class ScreenReaderTest : public KeyboardTest {
+protected:
+    void SetUp() override {
+        KeyboardTest::SetUp();
+        TableAccessibility::SetEventListener(Listen);
+        HeardEvents().clear();
+    }
+    void TearDown() override {
+        TableAccessibility::SetEventListener(nullptr);
+        KeyboardTest::TearDown();
+    }
+    QAccessibleInterface* Table() const {
+        return QAccessible::queryAccessibleInterface(form_->TableWidget());
+    }
+    bool HeardAbout(int slot, QAccessible::Event type) const {
+        for (const Heard& heard : HeardEvents())
+            if (heard.slot == slot && heard.type == type) return true;
+        return false;
+    }
+    bool HeardSelectionOf(int slot) const {
+        for (const Heard& heard : HeardEvents())
+            if (heard.slot == slot && heard.type == QAccessible::StateChanged &&
+                heard.changed.selected)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(ScreenReaderTest, TableListsOneNamedItemPerCard) {
+    QAccessibleInterface* table = Table();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->role(), QAccessible::List);
+    EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Cards on the table"));
+    EXPECT_EQ(table->childCount(), 0) << "no cards before the first game";
+
+    form_->Settings().FigureColors[3] = 0x123456;  // no colour name: its number instead
+    LayFifteen();
+    ASSERT_EQ(table->childCount(), 15);
+    const struct {
+        int slot;
+        const char* name;
+    } cases[] = {
+        {1, "Slot 1: one rectangle, red, open"},       {2, "Slot 2: two ovals, green, solid"},
+        {3, "Slot 3: three ovals, color 3, dotted"},   {7, "Slot 7: three waves, red, dotted"},
+        {15, "Slot 15: three waves, color 3, dotted"},
+    };
+    for (const auto& c : cases) {
+        QAccessibleInterface* item = table->child(c.slot - 1);
+        ASSERT_NE(item, nullptr) << c.slot;
+        EXPECT_EQ(item->role(), QAccessible::ListItem);
+        EXPECT_EQ(item->text(QAccessible::Name), QString::fromUtf8(c.name));
+        EXPECT_EQ(item->parent(), table);
+        EXPECT_EQ(table->indexOfChild(item), c.slot - 1);
+        EXPECT_TRUE(item->state().selectable);
+        EXPECT_FALSE(item->state().selected);
+        const QPoint centre = item->rect().center();
+        EXPECT_EQ(table->childAt(centre.x(), centre.y()), item);
+    }
+    EXPECT_EQ(table->child(15), nullptr);
+
+    // Fewer cards, fewer items; the ones that went are announced.
+    HeardEvents().clear();
+    form_->State().Table.resize(12);
+    form_->PaintTable();
+    EXPECT_EQ(table->childCount(), 12);
+    EXPECT_TRUE(HeardAbout(0, QAccessible::ObjectDestroyed) ||
+                HeardAbout(13, QAccessible::ObjectDestroyed));
+}
+
+TEST_F(ScreenReaderTest, SelectionShowsInTheStateAndNameAndIsAnnounced) {
+    LayFifteen();
+    QAccessibleInterface* table = Table();
+    QAccessibleInterface* four = table->child(3);
+    ASSERT_NE(four, nullptr);
+    EXPECT_EQ(four->text(QAccessible::Name), QStringLiteral("Slot 4: two ovals, red, dotted"));
+    HeardEvents().clear();
+
+    Click(*form_, 4);
+    QCoreApplication::processEvents();  // the game records the selection after painting
+    EXPECT_TRUE(four->state().selected);
+    EXPECT_EQ(four->text(QAccessible::Name),
+              QStringLiteral("Slot 4: two ovals, red, dotted, selected"));
+    EXPECT_TRUE(HeardSelectionOf(4));
+    EXPECT_TRUE(HeardAbout(4, QAccessible::NameChanged));
+    EXPECT_FALSE(HeardSelectionOf(5));
+
+    // The screen reader's own toggle goes the way of a click.
+    QAccessibleActionInterface* action = four->actionInterface();
+    ASSERT_NE(action, nullptr);
+    EXPECT_TRUE(action->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    HeardEvents().clear();
+    action->doAction(QAccessibleActionInterface::toggleAction());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(four->state().selected);
+    EXPECT_TRUE(HeardSelectionOf(4));
+
+    // A replaced card is announced by its new name.
+    Click(*form_, 1);
+    Click(*form_, 2);
+    HeardEvents().clear();
+    Click(*form_, 15);  // 1111, 2222, 3333: a KWINK among fifteen, removed
+    QCoreApplication::processEvents();
+    EXPECT_EQ(table->childCount(), 12);
+    EXPECT_TRUE(HeardAbout(1, QAccessible::NameChanged));
+    EXPECT_FALSE(table->child(0)->state().selected);
+}
+
+TEST_F(ScreenReaderTest, KeyboardFocusIsTheFocusedItem) {
+    LayFifteen();
+    form_->show();
+    QApplication::setActiveWindow(form_.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    form_->TableWidget()->setFocus();
+    QAccessibleInterface* table = Table();
+    HeardEvents().clear();
+    MoveTo(*form_, 8);
+    EXPECT_TRUE(table->child(7)->state().focused);
+    EXPECT_FALSE(table->child(0)->state().focused);
+    EXPECT_EQ(table->focusChild(), table->child(7));
+    EXPECT_TRUE(HeardAbout(8, QAccessible::Focus));
+}
+
+TEST_F(ScreenReaderTest, NamesFollowTheLanguage) {
+    LayFifteen();
+    Click(*form_, 4);
+    QAccessibleInterface* table = Table();
+    const auto panelName = [this](int panel) {
+        auto* label = form_->findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(panel));
+        return QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+    };
+    form_->UpdateStatusBar();
+    auto* finds = form_->findChild<QLabel*>(QStringLiteral("StatusPanel0"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(finds)->text(QAccessible::Value),
+              QStringLiteral("Kwinks: 0"))
+        << "the panel's text stays readable";
+    const QStringList english = {"Finds", "Misses", "Cards left", "Hint", "Playing time"};
+    for (int panel = 0; panel < 5; ++panel) EXPECT_EQ(panelName(panel), english[panel]);
+
+    HeardEvents().clear();
+    ASSERT_EQ(LoadLanguageModule(QStringLiteral(TRYNGO_DUTCH_MODULE)), ModuleLoad::Loaded);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(table->child(3)->text(QAccessible::Name),
+              QString::fromUtf8("Vak 4: twee ovalen, rood, gestippeld, geselecteerd"));
+    EXPECT_EQ(table->child(2)->text(QAccessible::Name),
+              QString::fromUtf8("Vak 3: drie ovalen, paars, gestippeld"));
+    EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Kaarten op tafel"));
+    EXPECT_TRUE(table->child(3)->state().selected);
+    EXPECT_TRUE(HeardAbout(4, QAccessible::NameChanged)) << "a screen reader hears of it";
+    const QStringList dutch = {"Gevonden", "Missers", "Kaarten over", "Hint", "Speeltijd"};
+    for (int panel = 0; panel < 5; ++panel) EXPECT_EQ(panelName(panel), dutch[panel]);
+
+    UnloadLanguageModule();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(table->child(3)->text(QAccessible::Name),
+              QStringLiteral("Slot 4: two ovals, red, dotted, selected"));
+}
+
+TEST(ColorNames, KnownColoursByValueOtherwiseByNumber) {
+    const struct {
+        ColorValue value;
+        int number;
+        const char* name;
+    } cases[] = {
+        {0x0000FF, 1, "red"},     {0x008000, 2, "green"}, {0x800080, 3, "purple"},
+        {0x000000, 1, "black"},   {0xFFFFFF, 2, "white"}, {0x808000, 3, "teal"},
+        {0x00FFFF, 1, "yellow"},  {0xFF0000, 2, "blue"},  {0x0000FE, 1, "color 1"},
+        {0x123456, 3, "color 3"}, {0xFF0000FF, 1, "red"},  // bits above the 24 do not count
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ColorName(c.value, c.number), QString::fromLatin1(c.name)) << c.name;
+}
+
+}  // namespace

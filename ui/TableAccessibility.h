@@ -1,0 +1,98 @@
+#pragma once
+// Screen-reader access to the table and the status bar. Each slot that holds a
+// card is an item of the table (a list) named after its card in the language in
+// force, with its selection and keyboard focus as states; the status panels get
+// names that say what they count. Changes reach screen readers as accessibility
+// events. Texts are in the translation context "TableAccessibility".
+
+#include <QAccessible>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <array>
+#include <functional>
+
+#include "Cards.h"
+#include "GameState.h"
+#include "SettingsRecord.h"
+
+class QLabel;
+class QWidget;
+
+namespace tryngo {
+
+class TableKeyboard;
+
+// The name of a figure colour: a known colour by its value ("red", "teal"...),
+// otherwise "color" and its number.
+QString ColorName(ColorValue value, int colorNumber);
+// "two ovals, red, dotted": amount and shape, colour, filling.
+QString CardDescription(const CardCode& code, const SettingsRecord& settings);
+// "Slot 4: two ovals, red, dotted", with ", selected" for a selected slot.
+QString SlotName(int slot, const GameState& state, const SettingsRecord& settings);
+// What status panel 0 to 4 shows: "Finds", "Misses", "Cards left", "Hint",
+// "Playing time".
+QString StatusPanelName(int panel);
+
+class TableAccessibility : public QObject {
+    Q_OBJECT
+
+public:
+    // toggle is the game's own toggle of a slot, for a screen reader's "toggle"
+    // action on an item.
+    TableAccessibility(TableKeyboard& keyboard, const GameState& state,
+                       const SettingsRecord& settings, std::function<void(int)> toggle);
+    ~TableAccessibility() override;
+
+    // Accessibility events go to Qt's screen-reader bridge, or only to
+    // listener while one is set (a test's: off screen no bridge runs). They
+    // are worked out only while a bridge is active or a listener is set.
+    static void SetEventListener(std::function<void(QAccessibleEvent*)> listener);
+
+    // Gives panels[i] the name StatusPanelName(i); its value stays its text.
+    void NameStatusPanels(const QList<QLabel*>& panels);
+
+    // Compares the table with what screen readers were last told and sends
+    // the differences: items that came or went, names, selection and focus.
+    void Refresh();
+
+    // For the accessible interfaces.
+    QWidget& Table() const;
+    int Cards() const;
+    bool Holds(int slot) const { return slot >= 1 && slot <= Cards(); }
+    QString Name(int slot) const;
+    bool Selected(int slot) const;
+    bool Focused(int slot) const;
+    QAccessibleInterface* Item(int slot);
+    // The slot of one of this table's items, 0 for any other interface.
+    int SlotOfItem(const QAccessibleInterface* item) const;
+    int SlotAt(QPoint tablePoint) const;
+    void Toggle(int slot);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void TableChanged();
+    static bool Listening();
+    static void Announce(QAccessibleEvent& event);
+
+    struct Told {
+        bool present = false;
+        bool selected = false;
+        bool focused = false;
+        QString name;
+    };
+    static constexpr int kSlots = 15;
+
+    QWidget& table_;
+    TableKeyboard& keyboard_;
+    const GameState& state_;
+    const SettingsRecord& settings_;
+    std::function<void(int)> toggle_;
+    std::array<Told, kSlots + 1> told_{};
+    std::array<QAccessible::Id, kSlots + 1> items_{};
+    bool refreshPending_ = false;
+};
+
+}  // namespace tryngo

@@ -1,0 +1,71 @@
+#pragma once
+// Keyboard play on the table: the arrow keys move a focus mark over the slots
+// that hold cards, and Space or Enter toggles the marked slot as a completed
+// click would. The mark shows once a key has been used and goes at the next
+// mouse press; it is drawn by a transparent layer over the table, so the
+// painter's picture stays exactly as designed.
+
+#include <QObject>
+#include <functional>
+
+#include "GameState.h"
+
+class QWidget;
+
+namespace tryngo {
+
+class TablePainter;
+
+enum class SlotStep { Left, Right, Up, Down };
+
+// The slot one step from `from` lands on among slots 1 to cards (the slots that
+// hold a card): the nearest card strictly on that side, fewest columns (or rows)
+// away first, then fewest rows (or columns) across, then the lower number.
+// Stays on `from` when that side holds no card.
+int StepSlot(int from, SlotStep step, int cards);
+
+// The slot with a card nearest to slot on the grid (the lower number on a tie);
+// slot itself when it holds one, 0 when the table is empty.
+int NearestCardSlot(int slot, int cards);
+
+class TableKeyboard : public QObject {
+    Q_OBJECT
+
+public:
+    // toggle is the game's own toggle of a slot (GamePlay::ToggleSlot).
+    TableKeyboard(QWidget& table, const GameState& state, const TablePainter& painter,
+                  std::function<void(int)> toggle);
+
+    // The slot the keys act on; 0 while the table holds no card.
+    int FocusSlot() const { return focusSlot_; }
+    bool MarkVisible() const { return markVisible_ && focusSlot_ != 0; }
+    QWidget& Table() const { return table_; }
+
+    // After every change of the table's picture: a mark whose card went moves
+    // to the nearest card.
+    void TableChanged();
+
+signals:
+    // The focus slot, the mark's visibility or the table's cards changed.
+    void Changed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool KeyPress(int key);
+    void SetFocusSlot(int slot);
+    void SetMarkVisible(bool visible);
+    void UpdateMark(int slot);
+    int Cards() const;
+
+    QWidget& table_;
+    const GameState& state_;
+    const TablePainter& painter_;
+    std::function<void(int)> toggle_;
+    QWidget* overlay_ = nullptr;
+    int focusSlot_ = 0;
+    bool markVisible_ = false;
+};
+
+}  // namespace tryngo
