@@ -1,6 +1,7 @@
 #include "TableKeyboard.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -150,8 +151,16 @@ bool TableKeyboard::eventFilter(QObject* watched, QEvent* event) {
             }
             return false;
         }
+        case QEvent::FocusOut: {
+            // Tabbing away hands the keys to "&Add cards": the mark goes with
+            // them. A menu or a message box only borrows the keys.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+                SetMarkVisible(false);
+            emit Changed();
+            return false;
+        }
         case QEvent::FocusIn:
-        case QEvent::FocusOut:
             emit Changed();
             return false;
         case QEvent::Resize:

@@ -2,7 +2,7 @@
 // Keyboard play on the table: the arrow keys move a focus mark over the slots
 // that hold cards, and Space or Enter toggles the marked slot as a completed
 // click would. The mark shows once a key has been used and goes at the next
-// mouse press; it is drawn by a transparent layer over the table, so the
+// mouse press or when Tab leads away; it is drawn by a transparent layer over the table, so the
 // painter's picture stays exactly as designed.
 
 #include <QObject>

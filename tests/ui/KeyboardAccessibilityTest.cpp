@@ -387,8 +387,11 @@ TEST_F(KeyboardTest, TabStillReachesAddCardsAndAltStillOpensTheMenu) {
     EXPECT_EQ(table->focusPolicy(), Qt::StrongFocus);
     EXPECT_EQ(QApplication::focusWidget(), table) << "the table takes the keys first";
 
+    Key(*form_, Qt::Key_Down);
+    EXPECT_TRUE(Keyboard(*form_).MarkVisible());
     QTest::keyClick(table, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), addCards);
+    EXPECT_FALSE(Keyboard(*form_).MarkVisible()) << "the keys have gone to the button";
     QTest::keyClick(addCards, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), table);
 
