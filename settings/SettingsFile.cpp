@@ -5,7 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -24,6 +28,156 @@ namespace {
 
 constexpr MessageId kUnableToWrite = 65331;
 
+// --- Section headers without their ']' ---
+// SimpleIni reads a '[' line without its ']' as a section whose name runs on over the next
+// lines up to the next key's '='; a save writes that name out as yet another broken header,
+// so the keys move and the file grows at every save. Such a header, with the comments just
+// before it and all that follows it up to the next sound header, is therefore kept out of
+// SimpleIni's sight and written back byte for byte in front of that header (or at the end).
+
+// Lines kept aside, and the section whose header came next (none: the end of the file).
+struct KeptLines {
+    QByteArray bytes;
+    std::optional<QByteArray> beforeSection;
+};
+
+struct SplitText {
+    QByteArray sound;  // what SimpleIni reads
+    std::vector<KeptLines> kept;
+};
+
+bool IsIniBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
+
+// An entry as SimpleIni's reader (FindEntry) meets it, at the first non-blank of a line.
+struct IniEntry {
+    enum Kind { Comment, Header, BrokenHeader, Other } kind = Other;
+    qsizetype lineStart = 0;
+    QByteArray name;  // a header's section
+};
+
+// Read as SimpleIni reads: blanks and line breaks between entries; ';' or '#' opens a comment
+// line; '[' a header, whose name starts after any blanks (line breaks included) and ends at
+// ']', broken when a line break or the end comes first; anything else is a key line.
+std::vector<IniEntry> ReadEntries(QByteArrayView text, qsizetype from) {
+    std::vector<IniEntry> entries;
+    const qsizetype size = text.size();
+    qsizetype at = from;
+    const auto skipToLineEnd = [&] {
+        while (at < size && !IsLineBreak(text[at])) ++at;
+    };
+    for (;;) {
+        while (at < size && IsIniBlank(text[at])) ++at;
+        if (at == size) break;
+        IniEntry entry;
+        entry.lineStart = at;
+        while (entry.lineStart > from && !IsLineBreak(text[entry.lineStart - 1])) --entry.lineStart;
+        if (text[at] == ';' || text[at] == '#') {
+            entry.kind = IniEntry::Comment;
+            skipToLineEnd();
+        } else if (text[at] == '[') {
+            ++at;
+            while (at < size && IsIniBlank(text[at])) ++at;
+            const qsizetype nameStart = at;
+            while (at < size && text[at] != ']' && !IsLineBreak(text[at])) ++at;
+            if (at < size && text[at] == ']') {
+                qsizetype nameEnd = at;
+                while (nameEnd > nameStart && IsIniBlank(text[nameEnd - 1])) --nameEnd;
+                entry.kind = IniEntry::Header;
+                entry.name = text.sliced(nameStart, nameEnd - nameStart).toByteArray();
+                skipToLineEnd();
+            } else {
+                entry.kind = IniEntry::BrokenHeader;
+            }
+        } else {
+            skipToLineEnd();
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+SplitText SplitOffBrokenHeaders(const QByteArray& bytes) {
+    // SimpleIni reads no further than a NUL, and a save keeps nothing after one.
+    const qsizetype nul = bytes.indexOf('\0');
+    const QByteArrayView text(bytes.constData(), nul < 0 ? bytes.size() : nul);
+    const std::vector<IniEntry> entries =
+        ReadEntries(text, text.startsWith("\xEF\xBB\xBF") ? 3 : 0);
+
+    SplitText split;
+    qsizetype soundFrom = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].kind != IniEntry::BrokenHeader) continue;
+        // The comments in front of the header go with it: SimpleIni would hang them on the
+        // next entry, and with none left they would be lost.
+        std::size_t first = i;
+        while (first > 0 && entries[first - 1].kind == IniEntry::Comment) --first;
+        std::size_t next = i + 1;
+        while (next < entries.size() && entries[next].kind != IniEntry::Header) ++next;
+
+        const qsizetype start = entries[first].lineStart;
+        const qsizetype end = next < entries.size() ? entries[next].lineStart : text.size();
+        split.sound += text.sliced(soundFrom, start - soundFrom);
+        KeptLines kept{text.sliced(start, end - start).toByteArray(), std::nullopt};
+        if (next < entries.size()) kept.beforeSection = entries[next].name;
+        split.kept.push_back(std::move(kept));
+        soundFrom = end;
+        i = next;
+    }
+    split.sound += text.sliced(soundFrom);
+    return split;
+}
+
+// Section names as SimpleIni compares them: ASCII letters without regard to case.
+bool SameSection(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+// SimpleIni writes each section once, its header a line "[name]"; no other line it writes
+// starts with '['. The sections' order may differ from the file's (a section given twice is
+// written as one), so kept lines go by the name of the header they preceded. Lines that
+// preceded the unnamed section "[]", whose keys come first without a header, go in front of
+// the first header.
+std::string PutBackKeptLines(const std::string& saved, const std::vector<KeptLines>& kept) {
+    if (kept.empty()) return saved;
+    std::vector<bool> placed(kept.size(), false);
+    std::string out;
+    std::size_t at = std::string_view(saved).starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    out.append(saved, 0, at);
+    bool firstHeader = true;
+    while (at < saved.size()) {
+        const std::size_t lineBreak = saved.find('\n', at);
+        const std::size_t end = lineBreak == std::string::npos ? saved.size() : lineBreak + 1;
+        std::string_view line(saved.data() + at, end - at);
+        if (line.starts_with('[')) {
+            if (line.ends_with('\n')) line.remove_suffix(1);
+            const std::string_view name =
+                line.substr(1, line.size() - 1 - (line.ends_with(']') ? 1 : 0));
+            for (std::size_t k = 0; k < kept.size(); ++k) {
+                const auto& before = kept[k].beforeSection;
+                if (placed[k] || !before) continue;
+                const std::string_view target(before->constData(),
+                                              static_cast<std::size_t>(before->size()));
+                if (SameSection(target, name) || (firstHeader && target.empty())) {
+                    out.append(kept[k].bytes.constData(),
+                               static_cast<std::size_t>(kept[k].bytes.size()));
+                    placed[k] = true;
+                }
+            }
+            firstHeader = false;
+        }
+        out.append(saved, at, end - at);
+        at = end;
+    }
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        if (!placed[k])
+            out.append(kept[k].bytes.constData(), static_cast<std::size_t>(kept[k].bytes.size()));
+    }
+    return out;
+}
+
 // CSimpleIniA compares section and key names without regard to case.
 class IniDocument {
 public:
@@ -36,7 +190,11 @@ public:
 
     // False leaves the document empty.
     bool Parse(const QByteArray& bytes) {
-        if (ini_.LoadData(bytes.constData(), static_cast<size_t>(bytes.size())) >= 0) return true;
+        SplitText split = SplitOffBrokenHeaders(bytes);
+        if (ini_.LoadData(split.sound.constData(), static_cast<size_t>(split.sound.size())) >= 0) {
+            kept_ = std::move(split.kept);
+            return true;
+        }
         ini_.Reset();
         return false;
     }
@@ -70,11 +228,15 @@ public:
 
     bool Serialize(std::string& out) const {
         // A file that came with a UTF-8 signature keeps it; a new file gets none.
-        return ini_.Save(out, true) >= 0;
+        std::string saved;
+        if (ini_.Save(saved, true) < 0) return false;
+        out = PutBackKeptLines(saved, kept_);
+        return true;
     }
 
 private:
     CSimpleIniA ini_;
+    std::vector<KeptLines> kept_;
 };
 
 enum class FileRead { Missing, Read, Unreadable };

@@ -19,17 +19,21 @@ QByteArray ReadBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A section header without its ']' makes the INI reader file the keys after it under
+// A section header without its ']' made the INI reader file the keys after it under
 // a section named by the rest of the text up to the '=', line breaks included. Saving
-// writes that name out as a header, which reads back as yet another such section: the
-// key moves and the file gains a line at every save. Disabled until the settings file
-// keeps such lines as they were.
-TEST(SettingsFileFindings, DISABLED_AHeaderWithoutItsBracketSurvivesSavingUnchanged) {
+// wrote that name out as a header, which read back as yet another such section: the
+// key moved and the file gained a line at every save.
+TEST(SettingsFileFindings, AHeaderWithoutItsBracketSurvivesSavingUnchanged) {
     static constexpr const char* kFiles[] = {
         "[Window\nLeft=10\n",
         "[Window\r\nLeft=10\r\n",
         "[C \r\td=",  // as the fuzzer found it: a lone CR ends the header's line
         "[Colors\nCards=255\n[Options]\nQuiet=1\n",
+        "\xEF\xBB\xBF[Window\nLeft=10\n[Options]\nQuiet=1\n",
+        "[Options]\nQuiet=1\n; the window\n[Window\nLeft=10\n",
+        "[Options]\nQuiet=1\n[Window\nLeft=10\n[]\nTop=5\n",           // before the unnamed section
+        "[Options]\nQuiet=1\n[Window\nLeft=10\n[options]\nHints=1\n",  // a section given twice
+        "[\n\nLeft=10\n[   Window\nTop=1\n",  // names start after blanks, even line breaks
     };
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -56,6 +60,93 @@ TEST(SettingsFileFindings, DISABLED_AHeaderWithoutItsBracketSurvivesSavingUnchan
             }
         }
     }
+}
+
+void WriteText(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Our twelve keys, each off its default, with room for foreign lines before, between and
+// after the two sections.
+QByteArray OurFile(const char* before, const char* between, const char* after) {
+    return QByteArray(before) + "[Colors]\n1=1\n2=2\n3=3\nBackGround=4\nCards=5\nSelected=6\n" +
+           between +
+           "[Options]\nQuiet=1\nSounds=0\nHints=1\nSimpleGame=1\nHintSpeed=2\nLanguage=2\n" + after;
+}
+
+SettingsRecord OurRecord() {
+    SettingsRecord record;
+    record.FigureColors = {0, 1, 2, 3};
+    record.BackgroundColor = 4;
+    record.CardColor = 5;
+    record.SelectedColor = 6;
+    record.Quiet = true;
+    record.Sounds = false;
+    record.Hints = true;
+    record.SimpleGame = true;
+    record.HintSpeed = 2;
+    record.Language = 2;
+    return record;
+}
+
+// A broken header and the lines after it, up to the next sound header, are someone else's:
+// they neither hide our keys before or after them nor get rewritten, and the lines stay
+// where they were.
+TEST(SettingsFileFindings, OurKeysReadAndSaveAroundAHeaderWithoutItsBracket) {
+    static constexpr const char* kForeign = "; the window\r\n[Window\r\nLeft = 10\r\n";
+    const struct {
+        const char* where;
+        QByteArray file;
+    } cases[] = {
+        {"first", OurFile(kForeign, "", "")},
+        {"between", OurFile("", kForeign, "")},
+        {"last", OurFile("", "", kForeign)},
+        {"last, without a final line break", OurFile("", "", "[Window\r\nLeft = 10")},
+    };
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QString::fromLatin1(kSettingsFileName));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        WriteText(path, c.file);
+        SettingsRecord record;
+        DefaultColors(record);
+        ASSERT_TRUE(LoadSettings(path, record).ok);
+        EXPECT_EQ(record, OurRecord());
+
+        // Our own file again, byte for byte: the foreign lines in their place.
+        ASSERT_TRUE(SaveSettings(path, record).ok);
+        EXPECT_EQ(ReadBytes(path).toStdString(),
+                  QByteArray(c.file).replace("Selected=6\n", "Selected=6\n\n\n").toStdString());
+    }
+}
+
+// Keys after a broken header belong to it, not to the section before it: they are kept as
+// text and none of them reaches the record, as SimpleIni alone would not have read them
+// either. The section the header seems to name gets ours as a sound section of its own.
+TEST(SettingsFileFindings, KeysAfterAHeaderWithoutItsBracketAreNotOurs) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QString::fromLatin1(kSettingsFileName));
+    WriteText(path, "[Options]\nQuiet=1\n[Colors\nCards=255\nHints=1\n");
+    SettingsRecord record;
+    DefaultColors(record);
+    ASSERT_TRUE(LoadSettings(path, record).ok);
+    SettingsRecord expected;  // as a file with only Quiet=1 gives it
+    DefaultColors(expected);
+    expected.Sounds = true;
+    expected.HintSpeed = 1;
+    expected.Quiet = true;
+    EXPECT_EQ(record, expected);
+
+    ASSERT_TRUE(SaveSettings(path, record).ok);
+    EXPECT_EQ(ReadBytes(path).toStdString(),
+              "[Options]\nQuiet=1\nSounds=1\nHints=0\nSimpleGame=0\nHintSpeed=1\nLanguage=0\n"
+              "\n\n[Colors]\n1=255\n2=32768\n3=8388736\nBackGround=8421376\nCards=14811135\n"
+              "Selected=0\n"
+              "[Colors\nCards=255\nHints=1\n");
 }
 
 }  // namespace
