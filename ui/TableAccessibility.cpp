@@ -20,6 +20,8 @@ namespace {
 constexpr int kCardWidth = 100;
 constexpr int kCardHeight = 140;
 
+// Every text passed here is marked with QT_TRANSLATE_NOOP in this context, so
+// lupdate finds it wherever it is written.
 QString Translate(const char* text) {
     return QCoreApplication::translate("TableAccessibility", text);
 }
