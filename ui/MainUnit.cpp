@@ -364,9 +364,11 @@ void TMainForm::FormMouseUp(Qt::MouseButton button, int x, int y) {
 }
 
 void TMainForm::Opties1Click() {
-    const int hintSpeed = settings_.HintSpeed;
-    if (optiesForm_ && optiesForm_->exec() == QDialog::Accepted) PaintTable();
-    if (settings_.HintSpeed != hintSpeed) RestartHintCountdown();
+    if (optiesForm_) {
+        const OptionsOutcome outcome = RunOptionsDialog(*optiesForm_, *this);
+        if (outcome.answeredOk) PaintTable();
+        if (outcome.hintSpeedChanged) RestartHintCountdown();
+    }
     UpdateStatusBar();
 }
 
