@@ -270,8 +270,10 @@ bool TMainForm::SaveSettings() {
 
 bool TMainForm::SwitchLanguageNow(int language) {
     // The windows re-read their texts on QEvent::LanguageChange; the game timer
-    // keeps running.
-    return tryngo::SwitchLanguageNow(language) != LanguageSwitch::Failed;
+    // keeps running. The hint line is in the old language, so it goes.
+    if (tryngo::SwitchLanguageNow(language) == LanguageSwitch::Failed) return false;
+    ClearHintPanel();
+    return true;
 }
 
 void TMainForm::SetDialogs(TAboutBox* aboutBox, TOptiesForm* optiesForm, THelpForm* helpForm) {

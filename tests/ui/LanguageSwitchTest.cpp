@@ -1,0 +1,134 @@
+// Switching the language from the options dialog while a game runs: every
+// window speaks Dutch at once, the dialog closes answering Cancel, and the game
+// and its clock go on.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
+
+#include "AboutUnit.h"
+#include "HelpUnit.h"
+#include "LanguageModules.h"
+#include "MainUnit.h"
+#include "MessageCatalogue.h"
+#include "OptiesUnit.h"
+#include "Prompts.h"
+#include "Random.h"
+
+using namespace tryngo;
+
+namespace {
+
+class RecordingPrompter : public Prompter {
+public:
+    void Information(const QString& text) override { informations.append(text); }
+    bool Confirm(const QString&) override { return false; }
+    void Error(const QString& text) override { errors.append(text); }
+    QStringList informations;
+    QStringList errors;
+};
+
+class LanguageSwitchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        Random::Shared().Pin(77);
+        main_ = std::make_unique<TMainForm>(dir_.filePath(QStringLiteral("Tryngo.ini")));
+        about_ = std::make_unique<TAboutBox>(main_.get());
+        opties_ = std::make_unique<TOptiesForm>(*main_, main_.get());
+        help_ = std::make_unique<THelpForm>(main_.get());
+        main_->SetDialogs(about_.get(), opties_.get(), help_.get());
+    }
+    void TearDown() override {
+        help_.reset();
+        opties_.reset();
+        about_.reset();
+        main_.reset();
+        UnloadLanguageModule();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        Random::Shared().Unpin();
+    }
+
+    // Runs the Options command and picks a language item once the dialog is up.
+    void ChooseLanguageInOptions(int item) {
+        QTimer::singleShot(0, opties_.get(), [this, item] {
+            opties_->findChild<QRadioButton*>(QStringLiteral("RadioGroup1Item%1").arg(item))
+                ->click();
+            // A failed switch leaves the dialog open; close it as the player would.
+            if (opties_->isVisible()) opties_->reject();
+        });
+        main_->findChild<QAction*>(QStringLiteral("Opties1"))->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+
+    QTemporaryDir dir_;
+    RecordingPrompter prompter_;
+    ScopedPrompter scoped_{prompter_};
+    std::unique_ptr<TMainForm> main_;
+    std::unique_ptr<TAboutBox> about_;
+    std::unique_ptr<TOptiesForm> opties_;
+    std::unique_ptr<THelpForm> help_;
+};
+
+}  // namespace
+
+TEST_F(LanguageSwitchTest, SwitchToDutchDuringAGameChangesEveryWindowAndKeepsTheClock) {
+    main_->Settings().Hints = true;
+    main_->findChild<QAction*>(QStringLiteral("Nieuwspel1"))->trigger();
+    for (int tick = 0; tick < 60 && main_->StatusPanelText(3).isEmpty(); ++tick)
+        main_->Timer1Timer();
+    ASSERT_FALSE(main_->StatusPanelText(3).isEmpty()) << "a hint line to be emptied";
+    const QStringList table = main_->State().Table;
+    const auto playingTime = main_->State().PlayingTimeMs;
+
+    ChooseLanguageInOptions(2);
+
+    // The notice comes before the switch, so it is still English.
+    EXPECT_EQ(prompter_.informations,
+              QStringList{"Language is being changed, reopen options to save settings, then "
+                          "restart Tryngo!"});
+    EXPECT_EQ(opties_->result(), QDialog::Rejected) << "a switch closes answering Cancel";
+    EXPECT_FALSE(opties_->isVisible());
+    EXPECT_EQ(main_->Settings().Language, 2);
+
+    // Every window, shown or not, now reads Dutch.
+    EXPECT_EQ(main_->findChild<QMenu*>(QStringLiteral("Spel1"))->title(), "&Spel");
+    EXPECT_EQ(main_->findChild<QPushButton*>(QStringLiteral("Button1"))->text(), "&Bijleggen");
+    EXPECT_EQ(opties_->windowTitle(), "Tryngo! opties");
+    EXPECT_EQ(help_->windowTitle(), "Help over Tryngo!");
+    EXPECT_EQ(about_->windowTitle(), "Informatie over Tryngo!");
+    EXPECT_EQ(MessageText(65318), "Kaarten over: ");
+
+    // The status bar is rewritten in Dutch; the old hint line is gone.
+    EXPECT_TRUE(main_->StatusPanelText(2).startsWith("Kaarten over: "));
+    EXPECT_EQ(main_->StatusPanelText(0), "Kwinks: 0");
+    EXPECT_TRUE(main_->StatusPanelText(3).isEmpty());
+
+    // The game goes on: same cards, the clock still runs.
+    EXPECT_EQ(main_->State().Table, table);
+    EXPECT_TRUE(main_->GameTimerActive());
+    main_->Timer1Timer();
+    EXPECT_EQ(main_->State().PlayingTimeMs, playingTime + 1000);
+}
+
+TEST_F(LanguageSwitchTest, AMissingModuleKeepsTheDialogOpenAndAutoLoadsNothing) {
+    // No English module lies beside this test program: the switch fails quietly.
+    ChooseLanguageInOptions(1);
+    EXPECT_EQ(prompter_.informations, QStringList{MessageText(65314)});
+    EXPECT_TRUE(ActiveLanguageModulePath().isEmpty());
+    EXPECT_EQ(main_->Settings().Language, 1);
+    EXPECT_EQ(main_->findChild<QPushButton*>(QStringLiteral("Button1"))->text(), "&Add cards");
+
+    prompter_.informations.clear();
+    ChooseLanguageInOptions(0);
+    EXPECT_EQ(prompter_.informations, QStringList{MessageText(65313)});
+    EXPECT_EQ(main_->Settings().Language, 0);
+    EXPECT_TRUE(ActiveLanguageModulePath().isEmpty());
+}
