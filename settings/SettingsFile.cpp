@@ -226,15 +226,33 @@ public:
         return WriteInteger(section, key, value ? 1 : 0);
     }
 
-    bool Serialize(std::string& out) const {
+    bool Serialize(std::string& out) {
+        DropEmptyUnnamedSection();
         // A file that came with a UTF-8 signature keeps it; a new file gets none.
         std::string saved;
         if (ini_.Save(saved, true) < 0) return false;
         out = PutBackKeptLines(saved, kept_);
+        // A first key whose name starts with the signature's bytes would read back as a
+        // signature and a shorter name; a line break in front keeps the name whole.
+        if (!ini_.IsUnicode() && std::string_view(out).starts_with("\xEF\xBB\xBF"))
+            out.insert(out.begin(), '\n');
         return true;
     }
 
 private:
+    // "[]" names the part before the first header. With neither keys nor comment SimpleIni
+    // still writes it, as the blank lines that part sections, at the top of the file; read
+    // back, it is gone, and the next save would differ from this one.
+    void DropEmptyUnnamedSection() {
+        if (ini_.GetSectionSize("") != 0) return;
+        CSimpleIniA::TNamesDepend sections;
+        ini_.GetAllSections(sections);
+        const bool commented = std::any_of(sections.begin(), sections.end(), [](const auto& s) {
+            return *s.pItem == '\0' && s.pComment != nullptr;
+        });
+        if (!commented) ini_.Delete("", nullptr);
+    }
+
     CSimpleIniA ini_;
     std::vector<KeptLines> kept_;
 };

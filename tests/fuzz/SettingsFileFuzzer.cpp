@@ -1,6 +1,6 @@
 // The settings file from arbitrary bytes: loading must give a sound record, and
 // saving over a file of foreign content must neither crash nor lose the record
-// nor the player's other keys.
+// nor the player's other keys, and a second save must give the same file.
 
 #include <strings.h>
 
@@ -52,8 +52,9 @@ void CheckOtherKeysKept(const QByteArray& before, const QByteArray& after) {
     CSimpleIniA::TNamesDepend sections;
     old.GetAllSections(sections);
     for (const auto& section : sections) {
-        // A name with a line break comes from a header without its ']': a known fault
-        // (tests/settings/FuzzFindingsTest.cpp), skipped so the search goes on.
+        // SimpleIni alone files the keys after a header without its ']' under a name that
+        // runs over the line break; the loader keeps those lines as they were instead, which
+        // CheckBrokenHeadersKept sees to.
         if (std::strpbrk(section.pItem, "\r\n") != nullptr) continue;
         CSimpleIniA::TNamesDepend keys;
         old.GetAllKeys(section.pItem, keys);
@@ -64,6 +65,37 @@ void CheckOtherKeysKept(const QByteArray& before, const QByteArray& after) {
             TRYNGO_FUZZ_CHECK(is != nullptr && std::strcmp(was, is) == 0);
         }
     }
+}
+
+// The text as SimpleIni's lines (a CR, an LF or both end one), as far as it reads them (up to a
+// NUL) and without a UTF-8 signature.
+QList<QByteArray> Lines(QByteArray text) {
+    const qsizetype nul = text.indexOf('\0');
+    if (nul >= 0) text.truncate(nul);
+    if (text.startsWith("\xEF\xBB\xBF")) text.remove(0, 3);
+    return text.replace("\r\n", "\n").replace('\r', '\n').split('\n');
+}
+
+// Every line holding a section header without its ']' is in the saved file as it was.
+void CheckBrokenHeadersKept(const QByteArray& before, const QByteArray& after) {
+    const QList<QByteArray> saved = Lines(after);
+    const auto skipBlanks = [](const QByteArray& line, qsizetype at) {
+        while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+        return at;
+    };
+    for (const QByteArray& line : Lines(before)) {
+        qsizetype at = skipBlanks(line, 0);
+        if (at == line.size() || line[at] != '[' || line.contains(']')) continue;
+        // With nothing after the '[', the name starts on a later line and may end in ']'.
+        if (skipBlanks(line, at + 1) == line.size()) continue;
+        TRYNGO_FUZZ_CHECK(saved.contains(line));
+    }
+}
+
+QList<QByteArray> NonBlankLines(const QByteArray& text) {
+    QList<QByteArray> lines = text.split('\n');
+    lines.removeIf([](const QByteArray& line) { return line.isEmpty(); });
+    return lines;
 }
 
 QByteArray ReadFile(const QString& path) {
@@ -97,7 +129,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         DefaultColors(reread);
         TRYNGO_FUZZ_CHECK(LoadSettings(saved, reread).ok);
         TRYNGO_FUZZ_CHECK(reread == record);
-        CheckOtherKeysKept(bytes, ReadFile(saved));
+        const QByteArray once = ReadFile(saved);
+        CheckOtherKeysKept(bytes, once);
+        CheckBrokenHeadersKept(bytes, once);
+        // Saving what was saved moves or adds no line. SimpleIni may still shift blank lines
+        // once (a comment it hung on "[]" becomes the next section's), then the file settles.
+        TRYNGO_FUZZ_CHECK(SaveSettings(saved, record).ok);
+        const QByteArray twice = ReadFile(saved);
+        TRYNGO_FUZZ_CHECK(NonBlankLines(twice) == NonBlankLines(once));
+        TRYNGO_FUZZ_CHECK(SaveSettings(saved, record).ok);
+        TRYNGO_FUZZ_CHECK(ReadFile(saved) == twice);
     }
     return 0;
 }

@@ -149,4 +149,40 @@ TEST(SettingsFileFindings, KeysAfterAHeaderWithoutItsBracketAreNotOurs) {
               "[Colors\nCards=255\nHints=1\n");
 }
 
+// SimpleIni writes an unnamed section ("[]") with neither keys nor comment as two blank
+// lines at the top, which read back as nothing: the second save differed from the first.
+TEST(SettingsFileFindings, AnEmptyUnnamedSectionLeavesNoBlankLinesOnTop) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QString::fromLatin1(kSettingsFileName));
+    for (const char* content : {"[Colors]\n[]\n", "\xEF\xBB\xBF[]\n[Options]\nQuiet=1\n"}) {
+        SCOPED_TRACE(content);
+        WriteText(path, content);
+        SettingsRecord record;
+        DefaultColors(record);
+        ASSERT_TRUE(LoadSettings(path, record).ok);
+        ASSERT_TRUE(SaveSettings(path, record).ok);
+        const QByteArray once = ReadBytes(path);
+        EXPECT_FALSE(once.startsWith('\n') || once.startsWith("\xEF\xBB\xBF\n"));
+        ASSERT_TRUE(SaveSettings(path, record).ok);
+        EXPECT_EQ(ReadBytes(path).toStdString(), once.toStdString());
+    }
+}
+
+// A file without the UTF-8 signature whose first key's name starts with the signature's
+// bytes: saved with that key on top, it read back as a signature and a shorter name.
+TEST(SettingsFileFindings, AKeyNamedWithTheSignatureBytesKeepsItsName) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QString::fromLatin1(kSettingsFileName));
+    WriteText(path, "\n\xEF\xBB\xBFKey=1\n[Options]\nQuiet=1\n");
+    SettingsRecord record;
+    DefaultColors(record);
+    ASSERT_TRUE(LoadSettings(path, record).ok);
+    for (int save = 0; save < 2; ++save) {
+        ASSERT_TRUE(SaveSettings(path, record).ok);
+        EXPECT_TRUE(ReadBytes(path).startsWith("\n\xEF\xBB\xBFKey=1\n")) << save;
+    }
+}
+
 }  // namespace
