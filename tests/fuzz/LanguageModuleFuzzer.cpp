@@ -1,5 +1,6 @@
 // A language module from arbitrary bytes: loading it either fails cleanly or
-// makes it the active module, whose texts the windows and messages then read.
+// makes it the active module, whose texts the windows and messages then read,
+// every message of it included.
 
 #include <QCoreApplication>
 #include <QString>
@@ -10,6 +11,7 @@
 #include "FuzzSupport.h"
 #include "LanguageModules.h"
 #include "MessageCatalogue.h"
+#include "ModuleCheck.h"
 
 using namespace tryngo;
 using namespace tryngo::fuzz;
@@ -41,6 +43,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)QCoreApplication::translate("TMainForm", "&New game");
     (void)QCoreApplication::translate("TOptiesForm", "Colors");
     (void)QCoreApplication::translate("TAboutBox", "OK");
+    // Every message by its own key, so that each is read to its end, in each plural form.
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    for (const ModuleMessageKey& key : ModuleMessageKeys(bytes)) {
+        for (const int n : {-1, 1, 2, 5, 21, 1000}) {
+            (void)QCoreApplication::translate(key.context.constData(), key.sourceText.constData(),
+                                              key.comment.constData(), n);
+        }
+    }
     UnloadLanguageModule();
     TRYNGO_FUZZ_CHECK(ActiveLanguageModulePath().isEmpty());
     return 0;
