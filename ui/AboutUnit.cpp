@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "LogoDecoder.h"
+#include "WindowFont.h"
 
 #if !defined(TRYNGO_VERSION_MAJOR) || !defined(TRYNGO_VERSION_MINOR) || \
     !defined(TRYNGO_VERSION_PATCH) || !defined(TRYNGO_VERSION_TWEAK)
@@ -42,12 +43,6 @@ QString FormatFileVersion(FileVersion version) {
 }  // namespace tryngo
 
 namespace {
-
-QFont WindowFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    return font;
-}
 
 QPixmap Logo() {
     QFile file(QStringLiteral(":/tryngo/logo.jpg"));

@@ -7,16 +7,7 @@
 
 #include "Colors.h"
 #include "HelpTexts.h"
-
-namespace {
-
-QFont WindowFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    return font;
-}
-
-}  // namespace
+#include "WindowFont.h"
 
 THelpForm::THelpForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -28,6 +28,7 @@
 #include "SettingsLocation.h"
 #include "TableAccessibility.h"
 #include "TableKeyboard.h"
+#include "WindowFont.h"
 
 namespace tryngo {
 
@@ -134,10 +135,7 @@ void TMainForm::BuildWindow() {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(WindowFont());
 
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));

@@ -19,6 +19,7 @@
 #include "Colors.h"
 #include "MessageCatalogue.h"
 #include "Prompts.h"
+#include "WindowFont.h"
 
 namespace tryngo {
 
@@ -119,9 +120,9 @@ void TOptiesForm::BuildWindow() {
     setFixedSize(kClientWidth, kClientHeight);
     setSizeGripEnabled(false);
 
-    QFont normal(QStringLiteral("Sans Serif"));
-    normal.setStyleHint(QFont::SansSerif);
-    normal.setPixelSize(11);
+    QFont normal = WindowFont();
+    // Set explicitly, so a control given this font (the hint-speed list) does not
+    // take over its group's bold.
     normal.setBold(false);
     setFont(normal);
     QFont bold = normal;

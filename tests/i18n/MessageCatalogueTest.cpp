@@ -2,30 +2,10 @@
 
 #include <map>
 
+#include "MapMessageSource.h"
 #include "MessageCatalogue.h"
 
 using namespace tryngo;
-
-namespace {
-
-class MapSource : public MessageSource {
-public:
-    explicit MapSource(std::map<MessageId, QString> texts) : texts_(std::move(texts)) {}
-    QString Lookup(MessageId id) const override {
-        auto it = texts_.find(id);
-        return it == texts_.end() ? QString() : it->second;
-    }
-
-private:
-    std::map<MessageId, QString> texts_;
-};
-
-struct ActiveSource {
-    explicit ActiveSource(const MessageSource* s) { SetActiveMessageSource(s); }
-    ~ActiveSource() { SetActiveMessageSource(nullptr); }
-};
-
-}  // namespace
 
 TEST(MessageCatalogue, BuiltInTextsKeepTheirExactWording) {
     const struct {

@@ -17,6 +17,7 @@
 #include "HelpTexts.h"
 #include "HelpUnit.h"
 #include "MessageCatalogue.h"
+#include "MapMessageSource.h"
 
 using namespace tryngo;
 
@@ -24,23 +25,6 @@ using namespace tryngo;
 void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
-
-class MapSource : public MessageSource {
-public:
-    explicit MapSource(std::map<MessageId, QString> texts) : texts_(std::move(texts)) {}
-    QString Lookup(MessageId id) const override {
-        auto it = texts_.find(id);
-        return it == texts_.end() ? QString() : it->second;
-    }
-
-private:
-    std::map<MessageId, QString> texts_;
-};
-
-struct ActiveSource {
-    explicit ActiveSource(const MessageSource* s) { SetActiveMessageSource(s); }
-    ~ActiveSource() { SetActiveMessageSource(nullptr); }
-};
 
 // Stands in for a language module's window texts.
 class FakeTranslator : public QTranslator {

@@ -30,31 +30,13 @@
 #include "TableAccessibility.h"
 #include "TableKeyboard.h"
 #include "TablePainter.h"
+#include "ScriptedPrompter.h"
 
 using namespace tryngo;
 
 namespace {
 
 constexpr std::uint32_t kSeed = 20240611;
-
-// Answers every box from a script and remembers what was asked.
-class ScriptedPrompter : public Prompter {
-public:
-    void Information(const QString& text) override { informations.append(text); }
-    bool Confirm(const QString& text) override {
-        questions.append(text);
-        if (answers.empty()) return false;
-        const bool answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    void Error(const QString& text) override { errors.append(text); }
-
-    QStringList informations;
-    QStringList questions;
-    QStringList errors;
-    std::deque<bool> answers;
-};
 
 QPoint SlotCentre(int slot) { return TablePainter::SlotOrigin(slot) + QPoint(50, 70); }
 int Column(int slot) { return (slot - 1) / 3; }

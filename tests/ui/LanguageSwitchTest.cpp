@@ -21,19 +21,11 @@
 #include "OptiesUnit.h"
 #include "Prompts.h"
 #include "Random.h"
+#include "ScriptedPrompter.h"
 
 using namespace tryngo;
 
 namespace {
-
-class RecordingPrompter : public Prompter {
-public:
-    void Information(const QString& text) override { informations.append(text); }
-    bool Confirm(const QString&) override { return false; }
-    void Error(const QString& text) override { errors.append(text); }
-    QStringList informations;
-    QStringList errors;
-};
 
 class LanguageSwitchTest : public ::testing::Test {
 protected:
@@ -69,7 +61,7 @@ protected:
     }
 
     QTemporaryDir dir_;
-    RecordingPrompter prompter_;
+    ScriptedPrompter prompter_;
     ScopedPrompter scoped_{prompter_};
     std::unique_ptr<TMainForm> main_;
     std::unique_ptr<TAboutBox> about_;

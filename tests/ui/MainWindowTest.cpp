@@ -24,29 +24,11 @@
 #include "Prompts.h"
 #include "Random.h"
 #include "TablePainter.h"
+#include "ScriptedPrompter.h"
 
 using namespace tryngo;
 
 namespace {
-
-// Answers every box from a script and remembers what was asked.
-class ScriptedPrompter : public Prompter {
-public:
-    void Information(const QString& text) override { informations.append(text); }
-    bool Confirm(const QString& text) override {
-        questions.append(text);
-        if (answers.empty()) return false;
-        const bool answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    void Error(const QString& text) override { errors.append(text); }
-
-    QStringList informations;
-    QStringList questions;
-    QStringList errors;
-    std::deque<bool> answers;
-};
 
 QPoint SlotCentre(int slot) { return TablePainter::SlotOrigin(slot) + QPoint(50, 70); }
 

@@ -26,6 +26,7 @@
 #include "OptiesUnit.h"
 #include "Prompts.h"
 #include "SettingsRecord.h"
+#include "ScriptedPrompter.h"
 
 using namespace tryngo;
 
@@ -57,20 +58,6 @@ public:
     bool saveSucceeds = true;
     std::vector<int> switches;
     bool switchSucceeds = false;
-};
-
-class RecordingPrompter : public Prompter {
-public:
-    void Information(const QString& text) override { informations.append(text); }
-    bool Confirm(const QString& text) override {
-        questions.append(text);
-        return false;
-    }
-    void Error(const QString& text) override { errors.append(text); }
-
-    QStringList informations;
-    QStringList questions;
-    QStringList errors;
 };
 
 // Answers the colour picker from a script: a colour, or nothing for Cancel.
@@ -153,7 +140,7 @@ protected:
     bool AnsweredOk() const { return dialog_->result() == QDialog::Accepted; }
 
     FakeHost host_;
-    RecordingPrompter prompter_;
+    ScriptedPrompter prompter_;
     ScopedPrompter scopedPrompter_;
     ScriptedPicker picker_;
     std::unique_ptr<TOptiesForm> dialog_;

@@ -1,0 +1,26 @@
+#pragma once
+// Answers every message box from a script and remembers what was asked, so no
+// window test ever blocks on a box. An unscripted question is answered No.
+
+#include <QStringList>
+#include <deque>
+
+#include "Prompts.h"
+
+class ScriptedPrompter : public tryngo::Prompter {
+public:
+    void Information(const QString& text) override { informations.append(text); }
+    bool Confirm(const QString& text) override {
+        questions.append(text);
+        if (answers.empty()) return false;
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void Error(const QString& text) override { errors.append(text); }
+
+    QStringList informations;
+    QStringList questions;
+    QStringList errors;
+    std::deque<bool> answers;
+};
