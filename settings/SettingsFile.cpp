@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #ifdef Q_OS_UNIX
@@ -129,10 +130,11 @@ SplitText SplitOffBrokenHeaders(const QByteArray& bytes) {
 }
 
 // Section names as SimpleIni compares them: ASCII letters without regard to case.
-bool SameSection(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [&](char x, char y) { return lower(x) == lower(y); });
+std::string SectionKey(std::string_view name) {
+    std::string key(name);
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return key;
 }
 
 // SimpleIni writes each section once, its header a line "[name]"; no other line it writes
@@ -142,8 +144,18 @@ bool SameSection(std::string_view a, std::string_view b) {
 // the first header.
 std::string PutBackKeptLines(const std::string& saved, const std::vector<KeptLines>& kept) {
     if (kept.empty()) return saved;
+    std::unordered_map<std::string, std::vector<std::size_t>> waiting;
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        const auto& before = kept[k].beforeSection;
+        if (before) waiting[SectionKey(before->toStdString())].push_back(k);
+    }
     std::vector<bool> placed(kept.size(), false);
     std::string out;
+    const auto put = [&](std::size_t k) {
+        out.append(kept[k].bytes.constData(), static_cast<std::size_t>(kept[k].bytes.size()));
+        placed[k] = true;
+    };
+
     std::size_t at = std::string_view(saved).starts_with("\xEF\xBB\xBF") ? 3 : 0;
     out.append(saved, 0, at);
     bool firstHeader = true;
@@ -153,28 +165,24 @@ std::string PutBackKeptLines(const std::string& saved, const std::vector<KeptLin
         std::string_view line(saved.data() + at, end - at);
         if (line.starts_with('[')) {
             if (line.ends_with('\n')) line.remove_suffix(1);
-            const std::string_view name =
-                line.substr(1, line.size() - 1 - (line.ends_with(']') ? 1 : 0));
-            for (std::size_t k = 0; k < kept.size(); ++k) {
-                const auto& before = kept[k].beforeSection;
-                if (placed[k] || !before) continue;
-                const std::string_view target(before->constData(),
-                                              static_cast<std::size_t>(before->size()));
-                if (SameSection(target, name) || (firstHeader && target.empty())) {
-                    out.append(kept[k].bytes.constData(),
-                               static_cast<std::size_t>(kept[k].bytes.size()));
-                    placed[k] = true;
-                }
+            if (line.ends_with(']')) line.remove_suffix(1);
+            std::vector<std::size_t> here;
+            for (const std::string& name : {SectionKey(line.substr(1)), std::string()}) {
+                if (name.empty() && !firstHeader) continue;
+                const auto found = waiting.find(name);
+                if (found == waiting.end()) continue;
+                here.insert(here.end(), found->second.begin(), found->second.end());
+                waiting.erase(found);
             }
+            std::sort(here.begin(), here.end());  // in the file's order
+            for (std::size_t k : here) put(k);
             firstHeader = false;
         }
         out.append(saved, at, end - at);
         at = end;
     }
-    for (std::size_t k = 0; k < kept.size(); ++k) {
-        if (!placed[k])
-            out.append(kept[k].bytes.constData(), static_cast<std::size_t>(kept[k].bytes.size()));
-    }
+    for (std::size_t k = 0; k < kept.size(); ++k)
+        if (!placed[k]) put(k);
     return out;
 }
 
