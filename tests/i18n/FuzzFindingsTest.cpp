@@ -175,10 +175,9 @@ TEST_F(LanguageModuleFindings, TheBuilderMakesExactlyLreleasesModule) {
 // What the structure check lets through must still work: the modules the build makes
 // and the layouts lrelease may write.
 TEST_F(LanguageModuleFindings, SoundModulesLoadAndTranslate) {
-    const QString built = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/");
-    for (const char* name : {"Tryngo.NL", "Tryngo.EN"}) {
-        SCOPED_TRACE(name);
-        QFile file(built + QLatin1String(name));
+    for (const char* path : {TRYNGO_DUTCH_MODULE, TRYNGO_ENGLISH_MODULE}) {
+        SCOPED_TRACE(path);
+        QFile file(QString::fromUtf8(path));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "build the language modules first";
         const QByteArray bytes = file.readAll();
         EXPECT_TRUE(IsSoundModule(bytes));
