@@ -230,14 +230,15 @@ TEST_F(HighDpiTest, FiguresAndFillingsAreTheOneTimePixelsMagnified) {
     } cases[] = {{"3", {1.25, 1.5, 2, 3}}, {"1", {1.5, 2, 3}}};
     for (const auto& c : cases) {
         for (const int amount : {1, 2, 3}) {
-            const QString code = QStringLiteral("2%1%3") + c.shape;
-            const QImage open1 = CardPicture(code.arg(amount).arg(1), 1);
-            const PixelSet inside1 = Difference(open1, CardPicture(code.arg(amount).arg(2), 1));
+            const auto code = [&](int filling) {
+                return QStringLiteral("2%1%2%3").arg(amount).arg(filling).arg(c.shape);
+            };
+            const QImage open1 = CardPicture(code(1), 1);
+            const PixelSet inside1 = Difference(open1, CardPicture(code(2), 1));
             for (const qreal ratio : c.ratios) {
-                SCOPED_TRACE(code.arg(amount).arg('x').toStdString() + " at " +
-                             std::to_string(ratio));
-                const QImage open = CardPicture(code.arg(amount).arg(1), ratio);
-                const QImage solid = CardPicture(code.arg(amount).arg(2), ratio);
+                SCOPED_TRACE(code(1).toStdString() + " and solid at " + std::to_string(ratio));
+                const QImage open = CardPicture(code(1), ratio);
+                const QImage solid = CardPicture(code(2), ratio);
                 EXPECT_EQ(Difference(open, solid), Magnified(inside1, open.size(), ratio));
                 // The figures themselves: every device pixel in a figure's
                 // box shows the 1x pixel it stands for.
