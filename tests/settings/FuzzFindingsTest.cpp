@@ -7,17 +7,13 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "FileBytes.h"
 #include "SettingsFile.h"
 #include "SettingsRecord.h"
 
 using namespace tryngo;
 
 namespace {
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A section header without its ']' made the INI reader file the keys after it under
 // a section named by the rest of the text up to the '=', line breaks included. Saving

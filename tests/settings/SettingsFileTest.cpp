@@ -13,26 +13,15 @@
 #include <random>
 #include <string>
 
-#include "MessageCatalogue.h"
 #include "ExecutablePath.h"
+#include "FileBytes.h"
+#include "MessageCatalogue.h"
 #include "SettingsFile.h"
 #include "SettingsRecord.h"
 
 using namespace tryngo;
 
 namespace {
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 // The record after start-up with no settings file: default colours and default options.
 SettingsRecord Defaults() {
