@@ -227,9 +227,7 @@ void TMainForm::FormCreate() {
     figures_ = FigureBitmaps{};
     DefaultColors(settings_);
     LoadSettings();
-    QPalette palette = table_->palette();
-    palette.setColor(QPalette::Window, ToQColor(settings_.BackgroundColor));
-    table_->setPalette(palette);
+    ApplyBackgroundColor();
     RebuildFigureBitmaps();
     state_.GameRunning = false;
     state_.GameOver = false;
@@ -300,18 +298,26 @@ void TMainForm::PaintSelectionFrame(int slot, bool erase) {
     painter_.PaintSelectionFrame(slot, erase);
 }
 
-void TMainForm::PaintTable() {
+void TMainForm::ApplyBackgroundColor() {
     QPalette palette = table_->palette();
     palette.setColor(QPalette::Window, ToQColor(settings_.BackgroundColor));
     table_->setPalette(palette);
+}
+
+void TMainForm::PaintTable() {
+    ApplyBackgroundColor();
     painter_.PaintTable();
+}
+
+QString TMainForm::PlayingTimeText() const {
+    return MessageText(65316) + FormatPlayingTime(state_.PlayingTimeMs);
 }
 
 void TMainForm::UpdateStatusBar() {
     SetPanel(0, QString::fromLatin1(kKwinksPrefix) + QString::number(state_.FoundCount));
     SetPanel(1, MessageText(65317) + QString::number(state_.MissCount));
     SetPanel(2, MessageText(65318) + QString::number(state_.Deck.size()));
-    SetPanel(kTimePanel, MessageText(65316) + FormatPlayingTime(state_.PlayingTimeMs));
+    SetPanel(kTimePanel, PlayingTimeText());
 }
 
 void TMainForm::SetGameTimer(bool on) {
@@ -384,7 +390,7 @@ void TMainForm::Info1Click() {
 
 void TMainForm::Timer1Timer() {
     const std::optional<QString> hint = play_.Tick();
-    SetPanel(kTimePanel, MessageText(65316) + FormatPlayingTime(state_.PlayingTimeMs));
+    SetPanel(kTimePanel, PlayingTimeText());
     if (hint) SetPanel(kHintPanel, *hint);
 }
 

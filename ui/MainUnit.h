@@ -30,7 +30,7 @@ class THelpForm;
 namespace tryngo {
 class TableKeyboard;
 class TableView;
-}
+}  // namespace tryngo
 
 class TMainForm : public QMainWindow, public tryngo::GameRequests, public OptionsHost {
     Q_OBJECT
@@ -112,6 +112,9 @@ private:
     void FormMouseDown(Qt::MouseButton button, int x, int y);
     void FormMouseUp(Qt::MouseButton button, int x, int y);
     void SetPanel(int panel, const QString& text);
+    QString PlayingTimeText() const;
+    // The window's background takes on BackgroundColor.
+    void ApplyBackgroundColor();
     // Keyboard play and screen-reader access to the table; TableChanged keeps
     // them in step with every change of the table's picture.
     void SetUpKeyboardPlay();

@@ -14,6 +14,7 @@
 #include "Colors.h"
 #include "FigureBitmaps.h"
 #include "GameState.h"
+#include "PainterFixture.h"
 #include "PixelRatio.h"
 #include "SettingsRecord.h"
 #include "TablePainter.h"
@@ -22,11 +23,7 @@ using namespace tryngo;
 
 namespace {
 
-const QStringList kFifteenCards = {"1111", "2222", "3333", "1232", "2313", "3121", "1333", "2112",
-                                   "3223", "1213", "2331", "3132", "1321", "2123", "3311"};
 const int kFigureTops[4][3] = {{}, {66}, {46, 81}, {31, 66, 101}};
-
-QRgb Rgb(ColorValue value) { return ToQColor(value).rgb(); }
 
 using PixelSet = QSet<std::pair<int, int>>;
 
@@ -49,29 +46,12 @@ PixelSet Magnified(const PixelSet& logical, QSize deviceSize, qreal ratio) {
     return device;
 }
 
-class HighDpiTest : public ::testing::Test {
+class HighDpiTest : public PainterFixture {
 protected:
-    HighDpiTest() : painter(settings, figures, state) {
-        DefaultColors(settings);
-        RebuildFigureBitmaps(figures, settings);
-        painter.SetChangedCallback([this](const QRect& r) { changes.push_back(r); });
-    }
-
-    // The slot's own device pixels of the back buffer.
-    QImage Slot(int slot) const {
-        return painter.BackBuffer().copy(
-            TablePainter::SlotDeviceRect(slot, painter.DevicePixelRatio()));
-    }
-
     // The slot as PaintSlot paints the given card there at a ratio.
     QImage CardPicture(const QString& code, qreal ratio, int slot = 1, bool selected = false) {
         painter.SetDevicePixelRatio(ratio);
-        state.Table = QStringList(slot, QStringLiteral("1111"));
-        state.Table[slot - 1] = code;
-        state.Selection.clear();
-        if (selected) state.Selection << QString::number(slot);
-        painter.PaintSlot(slot);
-        return Slot(slot);
+        return PainterFixture::CardPicture(code, slot, selected);
     }
 
     QImage Table(qreal ratio) {
@@ -81,12 +61,6 @@ protected:
         painter.PaintTable();
         return painter.BackBuffer();
     }
-
-    SettingsRecord settings;
-    FigureBitmaps figures;
-    GameState state;
-    TablePainter painter;
-    std::vector<QRect> changes;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "Colors.h"
 #include "FigureBitmaps.h"
 #include "GameState.h"
+#include "PainterFixture.h"
 #include "SettingsRecord.h"
 #include "TablePainter.h"
 
@@ -14,39 +15,9 @@ using namespace tryngo;
 
 namespace {
 
-const QStringList kFifteenCards = {"1111", "2222", "3333", "1232", "2313", "3121", "1333", "2112",
-                                   "3223", "1213", "2331", "3132", "1321", "2123", "3311"};
-
-QRgb Rgb(ColorValue value) { return ToQColor(value).rgb(); }
-
-class TablePainterTest : public ::testing::Test {
+class TablePainterTest : public PainterFixture {
 protected:
-    TablePainterTest() : painter(settings, figures, state) {
-        DefaultColors(settings);
-        RebuildFigureBitmaps(figures, settings);
-        painter.SetChangedCallback([this](const QRect& r) { changes.push_back(r); });
-    }
-
     void Rebuild() { RebuildFigureBitmaps(figures, settings); }
-
-    // The slot as its own 112 x 152 picture, in slot-bitmap coordinates.
-    QImage Slot(int slot) const { return painter.BackBuffer().copy(TablePainter::SlotRect(slot)); }
-
-    // The slot as PaintSlot paints the given card there.
-    QImage CardPicture(const QString& code, int slot = 1, bool selected = false) {
-        state.Table = QStringList(slot, QStringLiteral("1111"));
-        state.Table[slot - 1] = code;
-        state.Selection.clear();
-        if (selected) state.Selection << QString::number(slot);
-        painter.PaintSlot(slot);
-        return Slot(slot);
-    }
-
-    SettingsRecord settings;
-    FigureBitmaps figures;
-    GameState state;
-    TablePainter painter;
-    std::vector<QRect> changes;
 };
 
 bool AllOf(const QImage& image, const QRect& area, QRgb color) {
