@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -12,10 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
-
+#include "AtomicFile.h"
 #include "MessageCatalogue.h"
 
 // The packaged SimpleIni keeps its code behind SI_IMPLEMENTATION; compiling it here keeps the
@@ -265,23 +261,6 @@ private:
     std::vector<KeptLines> kept_;
 };
 
-enum class FileRead { Missing, Read, Unreadable };
-
-FileRead ReadWholeFile(const QString& path, QByteArray& bytes, QString& why) {
-    QFile file(path);
-    if (!QFileInfo::exists(path)) return FileRead::Missing;
-    if (!file.open(QIODevice::ReadOnly)) {
-        why = file.errorString();
-        return FileRead::Unreadable;
-    }
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        why = file.errorString();
-        return FileRead::Unreadable;
-    }
-    return FileRead::Read;
-}
-
 bool WriteRecord(IniDocument& ini, const SettingsRecord& s) {
     // Sounds before Hints: the order a new file has always had.
     return ini.WriteColor("Colors", "1", s.FigureColors[1]) &&
@@ -333,22 +312,7 @@ SettingsFileResult Save(const QString& basePath, const QString& path,
     std::string text;
     if (!WriteRecord(ini, settings) || !ini.Serialize(text)) return WriteFailure(path);
 
-    if (createFolder && !QDir().mkpath(QFileInfo(path).absolutePath())) return WriteFailure(path);
-    // The new content goes to a temporary file that replaces the old one only once it is
-    // complete, so a failed save never leaves half a file. Only a folder that cannot take a
-    // new file makes QSaveFile write over the existing file directly.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    // Unbuffered: a buffered QSaveFile reports a write cut short (a full disk) as success at
-    // commit, and the old file would be replaced by the stump.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return WriteFailure(path);
-    const auto size = static_cast<qint64>(text.size());
-    if (file.write(text.data(), size) != size) return WriteFailure(path);
-#ifdef Q_OS_UNIX
-    // On the disk before it takes the old file's name.
-    if (::fsync(file.handle()) != 0) return WriteFailure(path);
-#endif
-    if (!file.commit()) return WriteFailure(path);
+    if (!WriteFileAtomically(path, text, createFolder)) return WriteFailure(path);
     return {.ok = true, .error = {}, .path = path};
 }
 
