@@ -8,8 +8,22 @@
 #include "LanguageModules.h"
 #include "MainUnit.h"
 #include "OptiesUnit.h"
+#include "Random.h"
+
+namespace {
+
+// A testing aid: TRYNGO_SEED, a whole number, pins the generator so that deals
+// and hints repeat from run to run. Unset or not a number: normal play.
+void PinSeedForTesting() {
+    bool ok = false;
+    const uint seed = qEnvironmentVariable("TRYNGO_SEED").toUInt(&ok);
+    if (ok) tryngo::Random::Shared().Pin(seed);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
+    PinSeedForTesting();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tryngo"));
     // Ties the window to its menu entry and icon on the desktop.

@@ -193,6 +193,10 @@ void TMainForm::BuildWindow() {
     // The playing time reads left to right whatever the window's reading order.
     panels_[kTimePanel]->setLayoutDirection(Qt::LeftToRight);
     panels_[kTimePanel]->setAlignment(Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter);
+    // Before any text is set, so that screen readers meet the bar as it is meant.
+    notice_ = new QLabel(StatusBar1);
+    notice_->setObjectName(QStringLiteral("StatusNotice"));
+    DescribeStatusBar(*StatusBar1, QList<QLabel*>(panels_.begin(), panels_.end()), *notice_);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -318,6 +322,18 @@ void TMainForm::UpdateStatusBar() {
     SetPanel(1, MessageText(65317) + QString::number(state_.MissCount));
     SetPanel(2, MessageText(65318) + QString::number(state_.Deck.size()));
     SetPanel(kTimePanel, PlayingTimeText());
+    // The game rewrites the bar after every judged group: a count one up is
+    // that group's outcome. Without messages the player hears it this way.
+    if (settings_.Quiet) {
+        const QString blank = QStringLiteral(" ");
+        if (state_.FoundCount == toldFound_ + 1)
+            AnnounceNews(*notice_, QString::fromLatin1(kKwinkFound).trimmed() + blank +
+                                       panels_[0]->text());
+        else if (state_.MissCount == toldMisses_ + 1)
+            AnnounceNews(*notice_, MessageText(65322) + blank + panels_[1]->text());
+    }
+    toldFound_ = state_.FoundCount;
+    toldMisses_ = state_.MissCount;
 }
 
 void TMainForm::SetGameTimer(bool on) {
@@ -391,7 +407,10 @@ void TMainForm::Info1Click() {
 void TMainForm::Timer1Timer() {
     const std::optional<QString> hint = play_.Tick();
     SetPanel(kTimePanel, PlayingTimeText());
-    if (hint) SetPanel(kHintPanel, *hint);
+    if (hint) {
+        SetPanel(kHintPanel, *hint);
+        AnnounceNews(*notice_, *hint);
+    }
 }
 
 void TMainForm::FormActivate() {
@@ -444,8 +463,7 @@ void TMainForm::SetUpKeyboardPlay() {
     // A key toggles a slot exactly as a completed click does.
     const auto toggle = [this](int slot) { play_.ToggleSlot(slot); };
     keyboard_ = new TableKeyboard(*table_, state_, painter_, toggle);
-    auto* access = new TableAccessibility(*keyboard_, state_, settings_, toggle);
-    access->NameStatusPanels(QList<QLabel*>(panels_.begin(), panels_.end()));
+    new TableAccessibility(*keyboard_, state_, settings_, toggle);
 }
 
 void TMainForm::TableChanged() {

@@ -139,6 +139,11 @@ private:
     QPushButton* Button1 = nullptr;
     QWidget* StatusBar1 = nullptr;
     std::array<QLabel*, kPanelCount> panels_{};
+    // News for screen readers: a hint, and a found KWINK or a miss when no
+    // message box tells of it.
+    QLabel* notice_ = nullptr;
+    int toldFound_ = 0;
+    int toldMisses_ = 0;
     QTimer* Timer1 = nullptr;
     tryngo::TableKeyboard* keyboard_ = nullptr;
 

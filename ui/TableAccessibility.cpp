@@ -192,6 +192,8 @@ private:
     const int slot_;
 };
 
+// A status panel reads as what it shows ("Kwinks: 3"); what it counts is its
+// description. QLabel itself reports every change of its text as a name change.
 class PanelInterface : public QAccessibleWidget {
 public:
     PanelInterface(QLabel* label, int panel)
@@ -200,10 +202,9 @@ public:
     QString text(QAccessible::Text t) const override {
         switch (t) {
             case QAccessible::Name:
-                return StatusPanelName(panel_);
-            case QAccessible::Value:
-            case QAccessible::Description:
                 return static_cast<QLabel*>(widget())->text();
+            case QAccessible::Description:
+                return StatusPanelName(panel_);
             default:
                 return QAccessibleWidget::text(t);
         }
@@ -213,15 +214,38 @@ private:
     const int panel_;
 };
 
+// News for screen readers: named by its text. Screen readers speak a
+// notification when it shows, wherever the focus is, and keep it in their
+// history of notifications.
+class NoticeInterface : public QAccessibleWidget {
+public:
+    explicit NoticeInterface(QLabel* label) : QAccessibleWidget(label, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return static_cast<QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 std::function<void(QAccessibleEvent*)>& Listener() {
     static std::function<void(QAccessibleEvent*)> listener;
     return listener;
+}
+
+QHash<const QObject*, QAccessible::Role>& StatusParts() {
+    static QHash<const QObject*, QAccessible::Role> parts;
+    return parts;
 }
 
 QAccessibleInterface* Factory(const QString&, QObject* object) {
     if (Tables().contains(object)) return new TableInterface(static_cast<QWidget*>(object));
     if (const auto panel = Panels().constFind(object); panel != Panels().constEnd())
         return new PanelInterface(static_cast<QLabel*>(object), *panel);
+    if (const auto part = StatusParts().constFind(object); part != StatusParts().constEnd()) {
+        if (*part == QAccessible::Notification)
+            return new NoticeInterface(static_cast<QLabel*>(object));
+        return new QAccessibleWidget(static_cast<QWidget*>(object), *part);
+    }
     return nullptr;
 }
 
@@ -302,13 +326,36 @@ void TableAccessibility::Announce(QAccessibleEvent& event) {
         QAccessible::updateAccessibility(&event);
 }
 
-void TableAccessibility::NameStatusPanels(const QList<QLabel*>& panels) {
+void DescribeStatusBar(QWidget& bar, const QList<QLabel*>& panels, QLabel& notice) {
     InstallFactoryOnce();
+    const auto forget = [](QObject* object) {
+        QObject::connect(object, &QObject::destroyed, [object] {
+            Panels().remove(object);
+            StatusParts().remove(object);
+        });
+    };
+    StatusParts().insert(&bar, QAccessible::StatusBar);
+    forget(&bar);
     for (int panel = 0; panel < panels.size(); ++panel) {
-        QLabel* label = panels.at(panel);
-        Panels().insert(label, panel);
-        QObject::connect(label, &QObject::destroyed, [label] { Panels().remove(label); });
+        Panels().insert(panels.at(panel), panel);
+        forget(panels.at(panel));
     }
+    StatusParts().insert(&notice, QAccessible::Notification);
+    forget(&notice);
+    // Nothing to see: it takes no room and no clicks, and stays hidden until
+    // the first news.
+    notice.setTextFormat(Qt::PlainText);
+    notice.setGeometry(0, 0, 0, 0);
+    notice.setAttribute(Qt::WA_TransparentForMouseEvents);
+    notice.hide();
+}
+
+void AnnounceNews(QLabel& notice, const QString& text) {
+    notice.setText(text);
+    // Showing it is what screen readers hear ("showing" on a notification);
+    // the same news twice must be heard twice, so it goes away first.
+    notice.hide();
+    notice.show();
 }
 
 QWidget& TableAccessibility::Table() const { return table_; }

@@ -30,9 +30,16 @@ QString ColorName(ColorValue value, int colorNumber);
 QString CardDescription(const CardCode& code, const SettingsRecord& settings);
 // "Slot 4: two ovals, red, dotted", with ", selected" for a selected slot.
 QString SlotName(int slot, const GameState& state, const SettingsRecord& settings);
-// What status panel 0 to 4 shows: "Finds", "Misses", "Cards left", "Hint",
+// What status panel 0 to 4 counts: "Finds", "Misses", "Cards left", "Hint",
 // "Playing time".
 QString StatusPanelName(int panel);
+
+// Makes bar a status bar for screen readers, panels[i] named by its text and
+// described by StatusPanelName(i), and notice (a child of bar) the hidden
+// notification that AnnounceNews shows.
+void DescribeStatusBar(QWidget& bar, const QList<QLabel*>& panels, QLabel& notice);
+// Tells screen readers text as news: notice takes it and shows anew.
+void AnnounceNews(QLabel& notice, const QString& text);
 
 class TableAccessibility : public QObject {
     Q_OBJECT
@@ -48,9 +55,6 @@ public:
     // listener while one is set (a test's: off screen no bridge runs). They
     // are worked out only while a bridge is active or a listener is set.
     static void SetEventListener(std::function<void(QAccessibleEvent*)> listener);
-
-    // Gives panels[i] the name StatusPanelName(i); its value stays its text.
-    void NameStatusPanels(const QList<QLabel*>& panels);
 
     // Compares the table with what screen readers were last told and sends
     // the differences: items that came or went, names, selection and focus.

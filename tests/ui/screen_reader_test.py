@@ -1,0 +1,311 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tryngo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Plays a few moves of a seeded game the way a screen reader user does, from
+outside, over the desktop's accessibility bus (AT-SPI): reads the status bar
+and the table, finds a KWINK, misses one, waits for a hint, and checks what a
+screen reader hears after each.
+
+    screen_reader_test.py PATH/TO/Tryngo
+
+It starts its own Xvfb (on a free display) and its own D-Bus session, so it
+runs headless beside other tests. Debian: xvfb, dbus, at-spi2-core,
+python3-pyatspi (Debian's own python3)."""
+
+import itertools
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SEED = "20261216"
+# Generous: the program may run under a sanitizer on a busy machine.
+TIMEOUT = 60.0
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+# --- outside the D-Bus session: the display, then the session ---------------
+
+def outer(program):
+    program = os.path.abspath(program)
+    if not os.access(program, os.X_OK):
+        fail("no program at " + program)
+    work = tempfile.mkdtemp(prefix="tryngo-screen-reader-")
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+         "-nolisten", "tcp", "-noreset"],
+        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    try:
+        with os.fdopen(read_end) as pipe:
+            display = pipe.readline().strip()
+        if not display.isdigit():
+            fail("Xvfb did not start")
+        env = dict(os.environ)
+        env.update({
+            "DISPLAY": ":" + display,
+            "HOME": work,
+            "XDG_CONFIG_HOME": os.path.join(work, "config"),
+            "XDG_RUNTIME_DIR": os.path.join(work, "runtime"),
+        })
+        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
+        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        env.pop("AT_SPI_BUS_ADDRESS", None)
+        result = subprocess.run(
+            ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
+             "--inside", program, work], env=env, timeout=600)
+        return result.returncode
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+# --- inside the session ----------------------------------------------------------
+
+WORDS = {"one": 1, "two": 2, "three": 3}
+SHAPES = {"rectangle": 1, "oval": 2, "wave": 3}
+FILLINGS = {"open": 1, "solid": 2, "dotted": 3}
+SLOT_NAME = re.compile(
+    r"^Slot (\d+): (one|two|three) (rectangle|oval|wave)s?, ([a-z0-9 ]+), "
+    r"(open|solid|dotted)(, selected)?$")
+WEAK_HINTS = {
+    "All cards have the same color": ("colour", True),
+    "Each card has a different color": ("colour", False),
+    "All figures have the same filling": ("filling", True),
+    "Each figure has a different filling": ("filling", False),
+    "All cards have the same amount of figures": ("amount", True),
+    "The cards have different amounts of figures": ("amount", False),
+    "All figures have the same shape": ("shape", True),
+    "Each card has different shapes": ("shape", False),
+}
+
+
+def parse_card(name):
+    """The four attributes of a card from its accessible name."""
+    match = SLOT_NAME.match(name)
+    if not match:
+        fail("a card's name does not read as a card: %r" % name)
+    return {"slot": int(match.group(1)), "amount": WORDS[match.group(2)],
+            "shape": SHAPES[match.group(3)], "colour": match.group(4),
+            "filling": FILLINGS[match.group(5)], "selected": bool(match.group(6))}
+
+
+def is_kwink(cards):
+    return all(len({card[key] for card in cards}) in (1, 3)
+               for key in ("amount", "shape", "colour", "filling"))
+
+
+def inner(program, work):
+    import pyatspi
+    from gi.repository import GLib
+
+    context = GLib.MainContext.default()
+    heard = []  # (event type, role name, name of the source, detail1)
+
+    def listen(event):
+        try:
+            heard.append((event.type, event.source.getRoleName(), event.source.name,
+                          event.detail1))
+        except Exception:  # the source may be gone already
+            pass
+
+    pyatspi.Registry.registerEventListener(
+        listen, "object:state-changed:showing", "object:property-change:accessible-name")
+
+    def pump(seconds):
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            while context.pending():
+                context.iteration(False)
+            time.sleep(0.02)
+
+    def wait_for(what, test):
+        end = time.monotonic() + TIMEOUT
+        while time.monotonic() < end:
+            value = test()
+            if value:
+                return value
+            pump(0.1)
+        fail("timed out waiting for " + what)
+
+    # The program in a folder of its own, with its settings beside it: no
+    # message boxes, hints after a short time.
+    shutil.copy(program, os.path.join(work, "Tryngo"))
+    with open(os.path.join(work, "Tryngo.ini"), "w") as ini:
+        ini.write("[Options]\nQuiet=1\nSounds=0\nHints=1\nHintSpeed=0\nLanguage=0\n")
+    env = dict(os.environ)
+    env.update({"TRYNGO_SEED": SEED, "QT_QPA_PLATFORM": "xcb",
+                "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1",
+                "LC_ALL": "C.UTF-8", "LANG": "C.UTF-8", "LANGUAGE": ""})
+    game = subprocess.Popen([os.path.join(work, "Tryngo")], env=env, cwd=work)
+    try:
+        run_game(pyatspi, game, heard, pump, wait_for)
+    finally:
+        game.terminate()
+        try:
+            game.wait(10)
+        except subprocess.TimeoutExpired:
+            game.kill()
+    print("PASS: the status bar, the table and the news read as they should")
+    return 0
+
+
+def run_game(pyatspi, game, heard, pump, wait_for):
+    def application():
+        if game.poll() is not None:
+            fail("the program ended early (%s)" % game.returncode)
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            try:
+                if app is not None and app.get_process_id() == game.pid and app.childCount:
+                    return app
+            except Exception:
+                pass
+        return None
+
+    app = wait_for("the program on the accessibility bus", application)
+    frame = wait_for("the main window", lambda: next(
+        (w for w in app if w is not None and w.getRole() == pyatspi.ROLE_FRAME), None))
+
+    def find(role, name=None):
+        return pyatspi.findDescendant(
+            frame, lambda a: a is not None and a.getRole() == role
+            and (name is None or a.name == name))
+
+    status = wait_for("a status bar", lambda: find(pyatspi.ROLE_STATUS_BAR))
+    table = wait_for("the table", lambda: find(pyatspi.ROLE_LIST, "Cards on the table"))
+
+    def panels():
+        return [child for child in status if child.getRole() == pyatspi.ROLE_LABEL]
+
+    def readings():
+        return [panel.name for panel in panels()]
+
+    found = panels()
+    if len(found) != 5:
+        fail("the status bar has %d panels, not five" % len(found))
+    descriptions = [panel.description for panel in found]
+    if descriptions != ["Finds", "Misses", "Cards left", "Hint", "Playing time"]:
+        fail("the panels describe themselves as %r" % descriptions)
+    print("status bar before the game:", readings())
+
+    # Game -> New game, as a screen reader user picks it from the menu.
+    new_game = wait_for("the New game menu item",
+                        lambda: find(pyatspi.ROLE_MENU_ITEM, "New game"))
+    new_game.queryAction().doAction(0)
+    wait_for("twelve cards", lambda: table.childCount == 12)
+
+    def cards():
+        return [parse_card(table[i].name) for i in range(table.childCount)]
+
+    def toggle(card):
+        item = table[card["slot"] - 1]
+        action = item.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        if "Toggle" not in names:
+            fail("a card offers no toggle action, only %r" % names)
+        action.doAction(names.index("Toggle"))
+
+    def expect_status(expected, moment):
+        def matches():
+            now = readings()
+            return all(re.fullmatch(want, got) for want, got in zip(expected, now)) and now
+        now = wait_for("the status bar %s to read %r (it reads %r)"
+                       % (moment, expected, readings()), matches)
+        print("status bar %s:" % moment, now)
+
+    def expect_news(pattern, moment):
+        def news():
+            for kind, role, name, detail in heard:
+                if kind == "object:state-changed:showing" and detail == 1 and \
+                        role == "notification" and re.fullmatch(pattern, name or ""):
+                    return name
+            return None
+        said = wait_for("news %r %s (heard %r)" % (pattern, moment, heard[-8:]), news)
+        print("news %s: %r" % (moment, said))
+        return said
+
+    def expect_name_change(pattern, moment):
+        def change():
+            return any(kind == "object:property-change:accessible-name" and
+                       role == "label" and re.fullmatch(pattern, name or "")
+                       for kind, role, name, _ in heard)
+        wait_for("a name change to %r %s" % (pattern, moment), change)
+
+    time_pattern = r"Playing time: 0:\d\d:\d\d"
+    expect_status(["Kwinks: 0", "No Kwink: 0", "Cards left: 69", "", time_pattern],
+                  "after a new game")
+    table_cards = cards()
+    print("cards on the table:", [table[i].name for i in range(table.childCount)])
+
+    # A find.
+    kwink = next((group for group in itertools.combinations(table_cards, 3)
+                  if is_kwink(group)), None)
+    if kwink is None:
+        fail("the seeded deal holds no KWINK; choose another seed")
+    del heard[:]
+    for card in kwink:
+        toggle(card)
+    expect_news(r"KWINK! Kwinks: 1", "after a find")
+    expect_name_change(r"Kwinks: 1", "after a find")
+    expect_status(["Kwinks: 1", "No Kwink: 0", "Cards left: 66", "", time_pattern],
+                  "after a find")
+
+    # A miss.
+    miss = next(group for group in itertools.combinations(cards(), 3) if not is_kwink(group))
+    del heard[:]
+    for card in miss:
+        toggle(card)
+    expect_news(r"This is NOT a KWINK! No Kwink: 1", "after a miss")
+    expect_name_change(r"No Kwink: 1", "after a miss")
+    expect_status(["Kwinks: 1", "No Kwink: 1", "Cards left: 66", "", time_pattern],
+                  "after a miss")
+    if any(card["selected"] for card in cards()):
+        fail("cards stay selected after a miss")
+
+    # A hint, some seconds later; it must be true of the first KWINK on the table.
+    hint = expect_news(r"Hint 1: .+", "when a hint comes")
+    expect_name_change(re.escape(hint), "when a hint comes")
+    expect_status(["Kwinks: 1", "No Kwink: 1", "Cards left: 66", re.escape(hint),
+                   time_pattern], "with a hint")
+    text = hint[len("Hint 1: "):]
+    first = next((group for group in itertools.combinations(cards(), 3) if is_kwink(group)),
+                 None)
+    if text == "Maybe there's no KWINK on the table?":
+        if first is not None:
+            fail("the hint says there may be no KWINK, but there is one")
+    else:
+        if text not in WEAK_HINTS:
+            fail("the first hint is not a weak hint: %r" % text)
+        key, same = WEAK_HINTS[text]
+        if first is None or (len({card[key] for card in first}) == 1) != same:
+            fail("the hint %r is not true of the first KWINK on the table" % text)
+
+    # The clock: its reading keeps up with the time, and every change is told.
+    before = readings()[4]
+    pump(2.5)
+    after = readings()[4]
+    if not re.fullmatch(time_pattern, after) or after <= before:
+        fail("the playing time does not run: %r, then %r" % (before, after))
+    if not any(kind == "object:property-change:accessible-name" and name == after
+               for kind, _, name, _ in heard):
+        fail("no name change told of the playing time %r" % after)
+    print("playing time:", before, "then", after)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) == 4 and sys.argv[1] == "--inside":
+        sys.exit(inner(sys.argv[2], sys.argv[3]))
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        sys.exit(2)
+    sys.exit(outer(sys.argv[1]))
