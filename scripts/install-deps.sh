@@ -8,7 +8,8 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-tools-dev qt6-tools-dev-too
           qt6-translations-l10n libsimpleini-dev libjpeg-dev fonts-dejavu-core)
 if [ "$mode" = test ]; then
     packages+=(libgtest-dev libbenchmark-dev xvfb xauth x11-utils xdotool imagemagick
-               clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file)
+               clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file
+               dbus dbus-x11 at-spi2-core python3-pyatspi)
 fi
 
 missing=()

@@ -327,8 +327,8 @@ void TMainForm::UpdateStatusBar() {
     if (settings_.Quiet) {
         const QString blank = QStringLiteral(" ");
         if (state_.FoundCount == toldFound_ + 1)
-            AnnounceNews(*notice_, QString::fromLatin1(kKwinkFound).trimmed() + blank +
-                                       panels_[0]->text());
+            AnnounceNews(*notice_,
+                         QString::fromLatin1(kKwinkFound).trimmed() + blank + panels_[0]->text());
         else if (state_.MissCount == toldMisses_ + 1)
             AnnounceNews(*notice_, MessageText(65322) + blank + panels_[1]->text());
     }

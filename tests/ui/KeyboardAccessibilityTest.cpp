@@ -27,10 +27,10 @@
 #include "MessageCatalogue.h"
 #include "Prompts.h"
 #include "Random.h"
+#include "ScriptedPrompter.h"
 #include "TableAccessibility.h"
 #include "TableKeyboard.h"
 #include "TablePainter.h"
-#include "ScriptedPrompter.h"
 
 using namespace tryngo;
 
@@ -531,17 +531,12 @@ TEST_F(ScreenReaderTest, NamesFollowTheLanguage) {
     LayFifteen();
     Click(*form_, 4);
     QAccessibleInterface* table = Table();
-    const auto panelName = [this](int panel) {
+    const auto panelDescription = [this](int panel) {
         auto* label = form_->findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(panel));
-        return QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        return QAccessible::queryAccessibleInterface(label)->text(QAccessible::Description);
     };
-    form_->UpdateStatusBar();
-    auto* finds = form_->findChild<QLabel*>(QStringLiteral("StatusPanel0"));
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(finds)->text(QAccessible::Value),
-              QStringLiteral("Kwinks: 0"))
-        << "the panel's text stays readable";
     const QStringList english = {"Finds", "Misses", "Cards left", "Hint", "Playing time"};
-    for (int panel = 0; panel < 5; ++panel) EXPECT_EQ(panelName(panel), english[panel]);
+    for (int panel = 0; panel < 5; ++panel) EXPECT_EQ(panelDescription(panel), english[panel]);
 
     HeardEvents().clear();
     ASSERT_EQ(LoadLanguageModule(QStringLiteral(TRYNGO_DUTCH_MODULE)), ModuleLoad::Loaded);
@@ -554,12 +549,142 @@ TEST_F(ScreenReaderTest, NamesFollowTheLanguage) {
     EXPECT_TRUE(table->child(3)->state().selected);
     EXPECT_TRUE(HeardAbout(4, QAccessible::NameChanged)) << "a screen reader hears of it";
     const QStringList dutch = {"Gevonden", "Missers", "Kaarten over", "Hint", "Speeltijd"};
-    for (int panel = 0; panel < 5; ++panel) EXPECT_EQ(panelName(panel), dutch[panel]);
+    for (int panel = 0; panel < 5; ++panel) EXPECT_EQ(panelDescription(panel), dutch[panel]);
 
     UnloadLanguageModule();
     QCoreApplication::processEvents();
     EXPECT_EQ(table->child(3)->text(QAccessible::Name),
               QStringLiteral("Slot 4: two ovals, red, dotted, selected"));
+}
+
+QLabel* Panel(const TMainForm& form, int panel) {
+    return form.findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(panel));
+}
+
+TEST_F(ScreenReaderTest, StatusBarReadsWhatItShows) {
+    auto* bar = form_->findChild<QWidget*>(QStringLiteral("StatusBar1"));
+    QAccessibleInterface* status = QAccessible::queryAccessibleInterface(bar);
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->role(), QAccessible::StatusBar);
+
+    LayFifteen();
+    GameState& state = form_->State();
+    state.FoundCount = 3;
+    state.MissCount = 1;
+    state.Deck = QStringList(54, QStringLiteral("1111"));
+    state.PlayingTimeMs = (4 * 60 + 11) * 1000;
+    state.HintCount = 1;
+    state.HintCountdown = 1;
+    form_->Settings().Hints = true;
+    form_->UpdateStatusBar();
+    form_->Timer1Timer();  // a second on, and the second hint
+    ASSERT_TRUE(form_->StatusPanelText(3).startsWith(QStringLiteral("Hint 2: ")));
+
+    const struct {
+        int panel;
+        QString name;
+        const char* description;
+    } cases[] = {
+        {0, QStringLiteral("Kwinks: 3"), "Finds"},
+        {1, QStringLiteral("No Kwink: 1"), "Misses"},
+        {2, QStringLiteral("Cards left: 54"), "Cards left"},
+        {3, form_->StatusPanelText(3), "Hint"},
+        {4, QStringLiteral("Playing time: 0:04:12"), "Playing time"},
+    };
+    for (const auto& c : cases) {
+        QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(Panel(*form_, c.panel));
+        ASSERT_NE(panel, nullptr) << c.panel;
+        EXPECT_EQ(panel->parent(), status) << c.panel;
+        EXPECT_EQ(panel->role(), QAccessible::StaticText) << c.panel;
+        EXPECT_EQ(panel->text(QAccessible::Name), c.name) << c.panel;
+        EXPECT_EQ(panel->text(QAccessible::Name), form_->StatusPanelText(c.panel)) << c.panel;
+        EXPECT_EQ(panel->text(QAccessible::Description), QString::fromLatin1(c.description));
+    }
+}
+
+// News reaches a screen reader as a notification that shows; each showing is
+// one piece of news heard.
+class NewsTest : public ScreenReaderTest {
+protected:
+    struct ShowCounter : QObject {
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show) heard << static_cast<QLabel*>(watched)->text();
+            return false;
+        }
+        QStringList heard;
+    };
+
+    void SetUp() override {
+        ScreenReaderTest::SetUp();
+        notice_ = form_->findChild<QLabel*>(QStringLiteral("StatusNotice"));
+        ASSERT_NE(notice_, nullptr);
+        notice_->installEventFilter(&news_);
+        form_->Settings().Sounds = false;
+        form_->Settings().Hints = true;
+        form_->show();
+        LayFifteen();
+    }
+    void Judge(std::initializer_list<int> picked) {
+        for (int slot : picked) Click(*form_, slot);
+        QCoreApplication::processEvents();
+    }
+    void HintDue() {
+        form_->State().HintCountdown = 1;
+        form_->Timer1Timer();
+    }
+
+    QLabel* notice_ = nullptr;
+    ShowCounter news_;
+};
+
+TEST_F(NewsTest, NotificationIsHiddenAndTakesNoRoom) {
+    QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(notice_);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->role(), QAccessible::Notification);
+    EXPECT_EQ(notice->parent()->role(), QAccessible::StatusBar);
+    EXPECT_TRUE(notice_->isHidden()) << "no news before the first";
+    HintDue();
+    EXPECT_TRUE(notice_->isVisible());
+    EXPECT_EQ(notice->text(QAccessible::Name), form_->StatusPanelText(3));
+    EXPECT_TRUE(notice_->size().isEmpty()) << "nothing to see on the screen";
+    EXPECT_TRUE(notice_->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+TEST_F(NewsTest, FindMissAndHintAreHeardWithoutMessagesAndOnlyThen) {
+    for (bool quiet : {true, false}) {
+        SCOPED_TRACE(quiet ? "messages off" : "messages on");
+        form_->Settings().Quiet = quiet;
+        news_.heard.clear();
+        prompter_.informations.clear();
+        const int misses = form_->State().MissCount;
+        const int finds = form_->State().FoundCount;
+
+        Judge({1, 2, 3});  // 1111, 2222, 3332: no KWINK
+        Judge({1, 2, 3});  // the same miss again is heard again
+        HintDue();
+        const QString hint = form_->StatusPanelText(3);
+        form_->UpdateStatusBar();  // a rewrite without a judged group tells nothing
+        form_->Timer1Timer();      // nor does a tick without a hint
+        LayFifteen();
+        Judge({1, 2, 15});  // 1111, 2222, 3333: a KWINK
+
+        const QString miss1 = MessageText(65322) + QStringLiteral(" No Kwink: %1").arg(misses + 1);
+        const QString miss2 = MessageText(65322) + QStringLiteral(" No Kwink: %1").arg(misses + 2);
+        const QString found = QStringLiteral("KWINK! Kwinks: %1").arg(finds + 1);
+        if (quiet) {
+            EXPECT_EQ(news_.heard, (QStringList{miss1, miss2, hint, found}));
+            EXPECT_TRUE(prompter_.informations.isEmpty());
+        } else {
+            EXPECT_EQ(news_.heard, QStringList{hint}) << "the message boxes tell the rest";
+            EXPECT_EQ(prompter_.informations.size(), 3);
+        }
+    }
+
+    // A new game puts the counts back: nothing to tell.
+    news_.heard.clear();
+    prompter_.answers.push_back(true);
+    NewGame(*form_);
+    EXPECT_TRUE(news_.heard.isEmpty());
 }
 
 TEST(ColorNames, KnownColoursByValueOtherwiseByNumber) {
