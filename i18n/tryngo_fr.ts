@@ -242,7 +242,7 @@ S&apos;il reste un kwink que vous n&apos;avez pas vu, le programme vous le dira.
     </message>
     <message>
         <source>Copyright (C) the Tryngo developers</source>
-        <translation>Copyright (C) les développeurs de Tryngo</translation>
+        <translation>Copyright (C) l&apos;équipe Tryngo</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -496,12 +496,12 @@ S&apos;il reste un kwink que vous n&apos;avez pas vu, le programme vous le dira.
     <message>
         <source>65317</source>
         <extracomment>No Kwink: </extracomment>
-        <translation>Pas de Kwink : </translation>
+        <translation>Erreurs : </translation>
     </message>
     <message>
         <source>65318</source>
         <extracomment>Cards left: </extracomment>
-        <translation>Cartes restantes : </translation>
+        <translation>Pioche : </translation>
     </message>
     <message>
         <source>65319</source>

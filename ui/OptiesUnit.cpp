@@ -190,15 +190,17 @@ void TOptiesForm::BuildWindow() {
     Button11 = new QToolButton(GroupBox1);
     place(Button11, "Button11", 166, 242, 16, 25);
     Button11->setArrowType(Qt::DownArrow);
-    Button11->setPopupMode(QToolButton::InstantPopup);
     Button11->setFocusPolicy(Qt::StrongFocus);
+    // The menu opens from a click (or Space) rather than as the button's own
+    // menu, which would squeeze a second, smaller arrow into so narrow a button.
     ColorSetMenu = new QMenu(Button11);
     ColorSetMenu->setObjectName(QStringLiteral("ColorSetMenu"));
     ClassicColorsItem = ColorSetMenu->addAction(
         QString(), this, [this] { ColorSetClick(tryngo::FigureColorSet::Classic); });
     SafeColorsItem = ColorSetMenu->addAction(
         QString(), this, [this] { ColorSetClick(tryngo::FigureColorSet::ColorBlindSafe); });
-    Button11->setMenu(ColorSetMenu);
+    connect(Button11, &QToolButton::clicked, this,
+            [this] { ColorSetMenu->exec(Button11->mapToGlobal(QPoint(0, Button11->height()))); });
 
     GroupBox2 = new QGroupBox(this);
     place(GroupBox2, "GroupBox2", 232, 8, 233, 86);

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -156,9 +157,10 @@ TEST_P(LanguageStartupTest, EveryWindowSpeaksTheLanguageOfTheLocale) {
     EXPECT_EQ(Child<QPushButton>(opties_.get(), "Button2")->text(), U(e.cancel));
     EXPECT_EQ(Child<QPushButton>(opties_.get(), "Button8")->text(), U(e.restoreColors));
     QToolButton* sets = Child<QToolButton>(opties_.get(), "Button11");
-    ASSERT_NE(sets->menu(), nullptr);
-    ASSERT_EQ(sets->menu()->actions().size(), 2);
-    EXPECT_EQ(sets->menu()->actions()[1]->text(), U(e.safeColors));
+    QMenu* menu = sets->findChild<QMenu*>(QStringLiteral("ColorSetMenu"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 2);
+    EXPECT_EQ(menu->actions()[1]->text(), U(e.safeColors));
     EXPECT_EQ(Child<QCheckBox>(opties_.get(), "CheckBox2")->text(), U(e.giveHints));
     // The designed three items, in this language.
     EXPECT_EQ(opties_->findChildren<QRadioButton*>().size(), 3);
@@ -192,6 +194,27 @@ TEST_P(LanguageStartupTest, TheHelpTextIsTheModulesOwn) {
     for (const char* caption : {e.gameMenu, e.newGame, e.options, e.addCards})
         EXPECT_TRUE(shown.contains(U(caption).remove(QLatin1Char('&')))) << caption;
     EXPECT_FALSE(shown.contains(QLatin1String("<b>")));
+}
+
+// Longer words must still fit the designed windows.
+TEST_P(LanguageStartupTest, CaptionsFitTheirControls) {
+    opties_->show();
+    about_->show();
+    const auto fits = [](const QWidget* widget, const QString& text, int room) {
+        return widget->fontMetrics().size(Qt::TextShowMnemonic, text).width() <= room;
+    };
+    for (const QPushButton* button : opties_->findChildren<QPushButton*>())
+        EXPECT_TRUE(fits(button, button->text(), button->width() - 6))
+            << button->text().toStdString();
+    for (const QGroupBox* group : opties_->findChildren<QGroupBox*>())
+        EXPECT_TRUE(fits(group, group->title(), group->width())) << group->title().toStdString();
+    for (const QLabel* label : about_->Panel1->findChildren<QLabel*>())
+        EXPECT_LE(label->geometry().right(), about_->Panel1->contentsRect().right())
+            << label->text().toStdString();
+    QPushButton* addCards = Child<QPushButton>(main_.get(), "Button1");
+    EXPECT_TRUE(fits(addCards, addCards->text(), addCards->width() - 6));
+    about_->hide();
+    opties_->hide();
 }
 
 INSTANTIATE_TEST_SUITE_P(GermanAndFrench, LanguageStartupTest, ::testing::ValuesIn(kLanguages),

@@ -343,14 +343,35 @@ TEST_F(OptionsDialogTest, RestoreDefaultColorsReachesTheRecordAtOnce) {
 // with OK or Save, but the dialog answers OK either way.
 TEST_F(OptionsDialogTest, ColourSetsFillTheFigureSwatches) {
     QToolButton* sets = Child<QToolButton>("Button11");
-    ASSERT_NE(sets->menu(), nullptr);
-    const QList<QAction*> items = sets->menu()->actions();
+    QMenu* menu = sets->findChild<QMenu*>(QStringLiteral("ColorSetMenu"));
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> items = menu->actions();
     ASSERT_EQ(items.size(), 2);
     EXPECT_EQ(items[0]->text(), QStringLiteral("&Classic colors"));
     EXPECT_EQ(items[1]->text(), QStringLiteral("Colors for color-&blind players"));
     EXPECT_EQ(sets->accessibleName(), QStringLiteral("Color sets"));
     EXPECT_EQ(sets->toolTip(), QStringLiteral("Color sets"));
     EXPECT_TRUE(sets->focusPolicy() & Qt::TabFocus);
+    // A click or Space drops the menu down under the button.
+    Show();
+    for (bool byKey : {false, true}) {
+        QWidget* popup = nullptr;
+        QTimer::singleShot(0, [&] {
+            popup = QApplication::activePopupWidget();
+            if (popup) popup->close();
+        });
+        if (byKey) {
+            sets->setFocus();
+            QTest::keyClick(sets, Qt::Key_Space);
+        } else {
+            QTest::mouseClick(sets, Qt::LeftButton);
+        }
+        EXPECT_EQ(popup, menu) << (byKey ? "Space" : "click");
+        if (popup) {
+            EXPECT_EQ(popup->geometry().topLeft(), sets->mapToGlobal(QPoint(0, sets->height())));
+        }
+    }
+    dialog_->reject();
 
     const struct {
         int item;
