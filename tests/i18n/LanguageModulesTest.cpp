@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "LanguageModules.h"
@@ -179,6 +180,43 @@ TEST_F(LanguageModules, GermanAndFrenchStartByTheirLocale) {
         EXPECT_EQ(QCoreApplication::translate("TMainForm", "&Add cards"),
                   QString::fromUtf8(c.addCards));
         UnloadLanguageModule();
+    }
+}
+
+// The program as started from a shell: the locale comes from LANG or LANGUAGE,
+// whether or not the system has generated that locale.
+TEST_F(LanguageModules, StartupReadsTheLocaleFromTheEnvironment) {
+    Place(QStringLiteral("NL"), kDutch);
+    Place(QStringLiteral("EN"), kEnglish);
+    Place(QStringLiteral("DE"), kGerman);
+    Place(QStringLiteral("FR"), kFrench);
+    const struct {
+        const char* lang;
+        const char* language;  // LANGUAGE, or nullptr
+        const char* printed;
+    } cases[] = {
+        {"de_DE.UTF-8", nullptr, "DEU DE Deutsch"},
+        {"de_AT.UTF-8", nullptr, "DEA DE Deutsch"},
+        {"fr_FR.UTF-8", nullptr, "FRA FR Fran\u00e7ais"},
+        {"fr_CA.UTF-8", nullptr, "FRC FR Fran\u00e7ais"},
+        {"nl_BE.UTF-8", nullptr, "NLB NL Nederlands"},
+        {"en_US.UTF-8", "fr", "FRA FR Fran\u00e7ais"},
+        {"C.UTF-8", nullptr, "  English"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            env.remove(QLatin1String(name));
+        env.insert(QStringLiteral("LANG"), QLatin1String(c.lang));
+        if (c.language) env.insert(QStringLiteral("LANGUAGE"), QLatin1String(c.language));
+        QProcess probe;
+        probe.setProcessEnvironment(env);
+        probe.start(QStringLiteral(TRYNGO_STARTUP_PROBE), {Exe()});
+        ASSERT_TRUE(probe.waitForFinished(60000));
+        EXPECT_EQ(probe.exitCode(), 0);
+        EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(),
+                  QString::fromUtf8(c.printed).trimmed());
     }
 }
 
