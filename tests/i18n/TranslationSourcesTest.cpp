@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <map>
@@ -18,6 +20,7 @@ using Key = std::pair<QString, QString>;  // context, source text
 struct TsFile {
     std::map<Key, QString> translations;
     std::vector<std::string> problems;  // unfinished, empty or duplicate entries
+    QString language;                   // the <TS> element's language, e.g. "de_DE"
     QString error;
 };
 
@@ -34,6 +37,8 @@ TsFile ReadTs(const QString& path) {
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
+            if (xml.name() == u"TS")
+                ts.language = xml.attributes().value(QLatin1String("language")).toString();
             if (xml.name() == u"name") context = xml.readElementText();
             if (xml.name() == u"message") {
                 source.clear();
@@ -59,17 +64,18 @@ TsFile ReadTs(const QString& path) {
     return ts;
 }
 
-struct Language {
-    const char* name;
-    const char* path;
-};
-
-// Every module besides the English one.
-const Language kTranslations[] = {
-    {"Dutch", TRYNGO_DUTCH_TS},
-    {"German", TRYNGO_GERMAN_TS},
-    {"French", TRYNGO_FRENCH_TS},
-};
+// Every translation beside the English texts: each tryngo_<code>.ts of i18n/,
+// so that a language added there is checked like the others.
+std::map<std::string, QString> TranslationFiles() {
+    std::map<std::string, QString> files;
+    const QDir folder(QStringLiteral(TRYNGO_I18N_DIR));
+    for (const QString& name :
+         folder.entryList({QStringLiteral("tryngo_*.ts")}, QDir::Files, QDir::Name)) {
+        const QString code = name.mid(7, name.size() - 10);
+        if (code != QLatin1String("en")) files.emplace(code.toStdString(), folder.filePath(name));
+    }
+    return files;
+}
 
 // Placeholders in order of appearance: %s, %1, %2...
 QStringList Placeholders(const QString& text) {
@@ -94,21 +100,39 @@ class TranslationSources : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         english_ = ReadTs(QStringLiteral(TRYNGO_ENGLISH_TS));
-        for (const Language& language : kTranslations)
-            translations_.emplace(language.name, ReadTs(QString::fromUtf8(language.path)));
+        for (const auto& [code, path] : TranslationFiles())
+            translations_.emplace(code, ReadTs(path));
     }
     static QString Text(const TsFile& ts, const char* context, const char* source) {
         const auto it = ts.translations.find({QLatin1String(context), QLatin1String(source)});
         return it == ts.translations.end() ? QString() : it->second;
     }
     static QString Dutch(const char* context, const char* source) {
-        return Text(translations_["Dutch"], context, source);
+        return Text(translations_["nl"], context, source);
     }
     static inline TsFile english_;
     static inline std::map<std::string, TsFile> translations_;
 };
 
 }  // namespace
+
+// A .ts file that the build does not make into a module, or a module without
+// its file, is a language half added.
+TEST_F(TranslationSources, EveryTranslationIsBuiltIntoAModule) {
+    QStringList built = QStringLiteral(TRYNGO_LANGUAGES).split(QLatin1Char(','));
+    built.removeAll(QStringLiteral("en"));
+    built.sort();
+    QStringList files;
+    for (const auto& [code, ts] : translations_) files.append(QString::fromStdString(code));
+    EXPECT_EQ(files.join(QLatin1Char(' ')).toStdString(),
+              built.join(QLatin1Char(' ')).toStdString());
+    for (const char* code : {"nl", "de", "fr"}) EXPECT_TRUE(translations_.count(code)) << code;
+    EXPECT_EQ(english_.language, QStringLiteral("en_US"));
+    // Qt's own texts follow the language the module declares.
+    for (const auto& [code, ts] : translations_)
+        EXPECT_EQ(QLocale(ts.language).name().left(2).toStdString(), code)
+            << ts.language.toStdString();
+}
 
 TEST_F(TranslationSources, EveryEntryIsFinished) {
     ASSERT_TRUE(english_.error.isEmpty()) << english_.error.toStdString();
