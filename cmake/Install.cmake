@@ -1,5 +1,5 @@
 # What `cmake --install` lays out under the prefix:
-#   lib/tryngo/Tryngo, Tryngo.NL, Tryngo.EN      the program folder (modules: i18n/)
+#   lib/tryngo/Tryngo, Tryngo.NL, .EN, .DE, .FR  the program folder (modules: i18n/)
 #   bin/tryngo -> ../lib/tryngo/Tryngo           the command on the PATH
 #   share/applications/<id>.desktop              the menu entry
 #   share/metainfo/<id>.metainfo.xml             the software centre's description
@@ -47,7 +47,8 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "three."
   ""
   "The game offers hints, a simple game in one colour, colours of your own"
-  "choice, and English and Dutch.")
+  "choice, a colour set for colour-blind players, and English, Dutch, German"
+  "and French.")
 set(CPACK_PACKAGE_CONTACT "Tryngo maintainers <maintainers@users.noreply.c-seed-ee846673.example>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -56,6 +57,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps (dpkg-dev) works out the library packages from the executable.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own texts (standard buttons, the colour picker) in the player's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 if(TRYNGO_SANITIZE)
   message(STATUS "TRYNGO_SANITIZE is on: a package made from this build depends on the sanitizer runtimes")
 endif()

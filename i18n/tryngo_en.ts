@@ -87,6 +87,18 @@
         <translation>Restore default colors</translation>
     </message>
     <message>
+        <source>Color sets</source>
+        <translation>Color sets</translation>
+    </message>
+    <message>
+        <source>&amp;Classic colors</source>
+        <translation>&amp;Classic colors</translation>
+    </message>
+    <message>
+        <source>Colors for color-&amp;blind players</source>
+        <translation>Colors for color-&amp;blind players</translation>
+    </message>
+    <message>
         <source>Messages</source>
         <translation>Messages</translation>
     </message>
@@ -156,6 +168,62 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>THelpText</name>
+    <message>
+        <source>{11px}
+{#008000 20px}                                         Tryngo!
+
+&lt;b&gt;The game:&lt;/b&gt;
+Kwink is a game where 12 cards (out of a total of 81) are lying on a table.
+Each card contains 1 to 3 figures with a certain shape, color or filling. The amount,
+the shape, the color and the filling are the &quot;characteristics&quot; of a card.
+
+The goal is to find 3 cards for which the characteristics are each completely
+identical or completely different. This should be done as quick as possible.
+Examples are cards with 1 red rectangle, each with a different filling.
+In this case the characteristics &quot;color&quot;, &quot;shape&quot; and &quot;amount&quot; are the same
+and the characteristic &quot;filling&quot; is different on each card.
+
+&lt;b&gt;How to play:&lt;/b&gt;
+You can start a new game with &quot;Game&quot; -&gt; &quot;New Game&quot;. You can change the options
+of the program by going to &quot;Options&quot; and selecting the options you want.
+
+The player can click on a card with the left mousebutton, after which the card is
+selected. After selecting the 3rd card, the computer checks if the 3 cards are
+indeed a kwink, or not. Double-clicking does not select the card.
+By clicking on an already selected card, it becomes deselected.
+
+If you think there&apos;s no kwink on the table, you can click on the &quot;Add cards&quot; button,
+but the program will tell you that you can&apos;t if there is a kwink which you haven&apos;t seen.</source>
+        <extracomment>One line of the help window per line. {#rrggbb 20px} at the start of a line sets its colour and character height (default black, 14px); &lt;b&gt;...&lt;/b&gt; marks bold text. Name the menus and buttons as their captions do.</extracomment>
+        <translation>{11px}
+{#008000 20px}                                         Tryngo!
+
+&lt;b&gt;The game:&lt;/b&gt;
+Kwink is a game where 12 cards (out of a total of 81) are lying on a table.
+Each card contains 1 to 3 figures with a certain shape, color or filling. The amount,
+the shape, the color and the filling are the &quot;characteristics&quot; of a card.
+
+The goal is to find 3 cards for which the characteristics are each completely
+identical or completely different. This should be done as quick as possible.
+Examples are cards with 1 red rectangle, each with a different filling.
+In this case the characteristics &quot;color&quot;, &quot;shape&quot; and &quot;amount&quot; are the same
+and the characteristic &quot;filling&quot; is different on each card.
+
+&lt;b&gt;How to play:&lt;/b&gt;
+You can start a new game with &quot;Game&quot; -&gt; &quot;New Game&quot;. You can change the options
+of the program by going to &quot;Options&quot; and selecting the options you want.
+
+The player can click on a card with the left mousebutton, after which the card is
+selected. After selecting the 3rd card, the computer checks if the 3 cards are
+indeed a kwink, or not. Double-clicking does not select the card.
+By clicking on an already selected card, it becomes deselected.
+
+If you think there&apos;s no kwink on the table, you can click on the &quot;Add cards&quot; button,
+but the program will tell you that you can&apos;t if there is a kwink which you haven&apos;t seen.</translation>
     </message>
 </context>
 <context>

@@ -8,9 +8,21 @@ void DefaultColors(SettingsRecord& settings) {
     settings.CardColor = QString::fromLatin1(kDefaultCardColorText).mid(2).toUInt(nullptr, 16);
     settings.BackgroundColor = 0x808000;
     settings.SelectedColor = 0x000000;
-    settings.FigureColors[1] = 0x0000FF;
-    settings.FigureColors[2] = 0x008000;
-    settings.FigureColors[3] = 0x800080;
+    settings.FigureColors = FigureColorsOf(FigureColorSet::Classic);
+}
+
+std::array<ColorValue, 4> FigureColorsOf(FigureColorSet set) {
+    switch (set) {
+        case FigureColorSet::ColorBlindSafe:
+            // From the Okabe-Ito palette: blue #0072B2, vermilion #D55E00 and
+            // black. Dark enough to stand out on the light default card; a third
+            // hue of that darkness would come too close to one of the others for
+            // a protan or deutan eye, so the third colour differs in lightness.
+            return {0, 0xB27200, 0x005ED5, 0x000000};
+        case FigureColorSet::Classic:
+            break;
+    }
+    return {0, 0x0000FF, 0x008000, 0x800080};
 }
 
 }  // namespace tryngo

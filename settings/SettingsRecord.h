@@ -30,4 +30,13 @@ struct SettingsRecord {
 // Puts the six default colours into the record; the options stay as they are.
 void DefaultColors(SettingsRecord& settings);
 
+// Ready-made sets of the three figure colours.
+enum class FigureColorSet {
+    Classic,         // the defaults: red, green, purple
+    ColorBlindSafe,  // blue, vermilion, black: apart in every common colour-vision deficiency
+};
+
+// Indexed by colour number 1..3, as FigureColors; entry 0 is 0.
+std::array<ColorValue, 4> FigureColorsOf(FigureColorSet set);
+
 }  // namespace tryngo

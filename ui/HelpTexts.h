@@ -1,6 +1,14 @@
 #pragma once
 // The rules of the game as shown by the help window, line by line with their
 // character format, kept apart from the widget so they can be checked as data.
+//
+// Each language module carries its own help text as one translation in the
+// context "THelpText", written in a small markup (see the README):
+//   - every line of the text is one line of the view;
+//   - a line may begin with a format in braces: "#rrggbb" for its colour and
+//     "<n>px" for its character height, e.g. "{#008000 20px}";
+//     without one a line is black at 14 pixels;
+//   - "<b>" and "</b>" mark a bold run within the line.
 
 #include <QString>
 #include <vector>
@@ -9,26 +17,39 @@
 
 namespace tryngo {
 
-// One appended line of the help view: its text and the format in force when it
-// was appended. Heights are character heights in screen pixels.
+// Part of a line's text: start and length in characters.
+struct HelpSpan {
+    int start = 0;
+    int length = 0;
+    bool operator==(const HelpSpan&) const = default;
+};
+
+// One appended line of the help view: its text and its format. Heights are
+// character heights in screen pixels. A line that is bold as a whole has bold
+// set; otherwise boldSpans names its bold runs, if any.
 struct HelpLine {
     QString text;
     ColorValue color = 0x000000;
     int height = 0;
     bool bold = false;
+    std::vector<HelpSpan> boldSpans;
 
     bool operator==(const HelpLine&) const = default;
 };
 
-enum class HelpLanguage { English, Dutch };
+// The built-in English help text in its markup.
+QString BuiltInHelpText();
 
-// English when message 65315 of the catalogue in force is exactly "English",
-// Dutch for anything else, an empty or missing text included.
-HelpLanguage HelpLanguageOfCatalogue();
+// The help text of the language in force: the active module's own, or the
+// built-in English one when the module carries none.
+QString HelpTextOfLanguage();
 
-// The whole help text: an empty line, the green title, an empty line, then the
-// rules in language.
-std::vector<HelpLine> HelpLines(HelpLanguage language);
+// The lines of a help text in the markup above. Never fails: a format it does
+// not understand is left out and the line keeps the default.
+std::vector<HelpLine> ParseHelpText(const QString& markup);
+
+// The help lines of the language in force.
+std::vector<HelpLine> HelpLines();
 
 // A character height in pixels as the view's point size: pixels * 72 / dpi,
 // to the nearest point, a half going up.

@@ -46,7 +46,7 @@ void THelpForm::FormCreate() {
     const int dpi = RichEdit1->logicalDpiY();
     QTextCursor cursor(RichEdit1->document());
     bool first = true;
-    for (const HelpLine& line : HelpLines(HelpLanguageOfCatalogue())) {
+    for (const HelpLine& line : HelpLines()) {
         QTextCharFormat format;
         format.setForeground(ToQColor(line.color));
         format.setFontPointSize(PixelsToPoints(line.height, dpi));
@@ -56,8 +56,16 @@ void THelpForm::FormCreate() {
             cursor.setBlockCharFormat(format);
         else
             cursor.insertBlock(QTextBlockFormat(), format);
-        cursor.insertText(line.text, format);
         first = false;
+        QTextCharFormat boldFormat = format;
+        boldFormat.setFontWeight(QFont::Bold);
+        qsizetype done = 0;
+        for (const HelpSpan& span : line.boldSpans) {
+            cursor.insertText(line.text.mid(done, span.start - done), format);
+            cursor.insertText(line.text.mid(span.start, span.length), boldFormat);
+            done = span.start + span.length;
+        }
+        cursor.insertText(line.text.mid(done), format);
     }
     RichEdit1->moveCursor(QTextCursor::Start);
 }

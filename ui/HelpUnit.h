@@ -1,5 +1,5 @@
 #pragma once
-// The help window: the rules of the game in English or Dutch.
+// The help window: the rules of the game in the language of the module in force.
 
 #include <QDialog>
 
@@ -25,7 +25,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // Builds the help text once, in the language of the catalogue in force now.
+    // Builds the help text once, from the language module in force now.
     void FormCreate();
     void RetranslateUi();
 

@@ -7,12 +7,14 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QToolButton>
 #include <QVector>
 #include <algorithm>
 
@@ -180,9 +182,25 @@ void TOptiesForm::BuildWindow() {
     Edit4 = swatch("Edit4", 138, 3);
     Edit3 = swatch("Edit3", 170, 4);
     Edit5 = swatch("Edit5", 202, 5);
+    // "Restore default colors" gives up a little of its width to the colour
+    // sets, which drop down from its right end.
     Button8 = new QPushButton(GroupBox1);
-    place(Button8, "Button8", 20, 242, 162, 25);
+    place(Button8, "Button8", 20, 242, 146, 25);
     connect(Button8, &QPushButton::clicked, this, &TOptiesForm::Button8Click);
+    Button11 = new QToolButton(GroupBox1);
+    place(Button11, "Button11", 166, 242, 16, 25);
+    Button11->setArrowType(Qt::DownArrow);
+    Button11->setFocusPolicy(Qt::StrongFocus);
+    // The menu opens from a click (or Space) rather than as the button's own
+    // menu, which would squeeze a second, smaller arrow into so narrow a button.
+    ColorSetMenu = new QMenu(Button11);
+    ColorSetMenu->setObjectName(QStringLiteral("ColorSetMenu"));
+    ClassicColorsItem = ColorSetMenu->addAction(
+        QString(), this, [this] { ColorSetClick(tryngo::FigureColorSet::Classic); });
+    SafeColorsItem = ColorSetMenu->addAction(
+        QString(), this, [this] { ColorSetClick(tryngo::FigureColorSet::ColorBlindSafe); });
+    connect(Button11, &QToolButton::clicked, this,
+            [this] { ColorSetMenu->exec(Button11->mapToGlobal(QPoint(0, Button11->height()))); });
 
     GroupBox2 = new QGroupBox(this);
     place(GroupBox2, "GroupBox2", 232, 8, 233, 86);
@@ -227,10 +245,10 @@ void TOptiesForm::BuildWindow() {
         if (checked) RadioGroup1Click();
     });
 
-    QWidget* const chain[] = {Button1,       Button2,       Button3,      Button4,   Button5,
-                              Button6,       Button7,       Button8,      Button10,  CheckBox1,
-                              CheckBox3,     Button9,       CheckBox2,    ComboBox1, CheckBox4,
-                              RadioItems[0], RadioItems[1], RadioItems[2]};
+    QWidget* const chain[] = {Button1,   Button2,       Button3,       Button4,      Button5,
+                              Button6,   Button7,       Button8,       Button11,     Button10,
+                              CheckBox1, CheckBox3,     Button9,       CheckBox2,    ComboBox1,
+                              CheckBox4, RadioItems[0], RadioItems[1], RadioItems[2]};
     for (std::size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
@@ -246,6 +264,10 @@ void TOptiesForm::RetranslateUi() {
     Button6->setText(tr("Color 2"));
     Button7->setText(tr("Color 3"));
     Button8->setText(tr("Restore default colors"));
+    Button11->setToolTip(tr("Color sets"));
+    Button11->setAccessibleName(tr("Color sets"));
+    ClassicColorsItem->setText(tr("&Classic colors"));
+    SafeColorsItem->setText(tr("Colors for color-&blind players"));
     GroupBox2->setTitle(tr("Messages"));
     CheckBox1->setText(tr("Give message on (no) KWINK"));
     CheckBox3->setText(tr("Give sound on no KWINK"));
@@ -420,6 +442,17 @@ void TOptiesForm::Button8Click() {
     tryngo::DefaultColors(host_.Settings());
     host_.RebuildFigureBitmaps();
     ShowColorSwatches();
+    Button1->setEnabled(true);
+    Button2->setEnabled(true);
+    ColorsChanged = true;
+}
+
+void TOptiesForm::ColorSetClick(tryngo::FigureColorSet set) {
+    const std::array<tryngo::ColorValue, 4> colors = tryngo::FigureColorsOf(set);
+    // The same rows as ShowColorSwatches.
+    Edit4->SetColor(colors[1]);
+    Edit3->SetColor(colors[2]);
+    Edit5->SetColor(colors[3]);
     Button1->setEnabled(true);
     Button2->setEnabled(true);
     ColorsChanged = true;

@@ -13,11 +13,14 @@
 #include "OptionsHost.h"
 #include "SettingsRecord.h"
 
+class QAction;
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QPushButton;
+class QToolButton;
 
 namespace tryngo {
 
@@ -98,6 +101,8 @@ public slots:
     void Button2Click();
     void ColorButtonClick(QPushButton* sender);
     void Button8Click();
+    // A ready set of the three figure colours, into their swatches like picked colours.
+    void ColorSetClick(tryngo::FigureColorSet set);
     void CheckBoxANYClick();
     void ComboBox1Change();
     void Button9Click();
@@ -144,6 +149,10 @@ private:
     tryngo::ColorSwatch* Edit3 = nullptr;
     tryngo::ColorSwatch* Edit5 = nullptr;
     QPushButton* Button8 = nullptr;
+    QToolButton* Button11 = nullptr;  // drops down the colour sets
+    QMenu* ColorSetMenu = nullptr;
+    QAction* ClassicColorsItem = nullptr;
+    QAction* SafeColorsItem = nullptr;
     QGroupBox* GroupBox2 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
     QCheckBox* CheckBox3 = nullptr;

@@ -51,6 +51,9 @@ constexpr KnownColor kKnownColors[] = {
     {0xFF00FF, QT_TRANSLATE_NOOP("TableAccessibility", "fuchsia")},
     {0xFFFF00, QT_TRANSLATE_NOOP("TableAccessibility", "aqua")},
     {0x00A5FF, QT_TRANSLATE_NOOP("TableAccessibility", "orange")},
+    // The colour-blind-safe set: Okabe-Ito blue and vermilion (black is above).
+    {0xB27200, QT_TRANSLATE_NOOP("TableAccessibility", "blue")},
+    {0x005ED5, QT_TRANSLATE_NOOP("TableAccessibility", "orange")},
 };
 
 // Indexed by shape digit - 1, then amount digit - 1. Whole phrases, so that a

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "LanguageModules.h"
@@ -15,6 +16,8 @@ namespace {
 
 const QString kDutch = QStringLiteral(TRYNGO_DUTCH_MODULE);
 const QString kEnglish = QStringLiteral(TRYNGO_ENGLISH_MODULE);
+const QString kGerman = QStringLiteral(TRYNGO_GERMAN_MODULE);
+const QString kFrench = QStringLiteral(TRYNGO_FRENCH_MODULE);
 const QString kPartial = QStringLiteral(TRYNGO_PARTIAL_MODULE);
 
 // Counts the LanguageChange events that tell every window to re-read its texts.
@@ -145,6 +148,78 @@ TEST_F(LanguageModules, StartupChoiceFollowsTheLocale) {
     }
 }
 
+// With all four modules beside the program, as installed: every German and
+// French locale finds its language by the two-letter name.
+TEST_F(LanguageModules, GermanAndFrenchStartByTheirLocale) {
+    Place(QStringLiteral("NL"), kDutch);
+    Place(QStringLiteral("EN"), kEnglish);
+    Place(QStringLiteral("DE"), kGerman);
+    Place(QStringLiteral("FR"), kFrench);
+    const struct {
+        const char* locale;
+        const char* module;
+        const char* languageName;  // message 65315
+        const char* noKwink;       // message 65322
+        const char* addCards;      // the main window's button
+    } cases[] = {
+        {"de_DE", "DE", "Deutsch", "Das ist KEIN KWINK!", "&Nachlegen"},
+        {"de_AT", "DE", "Deutsch", "Das ist KEIN KWINK!", "&Nachlegen"},
+        {"de_CH", "DE", "Deutsch", "Das ist KEIN KWINK!", "&Nachlegen"},
+        {"fr_FR", "FR", "Fran\u00e7ais", "Ce n'est PAS un KWINK !", "A&jouter"},
+        {"fr_BE", "FR", "Fran\u00e7ais", "Ce n'est PAS un KWINK !", "A&jouter"},
+        {"fr_CA", "FR", "Fran\u00e7ais", "Ce n'est PAS un KWINK !", "A&jouter"},
+        {"nl_NL", "NL", "Nederlands", "Dit is GEEN KWINK!", "&Bijleggen"},
+        {"en_GB", "EN", "English", "This is NOT a KWINK!", "&Add cards"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        ChooseStartupLanguage(Exe(), QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(ActiveLanguageModulePath(), Module(QLatin1String(c.module)));
+        EXPECT_EQ(MessageText(65315), QString::fromUtf8(c.languageName));
+        EXPECT_EQ(MessageText(65322), QString::fromUtf8(c.noKwink));
+        EXPECT_EQ(QCoreApplication::translate("TMainForm", "&Add cards"),
+                  QString::fromUtf8(c.addCards));
+        UnloadLanguageModule();
+    }
+}
+
+// The program as started from a shell: the locale comes from LANG or LANGUAGE,
+// whether or not the system has generated that locale.
+TEST_F(LanguageModules, StartupReadsTheLocaleFromTheEnvironment) {
+    Place(QStringLiteral("NL"), kDutch);
+    Place(QStringLiteral("EN"), kEnglish);
+    Place(QStringLiteral("DE"), kGerman);
+    Place(QStringLiteral("FR"), kFrench);
+    const struct {
+        const char* lang;
+        const char* language;  // LANGUAGE, or nullptr
+        const char* printed;
+    } cases[] = {
+        {"de_DE.UTF-8", nullptr, "DEU DE Deutsch"},
+        {"de_AT.UTF-8", nullptr, "DEA DE Deutsch"},
+        {"fr_FR.UTF-8", nullptr, "FRA FR Fran\u00e7ais"},
+        {"fr_CA.UTF-8", nullptr, "FRC FR Fran\u00e7ais"},
+        {"nl_BE.UTF-8", nullptr, "NLB NL Nederlands"},
+        {"en_US.UTF-8", "fr", "FRA FR Fran\u00e7ais"},
+        {"C.UTF-8", nullptr, "  English"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            env.remove(QLatin1String(name));
+        env.insert(QStringLiteral("LANG"), QLatin1String(c.lang));
+        if (c.language) env.insert(QStringLiteral("LANGUAGE"), QLatin1String(c.language));
+        QProcess probe;
+        probe.setProcessEnvironment(env);
+        probe.start(QStringLiteral(TRYNGO_STARTUP_PROBE), {Exe()});
+        ASSERT_TRUE(probe.waitForFinished(60000));
+        EXPECT_EQ(probe.exitCode(), 0);
+        EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(),
+                  QString::fromUtf8(c.printed).trimmed());
+    }
+}
+
 TEST_F(LanguageModules, StartupTriesTheTwoLetterNameWhenTheThreeLetterOneIsBroken) {
     PlaceBytes(QStringLiteral("NLD"), "not a language module");
     Place(QStringLiteral("NL"), kDutch);
@@ -215,17 +290,29 @@ TEST_F(LanguageModules, ModulesAnswerWindowTextsAndMessages) {
 }
 
 TEST_F(LanguageModules, QtOwnTextsFollowTheModuleLanguage) {
-    const QString qtDutch =
-        QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath("qtbase_nl.qm");
-    if (!QFile::exists(qtDutch)) GTEST_SKIP() << "Qt's Dutch translation is not installed";
-    Place(QStringLiteral("NL"), kDutch);
-    Place(QStringLiteral("EN"), kEnglish);
-
-    ASSERT_EQ(SwitchLanguageNow(2, Exe()), LanguageSwitch::Switched);
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Annuleren");
-    ASSERT_EQ(SwitchLanguageNow(1, Exe()), LanguageSwitch::Switched);
+    const struct {
+        const char* abbreviation;
+        QString module;
+        const char* cancel;  // Qt's own "Cancel" button
+    } cases[] = {
+        {"NL", kDutch, "Annuleren"},
+        {"DE", kGerman, "Abbrechen"},
+        {"FR", kFrench, "Annuler"},
+    };
+    const QDir qtTexts(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.abbreviation);
+        const QString qtFile =
+            QStringLiteral("qtbase_%1.qm").arg(QString::fromLatin1(c.abbreviation).toLower());
+        // Debian's qt6-translations-l10n, which the package recommends.
+        ASSERT_TRUE(qtTexts.exists(qtFile)) << "install qt6-translations-l10n";
+        ASSERT_EQ(LoadLanguageModule(c.module), ModuleLoad::Loaded);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                  QString::fromUtf8(c.cancel));
+    }
+    ASSERT_EQ(LoadLanguageModule(kEnglish), ModuleLoad::Loaded);
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
-    ASSERT_EQ(SwitchLanguageNow(2, Exe()), LanguageSwitch::Switched);
+    ASSERT_EQ(LoadLanguageModule(kGerman), ModuleLoad::Loaded);
     UnloadLanguageModule();
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
 }
@@ -302,9 +389,17 @@ TEST_F(LanguageModules, BuiltModulesHoldTheWholeCatalogue) {
     ASSERT_EQ(LoadLanguageModule(kEnglish), ModuleLoad::Loaded);
     for (MessageId id : ids) EXPECT_EQ(MessageText(id), BuiltInMessageText(id)) << id;
 
-    ASSERT_EQ(LoadLanguageModule(kDutch), ModuleLoad::Loaded);
-    for (MessageId id : ids) EXPECT_FALSE(MessageText(id).isEmpty()) << id;
-    for (MessageId id : {65316, 65317, 65318, 65319})
-        EXPECT_TRUE(MessageText(id).endsWith(QLatin1Char(' '))) << id;
-    EXPECT_NE(MessageText(65315), "English");
+    for (const QString& module : {kDutch, kGerman, kFrench}) {
+        SCOPED_TRACE(module.toStdString());
+        ASSERT_EQ(LoadLanguageModule(module), ModuleLoad::Loaded);
+        for (MessageId id : ids) {
+            EXPECT_FALSE(MessageText(id).trimmed().isEmpty()) << id;
+            EXPECT_EQ(MessageText(id).contains(QLatin1String("%s")),
+                      BuiltInMessageText(id).contains(QLatin1String("%s")))
+                << id;
+        }
+        for (MessageId id : {65316, 65317, 65318, 65319})
+            EXPECT_TRUE(MessageText(id).endsWith(QLatin1Char(' '))) << id;
+        EXPECT_NE(MessageText(65315), "English");
+    }
 }

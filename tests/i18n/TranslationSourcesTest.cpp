@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <map>
 #include <utility>
@@ -17,6 +20,7 @@ using Key = std::pair<QString, QString>;  // context, source text
 struct TsFile {
     std::map<Key, QString> translations;
     std::vector<std::string> problems;  // unfinished, empty or duplicate entries
+    QString language;                   // the <TS> element's language, e.g. "de_DE"
     QString error;
 };
 
@@ -33,6 +37,8 @@ TsFile ReadTs(const QString& path) {
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
+            if (xml.name() == u"TS")
+                ts.language = xml.attributes().value(QLatin1String("language")).toString();
             if (xml.name() == u"name") context = xml.readElementText();
             if (xml.name() == u"message") {
                 source.clear();
@@ -58,35 +64,93 @@ TsFile ReadTs(const QString& path) {
     return ts;
 }
 
+// Every translation beside the English texts: each tryngo_<code>.ts of i18n/,
+// so that a language added there is checked like the others.
+std::map<std::string, QString> TranslationFiles() {
+    std::map<std::string, QString> files;
+    const QDir folder(QStringLiteral(TRYNGO_I18N_DIR));
+    for (const QString& name :
+         folder.entryList({QStringLiteral("tryngo_*.ts")}, QDir::Files, QDir::Name)) {
+        const QString code = name.mid(7, name.size() - 10);
+        if (code != QLatin1String("en")) files.emplace(code.toStdString(), folder.filePath(name));
+    }
+    return files;
+}
+
+// Placeholders in order of appearance: %s, %1, %2...
+QStringList Placeholders(const QString& text) {
+    QStringList found;
+    static const QRegularExpression placeholder(QStringLiteral("%(s|[0-9]+)"));
+    for (auto it = placeholder.globalMatch(text); it.hasNext();) found.append(it.next().captured());
+    found.sort();
+    return found;
+}
+
+// The letter after a single '&', or nothing.
+QChar Mnemonic(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] != '&') return text[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
 class TranslationSources : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        dutch_ = ReadTs(QStringLiteral(TRYNGO_DUTCH_TS));
         english_ = ReadTs(QStringLiteral(TRYNGO_ENGLISH_TS));
+        for (const auto& [code, path] : TranslationFiles())
+            translations_.emplace(code, ReadTs(path));
+    }
+    static QString Text(const TsFile& ts, const char* context, const char* source) {
+        const auto it = ts.translations.find({QLatin1String(context), QLatin1String(source)});
+        return it == ts.translations.end() ? QString() : it->second;
     }
     static QString Dutch(const char* context, const char* source) {
-        const auto it = dutch_.translations.find({QLatin1String(context), QLatin1String(source)});
-        return it == dutch_.translations.end() ? QString() : it->second;
+        return Text(translations_["nl"], context, source);
     }
-    static inline TsFile dutch_;
     static inline TsFile english_;
+    static inline std::map<std::string, TsFile> translations_;
 };
 
 }  // namespace
 
+// A .ts file that the build does not make into a module, or a module without
+// its file, is a language half added.
+TEST_F(TranslationSources, EveryTranslationIsBuiltIntoAModule) {
+    QStringList built = QStringLiteral(TRYNGO_LANGUAGES).split(QLatin1Char(','));
+    built.removeAll(QStringLiteral("en"));
+    built.sort();
+    QStringList files;
+    for (const auto& [code, ts] : translations_) files.append(QString::fromStdString(code));
+    EXPECT_EQ(files.join(QLatin1Char(' ')).toStdString(),
+              built.join(QLatin1Char(' ')).toStdString());
+    for (const char* code : {"nl", "de", "fr"}) EXPECT_TRUE(translations_.count(code)) << code;
+    EXPECT_EQ(english_.language, QStringLiteral("en_US"));
+    // Qt's own texts follow the language the module declares.
+    for (const auto& [code, ts] : translations_)
+        EXPECT_EQ(QLocale(ts.language).name().left(2).toStdString(), code)
+            << ts.language.toStdString();
+}
+
 TEST_F(TranslationSources, EveryEntryIsFinished) {
-    for (const TsFile* ts : {&dutch_, &english_}) {
-        ASSERT_TRUE(ts->error.isEmpty()) << ts->error.toStdString();
-        EXPECT_FALSE(ts->translations.empty());
-        for (const auto& problem : ts->problems) ADD_FAILURE() << problem;
+    ASSERT_TRUE(english_.error.isEmpty()) << english_.error.toStdString();
+    for (const auto& problem : english_.problems) ADD_FAILURE() << "English " << problem;
+    for (const auto& [name, ts] : translations_) {
+        ASSERT_TRUE(ts.error.isEmpty()) << name << ": " << ts.error.toStdString();
+        EXPECT_FALSE(ts.translations.empty()) << name;
+        for (const auto& problem : ts.problems) ADD_FAILURE() << name << " " << problem;
     }
 }
 
-TEST_F(TranslationSources, DutchHoldsEveryEntryOfEnglish) {
-    for (const auto& [key, text] : english_.translations)
-        EXPECT_TRUE(dutch_.translations.count(key))
-            << key.first.toStdString() << " / " << key.second.toStdString();
-    EXPECT_EQ(dutch_.translations.size(), english_.translations.size());
+TEST_F(TranslationSources, EveryLanguageHoldsEveryEntryOfEnglish) {
+    for (const auto& [name, ts] : translations_) {
+        for (const auto& [key, text] : english_.translations)
+            EXPECT_TRUE(ts.translations.count(key))
+                << name << ": " << key.first.toStdString() << " / " << key.second.toStdString();
+        EXPECT_EQ(ts.translations.size(), english_.translations.size()) << name;
+    }
 }
 
 TEST_F(TranslationSources, EnglishCatalogueIsTheBuiltInOne) {
@@ -100,36 +164,88 @@ TEST_F(TranslationSources, EnglishCatalogueIsTheBuiltInOne) {
             EXPECT_EQ(text, BuiltInMessageText(static_cast<MessageId>(id))) << id;
             ++catalogueEntries;
         } else {
-            // The windows' own texts are the English source texts themselves.
+            // The windows' own texts and the help text are the English source texts themselves.
             EXPECT_EQ(text, source) << context.toStdString();
             EXPECT_TRUE(context == "TMainForm" || context == "TOptiesForm" ||
                         context == "THelpForm" || context == "TAboutBox" ||
-                        context == "TableAccessibility")
+                        context == "THelpText" || context == "TableAccessibility")
                 << context.toStdString();
         }
     }
     EXPECT_EQ(catalogueEntries, 35);  // thirty program texts and five toolkit texts
 }
 
-TEST_F(TranslationSources, DutchKeepsPlaceholdersBlanksAndTheHelpTextNames) {
-    EXPECT_TRUE(Dutch("MessageCatalogue", "65296").contains("%s"));
-    EXPECT_TRUE(Dutch("MessageCatalogue", "65331").contains("%s"));
+// Callers fill in placeholders and append values after trailing blanks: a
+// translation must keep both, and its mnemonics, exactly as the English text has them.
+TEST_F(TranslationSources, TranslationsKeepPlaceholdersBlanksAndMnemonics) {
+    for (const auto& [name, ts] : translations_) {
+        for (const auto& [key, english] : english_.translations) {
+            const auto it = ts.translations.find(key);
+            if (it == ts.translations.end()) continue;  // reported above
+            const QString& text = it->second;
+            const std::string where =
+                name + ": " + key.first.toStdString() + " / " + key.second.toStdString();
+            EXPECT_EQ(Placeholders(text), Placeholders(english)) << where;
+            EXPECT_EQ(text.endsWith(' '), english.endsWith(' ')) << where;
+            EXPECT_EQ(text.startsWith(' '), english.startsWith(' ')) << where;
+            EXPECT_EQ(Mnemonic(text).isNull(), Mnemonic(english).isNull()) << where;
+            EXPECT_EQ(text.count('&'), english.count('&')) << where;
+        }
+        EXPECT_NE(Text(ts, "MessageCatalogue", "65315"), "English") << name;
+    }
     for (const char* id : {"65316", "65317", "65318", "65319"})
-        EXPECT_TRUE(Dutch("MessageCatalogue", id).endsWith(' ')) << id;
-    EXPECT_NE(Dutch("MessageCatalogue", "65315"), "English");
+        EXPECT_TRUE(Text(english_, "MessageCatalogue", id).endsWith(' ')) << id;
+    EXPECT_TRUE(Dutch("MessageCatalogue", "65296").contains("%s"));
+}
+
+// Alt and a letter must reach one control: within the menu bar with the window's
+// button, within each menu, within each dialog.
+TEST_F(TranslationSources, MnemonicsAreUniqueWhereTheyMeet) {
+    const std::vector<std::pair<const char*, std::vector<const char*>>> groups = {
+        {"TMainForm", {"&Game", "&Help", "&Add cards"}},
+        {"TMainForm", {"&New game", "&Options", "&Exit"}},
+        {"TMainForm", {"&Help", "&About"}},
+        {"TOptiesForm", {"&OK", "&Cancel", "&Save"}},
+        {"TOptiesForm", {"&Classic colors", "Colors for color-&blind players"}},
+        {"MessageCatalogue", {"65362", "65363"}},
+    };
+    std::vector<std::pair<std::string, const TsFile*>> all = {{"English", &english_}};
+    for (const auto& [name, ts] : translations_) all.emplace_back(name, &ts);
+    for (const auto& [name, ts] : all) {
+        for (const auto& [context, sources] : groups) {
+            std::map<QChar, std::string> seen;
+            for (const char* source : sources) {
+                const QChar letter = Mnemonic(Text(*ts, context, source));
+                EXPECT_FALSE(letter.isNull()) << name << ": " << source;
+                const auto [it, fresh] = seen.emplace(letter, source);
+                EXPECT_TRUE(fresh) << name << ": " << source << " and " << it->second
+                                   << " share Alt+" << QString(letter).toStdString();
+            }
+        }
+    }
+}
+
+// The help text names menus and buttons as the windows of its language caption them.
+TEST_F(TranslationSources, HelpTextsNameTheCaptions) {
+    std::vector<std::pair<std::string, const TsFile*>> all = {{"English", &english_}};
+    for (const auto& [name, ts] : translations_) all.emplace_back(name, &ts);
+    for (const auto& [name, ts] : all) {
+        QString help;
+        for (const auto& [key, text] : ts->translations)
+            if (key.first == QLatin1String("THelpText")) help = text;
+        ASSERT_FALSE(help.isEmpty()) << name;
+        for (const char* caption : {"&Game", "&New game", "&Options", "&Add cards"}) {
+            const QString shown = Text(*ts, "TMainForm", caption).remove('&');
+            // The English text, as it always was, writes "New Game" for "&New game".
+            EXPECT_TRUE(help.contains(shown, Qt::CaseInsensitive))
+                << name << " help lacks \"" << shown.toStdString() << "\"";
+        }
+    }
     // The Dutch help text calls them "Spel", "Nieuw Spel", "Opties" and "Bijleggen".
     EXPECT_EQ(Dutch("TMainForm", "&Game"), "&Spel");
     EXPECT_EQ(Dutch("TMainForm", "&New game"), "&Nieuw Spel");
     EXPECT_EQ(Dutch("TMainForm", "&Options"), "&Opties");
     EXPECT_EQ(Dutch("TMainForm", "&Add cards"), "&Bijleggen");
-}
-
-TEST_F(TranslationSources, MnemonicsSurviveTranslation) {
-    for (const auto& [key, text] : english_.translations) {
-        if (key.first == QLatin1String(kCatalogueContext)) continue;
-        const QString dutch = dutch_.translations[key];
-        EXPECT_EQ(dutch.count('&'), key.second.count('&')) << key.second.toStdString();
-    }
 }
 
 TEST_F(TranslationSources, ModulesHoldExactlyTheTextsTheWindowsTranslate) {

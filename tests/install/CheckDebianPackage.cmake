@@ -22,7 +22,7 @@ if(NOT EXISTS "${deb}")
 endif()
 
 set(failures "")
-execute_process(COMMAND "${DPKG_DEB}" --field "${deb}" Package Version Section Maintainer Depends Description
+execute_process(COMMAND "${DPKG_DEB}" --field "${deb}" Package Version Section Maintainer Depends Recommends Description
                 OUTPUT_VARIABLE fields RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "dpkg-deb cannot read the fields of ${deb}")
@@ -39,6 +39,11 @@ foreach(lib libc6 libstdc\\+\\+6 libqt6widgets6)
     list(APPEND failures "Depends lacks ${lib}")
   endif()
 endforeach()
+
+# Qt's own dialogs follow the language only with Qt's translations installed.
+if(NOT fields MATCHES "\nRecommends: [^\n]*qt6-translations-l10n")
+  list(APPEND failures "Recommends lacks qt6-translations-l10n")
+endif()
 
 # `dpkg-deb -c` lines end in "./usr/<path>", a symlink's in "./usr/<path> -> <target>".
 execute_process(COMMAND "${DPKG_DEB}" --contents "${deb}" OUTPUT_VARIABLE listing RESULT_VARIABLE rc)

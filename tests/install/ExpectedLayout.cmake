@@ -10,6 +10,8 @@ set(EXPECTED_FILES
     ${EXPECTED_EXECUTABLE}
     ${LIBDIR}/Tryngo.NL
     ${LIBDIR}/Tryngo.EN
+    ${LIBDIR}/Tryngo.DE
+    ${LIBDIR}/Tryngo.FR
     ${EXPECTED_LAUNCHER}
     share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml

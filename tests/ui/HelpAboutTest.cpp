@@ -16,8 +16,9 @@
 #include "Colors.h"
 #include "HelpTexts.h"
 #include "HelpUnit.h"
-#include "MessageCatalogue.h"
+#include "LanguageModules.h"
 #include "MapMessageSource.h"
+#include "MessageCatalogue.h"
 
 using namespace tryngo;
 
@@ -107,12 +108,12 @@ const char* const kDutchRules[] = {
 // Every rule line is black at 14 pixels; only the two headings are bold.
 std::vector<HelpLine> Expected(const char* const (&rules)[22]) {
     std::vector<HelpLine> lines = {
-        {QString(), 0x000000, 11, false},
-        {QString(41, QLatin1Char(' ')) + QStringLiteral("Tryngo!"), 0x008000, 20, false},
-        {QString(), 0x000000, 14, false},
+        {QString(), 0x000000, 11, false, {}},
+        {QString(41, QLatin1Char(' ')) + QStringLiteral("Tryngo!"), 0x008000, 20, false, {}},
+        {QString(), 0x000000, 14, false, {}},
     };
     for (int i = 0; i < 22; ++i)
-        lines.push_back({QLatin1String(rules[i]), 0x000000, 14, i == 0 || i == 11});
+        lines.push_back({QLatin1String(rules[i]), 0x000000, 14, i == 0 || i == 11, {}});
     return lines;
 }
 
@@ -165,28 +166,72 @@ void ExpectView(const THelpForm& form, const std::vector<HelpLine>& expected) {
 
 }  // namespace
 
+// Makes a built language module active for the life of the object.
+struct ActiveModule {
+    explicit ActiveModule(const char* path) {
+        EXPECT_EQ(LoadLanguageModule(QString::fromUtf8(path)), ModuleLoad::Loaded) << path;
+    }
+    ~ActiveModule() { UnloadLanguageModule(); }
+};
+
 TEST(HelpTexts, EnglishAndDutchLineByLine) {
-    ExpectLines(HelpLines(HelpLanguage::English), Expected(kEnglishRules));
-    ExpectLines(HelpLines(HelpLanguage::Dutch), Expected(kDutchRules));
+    ExpectLines(HelpLines(), Expected(kEnglishRules));  // built-in texts
+    ExpectLines(ParseHelpText(BuiltInHelpText()), Expected(kEnglishRules));
+    {
+        ActiveModule english(TRYNGO_ENGLISH_MODULE);
+        ExpectLines(HelpLines(), Expected(kEnglishRules));
+    }
+    ActiveModule dutch(TRYNGO_DUTCH_MODULE);
+    ExpectLines(HelpLines(), Expected(kDutchRules));
 }
 
-TEST(HelpTexts, OnlyAnExactEnglishLanguageNameGivesTheEnglishText) {
-    EXPECT_EQ(HelpLanguageOfCatalogue(), HelpLanguage::English);  // built-in catalogue
+// Whatever message 65315 says: a module brings its own help text, and one
+// without a help text gets the English one.
+TEST(HelpTexts, EachModuleBringsItsOwnHelpOrGetsTheEnglishOne) {
+    MapSource dutchCatalogue({{65315, QStringLiteral("Nederlands")}});
+    ActiveSource active(&dutchCatalogue);
+    ExpectLines(HelpLines(), Expected(kEnglishRules));
+
+    FakeTranslator own(
+        {{{"THelpText", BuiltInHelpText()}, QStringLiteral("{#0000FF}Eigen\n<b>Kop</b>")}});
+    {
+        InstalledTranslator installed(&own);
+        const std::vector<HelpLine> lines = HelpLines();
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0], (HelpLine{QStringLiteral("Eigen"), 0xFF0000, 14, false, {}}));
+        EXPECT_EQ(lines[1], (HelpLine{QStringLiteral("Kop"), 0x000000, 14, true, {}}));
+    }
+    FakeTranslator blank({{{"THelpText", BuiltInHelpText()}, QStringLiteral(" \n ")}});
+    InstalledTranslator installed(&blank);
+    ExpectLines(HelpLines(), Expected(kEnglishRules));
+}
+
+TEST(HelpTexts, MarkupGivesColoursHeightsAndBoldRuns) {
     const struct {
-        const char* name;  // nullptr: the module lacks 65315
-        HelpLanguage expected;
+        const char* markup;
+        HelpLine line;
     } cases[] = {
-        {"English", HelpLanguage::English}, {"Nederlands", HelpLanguage::Dutch},
-        {"english", HelpLanguage::Dutch},   {"English ", HelpLanguage::Dutch},
-        {"", HelpLanguage::Dutch},          {nullptr, HelpLanguage::Dutch},
+        {"plain", {"plain", 0x000000, 14, false, {}}},
+        {"{#008000 20px}   title", {"   title", 0x008000, 20, false, {}}},
+        {"{20px #FF8000}x", {"x", 0x0080FF, 20, false, {}}},  // #rrggbb into 0x00BBGGRR
+        {"{11px}", {"", 0x000000, 11, false, {}}},
+        {"<b>all bold</b>", {"all bold", 0x000000, 14, true, {}}},
+        {"<b>open to the end", {"open to the end", 0x000000, 14, true, {}}},
+        {"Press <b>Add</b> or <b>New</b>.", {"Press Add or New.", 0, 14, false, {{6, 3}, {13, 3}}}},
+        {"<b></b>empty run", {"empty run", 0x000000, 14, false, {}}},
+        // What the markup does not understand stays as it is or is left out.
+        {"{#12345 0px -3px 999px big}kept", {"kept", 0x000000, 14, false, {}}},
+        {"{no end", {"{no end", 0x000000, 14, false, {}}},
+        {" {not at the start}", {" {not at the start}", 0x000000, 14, false, {}}},
+        {"</b>stray", {"</b>stray", 0x000000, 14, false, {}}},
+        {"a < b", {"a < b", 0x000000, 14, false, {}}},
     };
     for (const auto& c : cases) {
-        std::map<MessageId, QString> texts;
-        if (c.name) texts[65315] = QLatin1String(c.name);
-        MapSource source(texts);
-        ActiveSource active(&source);
-        EXPECT_EQ(HelpLanguageOfCatalogue(), c.expected) << (c.name ? c.name : "(missing)");
+        const std::vector<HelpLine> lines = ParseHelpText(QString::fromUtf8(c.markup));
+        ASSERT_EQ(lines.size(), 1u) << c.markup;
+        EXPECT_EQ(lines[0], c.line) << c.markup;
     }
+    EXPECT_EQ(ParseHelpText(QStringLiteral("one\r\ntwo\n")).size(), 3u) << "a last empty line";
 }
 
 TEST(HelpTexts, PixelHeightsBecomeRoundedPointSizes) {
@@ -202,16 +247,31 @@ TEST(HelpTexts, PixelHeightsBecomeRoundedPointSizes) {
         EXPECT_EQ(PixelsToPoints(c.pixels, c.dpi), c.points) << c.pixels << " px at " << c.dpi;
 }
 
-TEST(HelpForm, ShowsTheTextOfTheCatalogueInForceWhenCreated) {
+TEST(HelpForm, ShowsTheTextOfTheModuleInForceWhenCreated) {
     THelpForm english(nullptr);
     ExpectView(english, Expected(kEnglishRules));
 
-    MapSource dutchModule({{65315, QStringLiteral("Nederlands")}});
-    ActiveSource active(&dutchModule);
+    ActiveModule dutchModule(TRYNGO_DUTCH_MODULE);
     THelpForm dutch(nullptr);
     ExpectView(dutch, Expected(kDutchRules));
     // A window built before the switch keeps its text.
     ExpectView(english, Expected(kEnglishRules));
+}
+
+TEST(HelpForm, BoldRunsWithinALine) {
+    FakeTranslator own(
+        {{{"THelpText", BuiltInHelpText()}, QStringLiteral("Click <b>Add</b> now")}});
+    InstalledTranslator installed(&own);
+    THelpForm form(nullptr);
+    const QTextBlock block = form.RichEdit1->document()->begin();
+    EXPECT_EQ(block.text(), QStringLiteral("Click Add now"));
+    const auto runs = block.textFormats();
+    ASSERT_EQ(runs.size(), 3);
+    EXPECT_EQ(runs[1].start, 6);
+    EXPECT_EQ(runs[1].length, 3);
+    EXPECT_EQ(runs[0].format.fontWeight(), QFont::Normal);
+    EXPECT_EQ(runs[1].format.fontWeight(), QFont::Bold);
+    EXPECT_EQ(runs[2].format.fontWeight(), QFont::Normal);
 }
 
 TEST(HelpForm, ControlsAsDesigned) {

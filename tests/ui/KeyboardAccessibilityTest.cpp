@@ -702,4 +702,27 @@ TEST(ColorNames, KnownColoursByValueOtherwiseByNumber) {
         EXPECT_EQ(ColorName(c.value, c.number), QString::fromLatin1(c.name)) << c.name;
 }
 
+// A player who cannot tell the safe colours apart by sight hears their names.
+TEST(ColorNames, TheColourBlindSafeSetIsNamedInEveryLanguage) {
+    const auto safe = FigureColorsOf(FigureColorSet::ColorBlindSafe);
+    const struct {
+        const char* module;  // nullptr: the built-in English texts
+        const char* names[3];
+    } cases[] = {
+        {nullptr, {"blue", "orange", "black"}},
+        {TRYNGO_DUTCH_MODULE, {"blauw", "oranje", "zwart"}},
+        {TRYNGO_GERMAN_MODULE, {"blau", "orange", "schwarz"}},
+        {TRYNGO_FRENCH_MODULE, {"bleu", "orange", "noir"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.module ? c.module : "built-in");
+        if (c.module) {
+            ASSERT_EQ(LoadLanguageModule(QString::fromUtf8(c.module)), ModuleLoad::Loaded);
+        }
+        for (int colour = 1; colour <= 3; ++colour)
+            EXPECT_EQ(ColorName(safe[colour], colour), QString::fromUtf8(c.names[colour - 1]));
+        UnloadLanguageModule();
+    }
+}
+
 }  // namespace

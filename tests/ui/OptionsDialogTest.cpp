@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -11,10 +12,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTranslator>
 #include <deque>
 #include <functional>
@@ -25,8 +28,8 @@
 #include "MessageCatalogue.h"
 #include "OptiesUnit.h"
 #include "Prompts.h"
-#include "SettingsRecord.h"
 #include "ScriptedPrompter.h"
+#include "SettingsRecord.h"
 
 using namespace tryngo;
 
@@ -335,6 +338,74 @@ TEST_F(OptionsDialogTest, RestoreDefaultColorsReachesTheRecordAtOnce) {
     }
 }
 
+// The colour sets drop down from the end of "Restore default colors" and fill
+// the three figure swatches as picked colours would: the record changes only
+// with OK or Save, but the dialog answers OK either way.
+TEST_F(OptionsDialogTest, ColourSetsFillTheFigureSwatches) {
+    QToolButton* sets = Child<QToolButton>("Button11");
+    QMenu* menu = sets->findChild<QMenu*>(QStringLiteral("ColorSetMenu"));
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> items = menu->actions();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->text(), QStringLiteral("&Classic colors"));
+    EXPECT_EQ(items[1]->text(), QStringLiteral("Colors for color-&blind players"));
+    EXPECT_EQ(sets->accessibleName(), QStringLiteral("Color sets"));
+    EXPECT_EQ(sets->toolTip(), QStringLiteral("Color sets"));
+    EXPECT_TRUE(sets->focusPolicy() & Qt::TabFocus);
+    // A click or Space drops the menu down under the button.
+    Show();
+    for (bool byKey : {false, true}) {
+        QWidget* popup = nullptr;
+        QTimer::singleShot(0, [&] {
+            popup = QApplication::activePopupWidget();
+            if (popup) popup->close();
+        });
+        if (byKey) {
+            sets->setFocus();
+            QTest::keyClick(sets, Qt::Key_Space);
+        } else {
+            QTest::mouseClick(sets, Qt::LeftButton);
+        }
+        EXPECT_EQ(popup, menu) << (byKey ? "Space" : "click");
+        if (popup) {
+            EXPECT_EQ(popup->geometry().topLeft(), sets->mapToGlobal(QPoint(0, sets->height())));
+        }
+    }
+    dialog_->reject();
+
+    const struct {
+        int item;
+        FigureColorSet set;
+        const char* close;
+    } cases[] = {
+        {1, FigureColorSet::ColorBlindSafe, "Button1"},
+        {0, FigureColorSet::Classic, "Button1"},
+        {1, FigureColorSet::ColorBlindSafe, "Button2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.close);
+        host_.settings = SampleRecord();
+        Show();
+        EXPECT_FALSE(Button("Button1")->isEnabled());
+        items[c.item]->trigger();
+        const auto colors = FigureColorsOf(c.set);
+        // The rows as ShowColorSwatches fills them.
+        EXPECT_EQ(Swatch("Edit4"), colors[1]);
+        EXPECT_EQ(Swatch("Edit3"), colors[2]);
+        EXPECT_EQ(Swatch("Edit5"), colors[3]);
+        EXPECT_EQ(Swatch("Edit1"), SampleRecord().BackgroundColor) << "only the figures";
+        EXPECT_TRUE(Button("Button1")->isEnabled());
+        EXPECT_EQ(host_.settings, SampleRecord()) << "not before OK";
+
+        Click(c.close);
+        EXPECT_TRUE(Closed());
+        EXPECT_TRUE(AnsweredOk());
+        SettingsRecord expected = SampleRecord();
+        if (QLatin1String(c.close) == QLatin1String("Button1")) expected.FigureColors = colors;
+        EXPECT_EQ(host_.settings, expected);
+    }
+}
+
 TEST_F(OptionsDialogTest, SaveAppliesWritesAndStaysOpen) {
     Show();
     ClickCheck("CheckBox4");
@@ -550,7 +621,8 @@ TEST_F(OptionsDialogTest, WindowAsDesigned) {
         {"Edit4", "GroupBox1", {116, 138, 65, 21}, 3, "", true},
         {"Edit3", "GroupBox1", {116, 170, 65, 21}, 4, "", true},
         {"Edit5", "GroupBox1", {116, 202, 65, 21}, 5, "", true},
-        {"Button8", "GroupBox1", {20, 242, 162, 25}, 0, "Restore default colors", true},
+        {"Button8", "GroupBox1", {20, 242, 146, 25}, 0, "Restore default colors", true},
+        {"Button11", "GroupBox1", {166, 242, 16, 25}, 0, "", true},
         {"GroupBox2", "OptiesForm", {232, 8, 233, 86}, 0, "Messages", true},
         {"CheckBox1", "GroupBox2", {12, 27, 188, 17}, 0, "Give message on (no) KWINK", true},
         {"CheckBox3", "GroupBox2", {12, 56, 188, 17}, 0, "Give sound on no KWINK", true},
@@ -611,10 +683,10 @@ TEST_F(OptionsDialogTest, WindowAsDesigned) {
 TEST_F(OptionsDialogTest, TabOrderFollowsTheDesign) {
     Show();
     const char* const expected[] = {
-        "Button1",          "Button2",          "Button3",         "Button4",   "Button5",
-        "Button6",          "Button7",          "Button8",         "Button10",  "CheckBox1",
-        "CheckBox3",        "Button9",          "CheckBox2",       "ComboBox1", "CheckBox4",
-        "RadioGroup1Item0", "RadioGroup1Item1", "RadioGroup1Item2"};
+        "Button1",   "Button2",          "Button3",          "Button4",         "Button5",
+        "Button6",   "Button7",          "Button8",          "Button11",        "Button10",
+        "CheckBox1", "CheckBox3",        "Button9",          "CheckBox2",       "ComboBox1",
+        "CheckBox4", "RadioGroup1Item0", "RadioGroup1Item1", "RadioGroup1Item2"};
     QStringList chain;
     QWidget* widget = Button("Button1");
     do {

@@ -1,0 +1,577 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en_US">
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Tryngo!</source>
+        <translation>Tryngo!</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;New game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>&amp;Add cards</source>
+        <translation>&amp;Nachlegen</translation>
+    </message>
+    <message>
+        <source>If there's no KWINK on the table, you can add 3 cards...</source>
+        <translation>Wenn kein KWINK auf dem Tisch liegt, kannst du 3 Karten nachlegen...</translation>
+    </message>
+</context>
+<context>
+    <name>TOptiesForm</name>
+    <message>
+        <source>Tryngo! options</source>
+        <translation>Tryngo!-Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Ausgewählt</translation>
+    </message>
+    <message>
+        <source>Color 1</source>
+        <translation>Farbe 1</translation>
+    </message>
+    <message>
+        <source>Color 2</source>
+        <translation>Farbe 2</translation>
+    </message>
+    <message>
+        <source>Color 3</source>
+        <translation>Farbe 3</translation>
+    </message>
+    <message>
+        <source>Restore default colors</source>
+        <translation>Standardfarben</translation>
+    </message>
+    <message>
+        <source>Color sets</source>
+        <translation>Farbschemata</translation>
+    </message>
+    <message>
+        <source>&amp;Classic colors</source>
+        <translation>&amp;Klassische Farben</translation>
+    </message>
+    <message>
+        <source>Colors for color-&amp;blind players</source>
+        <translation>Farben für &amp;Farbenblinde</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Meldungen</translation>
+    </message>
+    <message>
+        <source>Give message on (no) KWINK</source>
+        <translation>Meldung bei (keinem) KWINK</translation>
+    </message>
+    <message>
+        <source>Give sound on no KWINK</source>
+        <translation>Ton bei keinem KWINK</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Hints/Difficulty</source>
+        <translation>Tipps/Schwierigkeit</translation>
+    </message>
+    <message>
+        <source>Give hints (cheat)</source>
+        <translation>Tipps geben (schummeln)</translation>
+    </message>
+    <message>
+        <source>Time between hints</source>
+        <translation>Zeit zwischen Tipps</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Kurz</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>Lang</translation>
+    </message>
+    <message>
+        <source>Easy game (use 1 color)</source>
+        <translation>Leichtes Spiel (1 Farbe)</translation>
+    </message>
+    <message>
+        <source>Language (save and restart required)</source>
+        <translation>Sprache (speichern und neu starten)</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch (English)</translation>
+    </message>
+    <message>
+        <source>Dutch (Nederlands)</source>
+        <translation>Niederländisch (Nederlands)</translation>
+    </message>
+</context>
+<context>
+    <name>THelpForm</name>
+    <message>
+        <source>Help about Tryngo!</source>
+        <translation>Hilfe zu Tryngo!</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>THelpText</name>
+    <message>
+        <source>{11px}
+{#008000 20px}                                         Tryngo!
+
+&lt;b&gt;The game:&lt;/b&gt;
+Kwink is a game where 12 cards (out of a total of 81) are lying on a table.
+Each card contains 1 to 3 figures with a certain shape, color or filling. The amount,
+the shape, the color and the filling are the &quot;characteristics&quot; of a card.
+
+The goal is to find 3 cards for which the characteristics are each completely
+identical or completely different. This should be done as quick as possible.
+Examples are cards with 1 red rectangle, each with a different filling.
+In this case the characteristics &quot;color&quot;, &quot;shape&quot; and &quot;amount&quot; are the same
+and the characteristic &quot;filling&quot; is different on each card.
+
+&lt;b&gt;How to play:&lt;/b&gt;
+You can start a new game with &quot;Game&quot; -&gt; &quot;New Game&quot;. You can change the options
+of the program by going to &quot;Options&quot; and selecting the options you want.
+
+The player can click on a card with the left mousebutton, after which the card is
+selected. After selecting the 3rd card, the computer checks if the 3 cards are
+indeed a kwink, or not. Double-clicking does not select the card.
+By clicking on an already selected card, it becomes deselected.
+
+If you think there&apos;s no kwink on the table, you can click on the &quot;Add cards&quot; button,
+but the program will tell you that you can&apos;t if there is a kwink which you haven&apos;t seen.</source>
+        <extracomment>One line of the help window per line. {#rrggbb 20px} at the start of a line sets its colour and character height (default black, 14px); &lt;b&gt;...&lt;/b&gt; marks bold text. Name the menus and buttons as their captions do.</extracomment>
+        <translation>{11px}
+{#008000 20px}                                         Tryngo!
+
+&lt;b&gt;Das Spiel:&lt;/b&gt;
+Kwink ist ein Spiel, bei dem 12 Karten (von insgesamt 81) auf dem Tisch liegen.
+Jede Karte zeigt 1 bis 3 Figuren mit einer bestimmten Form, Farbe und Füllung. Die Anzahl,
+die Form, die Farbe und die Füllung sind die &quot;Merkmale&quot; einer Karte.
+
+Ziel ist es, so schnell wie möglich 3 Karten zu finden, bei denen jedes Merkmal
+entweder bei allen gleich oder bei allen verschieden ist. Beispiele sind Karten mit
+je 1 rotem Rechteck, jedes mit einer anderen Füllung. In diesem Fall sind die Merkmale
+&quot;Farbe&quot;, &quot;Form&quot; und &quot;Anzahl&quot; gleich, und das Merkmal &quot;Füllung&quot; ist auf jeder
+Karte anders.
+
+&lt;b&gt;So wird gespielt:&lt;/b&gt;
+Ein neues Spiel startest du mit &quot;Spiel&quot; -&gt; &quot;Neues Spiel&quot;. Die Einstellungen des
+Programms änderst du unter &quot;Optionen&quot;, wo du die gewünschten Optionen auswählst.
+
+Klicke mit der linken Maustaste auf eine Karte, um sie auszuwählen. Nach der 3. Karte
+prüft der Computer, ob die 3 Karten wirklich ein Kwink sind oder nicht.
+Ein Doppelklick wählt die Karte nicht aus.
+Ein Klick auf eine bereits ausgewählte Karte hebt die Auswahl wieder auf.
+
+Wenn du glaubst, dass kein Kwink auf dem Tisch liegt, klicke auf &quot;Nachlegen&quot;. Liegt
+doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Bescheid.</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Information about Tryngo!</source>
+        <translation>Informationen über Tryngo!</translation>
+    </message>
+    <message>
+        <source>Tryngo! (ZQ)</source>
+        <translation>Tryngo! (ZQ)</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Copyright (C) the Tryngo developers</source>
+        <translation>Copyright (C) die Tryngo-Entwickler</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>TableAccessibility</name>
+    <message>
+        <source>Cards on the table</source>
+        <translation>Karten auf dem Tisch</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>lila</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>schwarz</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>weiß</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>blaugrün</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <translation>hellgrün</translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation>marineblau</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation>kastanienbraun</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>olivgrün</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>grau</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>silbergrau</translation>
+    </message>
+    <message>
+        <source>fuchsia</source>
+        <translation>pink</translation>
+    </message>
+    <message>
+        <source>aqua</source>
+        <translation>türkis</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>color %1</source>
+        <translation>Farbe %1</translation>
+    </message>
+    <message>
+        <source>one rectangle</source>
+        <translation>ein Rechteck</translation>
+    </message>
+    <message>
+        <source>two rectangles</source>
+        <translation>zwei Rechtecke</translation>
+    </message>
+    <message>
+        <source>three rectangles</source>
+        <translation>drei Rechtecke</translation>
+    </message>
+    <message>
+        <source>one oval</source>
+        <translation>ein Oval</translation>
+    </message>
+    <message>
+        <source>two ovals</source>
+        <translation>zwei Ovale</translation>
+    </message>
+    <message>
+        <source>three ovals</source>
+        <translation>drei Ovale</translation>
+    </message>
+    <message>
+        <source>one wave</source>
+        <translation>eine Welle</translation>
+    </message>
+    <message>
+        <source>two waves</source>
+        <translation>zwei Wellen</translation>
+    </message>
+    <message>
+        <source>three waves</source>
+        <translation>drei Wellen</translation>
+    </message>
+    <message>
+        <source>Finds</source>
+        <translation>Gefunden</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Fehlgriffe</translation>
+    </message>
+    <message>
+        <source>Cards left</source>
+        <translation>Karten übrig</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Playing time</source>
+        <translation>Spielzeit</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Slot %1: %2</source>
+        <translation>Platz %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, ausgewählt</translation>
+    </message>
+</context>
+<context>
+    <name>MessageCatalogue</name>
+    <message>
+        <source>65296</source>
+        <extracomment>All cards have %s figures</extracomment>
+        <translation>Alle Karten haben %s Figuren</translation>
+    </message>
+    <message>
+        <source>65297</source>
+        <extracomment>All cards contain a rectangle</extracomment>
+        <translation>Alle Karten enthalten ein Rechteck</translation>
+    </message>
+    <message>
+        <source>65298</source>
+        <extracomment>All cards contain an oval</extracomment>
+        <translation>Alle Karten enthalten ein Oval</translation>
+    </message>
+    <message>
+        <source>65299</source>
+        <extracomment>All cards contain a waveshape</extracomment>
+        <translation>Alle Karten enthalten eine Welle</translation>
+    </message>
+    <message>
+        <source>65300</source>
+        <extracomment>The color of all figures is number</extracomment>
+        <translation>Die Farbe aller Figuren ist Nummer</translation>
+    </message>
+    <message>
+        <source>65301</source>
+        <extracomment>Everything about the cards is different...</extracomment>
+        <translation>An den Karten ist alles verschieden...</translation>
+    </message>
+    <message>
+        <source>65302</source>
+        <extracomment>All cards have the same color</extracomment>
+        <translation>Alle Karten haben dieselbe Farbe</translation>
+    </message>
+    <message>
+        <source>65303</source>
+        <extracomment>Each card has a different color</extracomment>
+        <translation>Jede Karte hat eine andere Farbe</translation>
+    </message>
+    <message>
+        <source>65304</source>
+        <extracomment>All figures have the same filling</extracomment>
+        <translation>Alle Figuren haben dieselbe Füllung</translation>
+    </message>
+    <message>
+        <source>65305</source>
+        <extracomment>Each figure has a different filling</extracomment>
+        <translation>Jede Figur hat eine andere Füllung</translation>
+    </message>
+    <message>
+        <source>65306</source>
+        <extracomment>All cards have the same amount of figures</extracomment>
+        <translation>Alle Karten haben gleich viele Figuren</translation>
+    </message>
+    <message>
+        <source>65307</source>
+        <extracomment>The cards have different amounts of figures</extracomment>
+        <translation>Die Karten haben unterschiedlich viele Figuren</translation>
+    </message>
+    <message>
+        <source>65308</source>
+        <extracomment>All figures have the same shape</extracomment>
+        <translation>Alle Figuren haben dieselbe Form</translation>
+    </message>
+    <message>
+        <source>65309</source>
+        <extracomment>Each card has different shapes</extracomment>
+        <translation>Jede Karte hat eine andere Form</translation>
+    </message>
+    <message>
+        <source>65310</source>
+        <extracomment>Maybe there's no KWINK on the table?</extracomment>
+        <translation>Vielleicht liegt kein KWINK auf dem Tisch?</translation>
+    </message>
+    <message>
+        <source>65313</source>
+        <extracomment>Changes will be made after a restart of the program (save them now)...</extracomment>
+        <translation>Änderungen werden nach einem Neustart des Programms wirksam (jetzt speichern)...</translation>
+    </message>
+    <message>
+        <source>65314</source>
+        <extracomment>Language is being changed, reopen options to save settings, then restart Tryngo!</extracomment>
+        <translation>Die Sprache wird gewechselt. Öffne die Optionen erneut, um die Einstellungen zu speichern, und starte Tryngo! dann neu.</translation>
+    </message>
+    <message>
+        <source>65315</source>
+        <extracomment>English</extracomment>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>65316</source>
+        <extracomment>Playing time: </extracomment>
+        <translation>Spielzeit: </translation>
+    </message>
+    <message>
+        <source>65317</source>
+        <extracomment>No Kwink: </extracomment>
+        <translation>Kein Kwink: </translation>
+    </message>
+    <message>
+        <source>65318</source>
+        <extracomment>Cards left: </extracomment>
+        <translation>Karten übrig: </translation>
+    </message>
+    <message>
+        <source>65319</source>
+        <extracomment>Saved file: </extracomment>
+        <translation>Datei gespeichert: </translation>
+    </message>
+    <message>
+        <source>65320</source>
+        <extracomment>Do you want to abort the current game?</extracomment>
+        <translation>Willst du das laufende Spiel abbrechen?</translation>
+    </message>
+    <message>
+        <source>65321</source>
+        <extracomment>There's a KWINK on the table, you cannot add cards!</extracomment>
+        <translation>Es liegt ein KWINK auf dem Tisch, du kannst keine Karten nachlegen!</translation>
+    </message>
+    <message>
+        <source>65322</source>
+        <extracomment>This is NOT a KWINK!</extracomment>
+        <translation>Das ist KEIN KWINK!</translation>
+    </message>
+    <message>
+        <source>65323</source>
+        <extracomment>There's no KWINK left, deal again?</extracomment>
+        <translation>Es gibt keinen KWINK mehr. Neu geben?</translation>
+    </message>
+    <message>
+        <source>65324</source>
+        <extracomment>The filling of all figures is</extracomment>
+        <translation>Die Füllung aller Figuren ist</translation>
+    </message>
+    <message>
+        <source>65325</source>
+        <extracomment>open</extracomment>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>65326</source>
+        <extracomment>solid</extracomment>
+        <translation>voll</translation>
+    </message>
+    <message>
+        <source>65327</source>
+        <extracomment>dotted</extracomment>
+        <translation>gepunktet</translation>
+    </message>
+    <message>
+        <source>65331</source>
+        <extracomment>Unable to write to %s</extracomment>
+        <translation>Kann nicht in %s schreiben</translation>
+    </message>
+    <message>
+        <source>65361</source>
+        <extracomment>Confirm</extracomment>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>65362</source>
+        <extracomment>&amp;Yes</extracomment>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>65363</source>
+        <extracomment>&amp;No</extracomment>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>65364</source>
+        <extracomment>OK</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

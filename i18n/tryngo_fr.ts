@@ -1,0 +1,577 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en_US">
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Tryngo!</source>
+        <translation>Tryngo!</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Partie</translation>
+    </message>
+    <message>
+        <source>&amp;New game</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>&amp;Add cards</source>
+        <translation>A&amp;jouter</translation>
+    </message>
+    <message>
+        <source>If there's no KWINK on the table, you can add 3 cards...</source>
+        <translation>S&apos;il n&apos;y a pas de KWINK sur la table, vous pouvez ajouter 3 cartes...</translation>
+    </message>
+</context>
+<context>
+    <name>TOptiesForm</name>
+    <message>
+        <source>Tryngo! options</source>
+        <translation>Options de Tryngo!</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartes</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Color 1</source>
+        <translation>Couleur 1</translation>
+    </message>
+    <message>
+        <source>Color 2</source>
+        <translation>Couleur 2</translation>
+    </message>
+    <message>
+        <source>Color 3</source>
+        <translation>Couleur 3</translation>
+    </message>
+    <message>
+        <source>Restore default colors</source>
+        <translation>Couleurs par défaut</translation>
+    </message>
+    <message>
+        <source>Color sets</source>
+        <translation>Jeux de couleurs</translation>
+    </message>
+    <message>
+        <source>&amp;Classic colors</source>
+        <translation>Couleurs &amp;classiques</translation>
+    </message>
+    <message>
+        <source>Colors for color-&amp;blind players</source>
+        <translation>Couleurs pour &amp;daltoniens</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Give message on (no) KWINK</source>
+        <translation>Message si KWINK (ou non)</translation>
+    </message>
+    <message>
+        <source>Give sound on no KWINK</source>
+        <translation>Son si pas de KWINK</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Hints/Difficulty</source>
+        <translation>Indices/Difficulté</translation>
+    </message>
+    <message>
+        <source>Give hints (cheat)</source>
+        <translation>Donner des indices (triche)</translation>
+    </message>
+    <message>
+        <source>Time between hints</source>
+        <translation>Délai des indices</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Court</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>Long</translation>
+    </message>
+    <message>
+        <source>Easy game (use 1 color)</source>
+        <translation>Partie facile (1 couleur)</translation>
+    </message>
+    <message>
+        <source>Language (save and restart required)</source>
+        <translation>Langue (enregistrer et redémarrer)</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Anglais (English)</translation>
+    </message>
+    <message>
+        <source>Dutch (Nederlands)</source>
+        <translation>Néerlandais (Nederlands)</translation>
+    </message>
+</context>
+<context>
+    <name>THelpForm</name>
+    <message>
+        <source>Help about Tryngo!</source>
+        <translation>Aide de Tryngo!</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>THelpText</name>
+    <message>
+        <source>{11px}
+{#008000 20px}                                         Tryngo!
+
+&lt;b&gt;The game:&lt;/b&gt;
+Kwink is a game where 12 cards (out of a total of 81) are lying on a table.
+Each card contains 1 to 3 figures with a certain shape, color or filling. The amount,
+the shape, the color and the filling are the &quot;characteristics&quot; of a card.
+
+The goal is to find 3 cards for which the characteristics are each completely
+identical or completely different. This should be done as quick as possible.
+Examples are cards with 1 red rectangle, each with a different filling.
+In this case the characteristics &quot;color&quot;, &quot;shape&quot; and &quot;amount&quot; are the same
+and the characteristic &quot;filling&quot; is different on each card.
+
+&lt;b&gt;How to play:&lt;/b&gt;
+You can start a new game with &quot;Game&quot; -&gt; &quot;New Game&quot;. You can change the options
+of the program by going to &quot;Options&quot; and selecting the options you want.
+
+The player can click on a card with the left mousebutton, after which the card is
+selected. After selecting the 3rd card, the computer checks if the 3 cards are
+indeed a kwink, or not. Double-clicking does not select the card.
+By clicking on an already selected card, it becomes deselected.
+
+If you think there&apos;s no kwink on the table, you can click on the &quot;Add cards&quot; button,
+but the program will tell you that you can&apos;t if there is a kwink which you haven&apos;t seen.</source>
+        <extracomment>One line of the help window per line. {#rrggbb 20px} at the start of a line sets its colour and character height (default black, 14px); &lt;b&gt;...&lt;/b&gt; marks bold text. Name the menus and buttons as their captions do.</extracomment>
+        <translation>{11px}
+{#008000 20px}                                         Tryngo!
+
+&lt;b&gt;Le jeu :&lt;/b&gt;
+Kwink est un jeu où 12 cartes (sur un total de 81) sont posées sur la table.
+Chaque carte porte 1 à 3 figures d&apos;une certaine forme, couleur et remplissage. Le nombre,
+la forme, la couleur et le remplissage sont les « caractéristiques » d&apos;une carte.
+
+Le but est de trouver le plus vite possible 3 cartes dont chaque caractéristique est
+soit identique sur toutes, soit différente sur chacune. Par exemple, des cartes portant
+chacune 1 rectangle rouge, chaque rectangle avec un remplissage différent. Dans ce cas,
+les caractéristiques « couleur », « forme » et « nombre » sont identiques, et la
+caractéristique « remplissage » est différente sur chaque carte.
+
+&lt;b&gt;Comment jouer :&lt;/b&gt;
+Une nouvelle partie commence par « Partie » -&gt; « Nouvelle partie ». Pour modifier les
+réglages du programme, allez dans « Options » et choisissez les options voulues.
+
+Cliquez sur une carte avec le bouton gauche de la souris pour la sélectionner. Après
+la 3e carte, l&apos;ordinateur vérifie si les 3 cartes forment bien un kwink ou non.
+Un double-clic ne sélectionne pas la carte.
+Cliquer sur une carte déjà sélectionnée la désélectionne.
+
+Si vous pensez qu&apos;il n&apos;y a pas de kwink sur la table, cliquez sur « Ajouter ».
+S&apos;il reste un kwink que vous n&apos;avez pas vu, le programme vous le dira.</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Information about Tryngo!</source>
+        <translation>À propos de Tryngo!</translation>
+    </message>
+    <message>
+        <source>Tryngo! (ZQ)</source>
+        <translation>Tryngo! (ZQ)</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Copyright (C) the Tryngo developers</source>
+        <translation>Copyright (C) l&apos;équipe Tryngo</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>TableAccessibility</name>
+    <message>
+        <source>Cards on the table</source>
+        <translation>Cartes sur la table</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>bleu canard</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <translation>vert citron</translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation>bleu marine</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation>bordeaux</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>vert olive</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>gris argent</translation>
+    </message>
+    <message>
+        <source>fuchsia</source>
+        <translation>fuchsia</translation>
+    </message>
+    <message>
+        <source>aqua</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>color %1</source>
+        <translation>couleur %1</translation>
+    </message>
+    <message>
+        <source>one rectangle</source>
+        <translation>un rectangle</translation>
+    </message>
+    <message>
+        <source>two rectangles</source>
+        <translation>deux rectangles</translation>
+    </message>
+    <message>
+        <source>three rectangles</source>
+        <translation>trois rectangles</translation>
+    </message>
+    <message>
+        <source>one oval</source>
+        <translation>un ovale</translation>
+    </message>
+    <message>
+        <source>two ovals</source>
+        <translation>deux ovales</translation>
+    </message>
+    <message>
+        <source>three ovals</source>
+        <translation>trois ovales</translation>
+    </message>
+    <message>
+        <source>one wave</source>
+        <translation>une vague</translation>
+    </message>
+    <message>
+        <source>two waves</source>
+        <translation>deux vagues</translation>
+    </message>
+    <message>
+        <source>three waves</source>
+        <translation>trois vagues</translation>
+    </message>
+    <message>
+        <source>Finds</source>
+        <translation>Trouvés</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Erreurs</translation>
+    </message>
+    <message>
+        <source>Cards left</source>
+        <translation>Cartes restantes</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Playing time</source>
+        <translation>Temps de jeu</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Slot %1: %2</source>
+        <translation>Case %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, sélectionnée</translation>
+    </message>
+</context>
+<context>
+    <name>MessageCatalogue</name>
+    <message>
+        <source>65296</source>
+        <extracomment>All cards have %s figures</extracomment>
+        <translation>Toutes les cartes ont %s figures</translation>
+    </message>
+    <message>
+        <source>65297</source>
+        <extracomment>All cards contain a rectangle</extracomment>
+        <translation>Toutes les cartes contiennent un rectangle</translation>
+    </message>
+    <message>
+        <source>65298</source>
+        <extracomment>All cards contain an oval</extracomment>
+        <translation>Toutes les cartes contiennent un ovale</translation>
+    </message>
+    <message>
+        <source>65299</source>
+        <extracomment>All cards contain a waveshape</extracomment>
+        <translation>Toutes les cartes contiennent une vague</translation>
+    </message>
+    <message>
+        <source>65300</source>
+        <extracomment>The color of all figures is number</extracomment>
+        <translation>La couleur de toutes les figures est le numéro</translation>
+    </message>
+    <message>
+        <source>65301</source>
+        <extracomment>Everything about the cards is different...</extracomment>
+        <translation>Tout est différent sur ces cartes...</translation>
+    </message>
+    <message>
+        <source>65302</source>
+        <extracomment>All cards have the same color</extracomment>
+        <translation>Toutes les cartes ont la même couleur</translation>
+    </message>
+    <message>
+        <source>65303</source>
+        <extracomment>Each card has a different color</extracomment>
+        <translation>Chaque carte a une couleur différente</translation>
+    </message>
+    <message>
+        <source>65304</source>
+        <extracomment>All figures have the same filling</extracomment>
+        <translation>Toutes les figures ont le même remplissage</translation>
+    </message>
+    <message>
+        <source>65305</source>
+        <extracomment>Each figure has a different filling</extracomment>
+        <translation>Chaque figure a un remplissage différent</translation>
+    </message>
+    <message>
+        <source>65306</source>
+        <extracomment>All cards have the same amount of figures</extracomment>
+        <translation>Toutes les cartes ont le même nombre de figures</translation>
+    </message>
+    <message>
+        <source>65307</source>
+        <extracomment>The cards have different amounts of figures</extracomment>
+        <translation>Les cartes ont des nombres de figures différents</translation>
+    </message>
+    <message>
+        <source>65308</source>
+        <extracomment>All figures have the same shape</extracomment>
+        <translation>Toutes les figures ont la même forme</translation>
+    </message>
+    <message>
+        <source>65309</source>
+        <extracomment>Each card has different shapes</extracomment>
+        <translation>Chaque carte a une forme différente</translation>
+    </message>
+    <message>
+        <source>65310</source>
+        <extracomment>Maybe there's no KWINK on the table?</extracomment>
+        <translation>Il n&apos;y a peut-être pas de KWINK sur la table ?</translation>
+    </message>
+    <message>
+        <source>65313</source>
+        <extracomment>Changes will be made after a restart of the program (save them now)...</extracomment>
+        <translation>Les modifications prendront effet au prochain démarrage du programme (enregistrez-les maintenant)...</translation>
+    </message>
+    <message>
+        <source>65314</source>
+        <extracomment>Language is being changed, reopen options to save settings, then restart Tryngo!</extracomment>
+        <translation>La langue va changer : rouvrez les options pour enregistrer les réglages, puis redémarrez Tryngo!</translation>
+    </message>
+    <message>
+        <source>65315</source>
+        <extracomment>English</extracomment>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>65316</source>
+        <extracomment>Playing time: </extracomment>
+        <translation>Temps de jeu : </translation>
+    </message>
+    <message>
+        <source>65317</source>
+        <extracomment>No Kwink: </extracomment>
+        <translation>Erreurs : </translation>
+    </message>
+    <message>
+        <source>65318</source>
+        <extracomment>Cards left: </extracomment>
+        <translation>Pioche : </translation>
+    </message>
+    <message>
+        <source>65319</source>
+        <extracomment>Saved file: </extracomment>
+        <translation>Fichier enregistré : </translation>
+    </message>
+    <message>
+        <source>65320</source>
+        <extracomment>Do you want to abort the current game?</extracomment>
+        <translation>Voulez-vous abandonner la partie en cours ?</translation>
+    </message>
+    <message>
+        <source>65321</source>
+        <extracomment>There's a KWINK on the table, you cannot add cards!</extracomment>
+        <translation>Il y a un KWINK sur la table, vous ne pouvez pas ajouter de cartes !</translation>
+    </message>
+    <message>
+        <source>65322</source>
+        <extracomment>This is NOT a KWINK!</extracomment>
+        <translation>Ce n&apos;est PAS un KWINK !</translation>
+    </message>
+    <message>
+        <source>65323</source>
+        <extracomment>There's no KWINK left, deal again?</extracomment>
+        <translation>Il n&apos;y a plus de KWINK, redistribuer ?</translation>
+    </message>
+    <message>
+        <source>65324</source>
+        <extracomment>The filling of all figures is</extracomment>
+        <translation>Le remplissage de toutes les figures est</translation>
+    </message>
+    <message>
+        <source>65325</source>
+        <extracomment>open</extracomment>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>65326</source>
+        <extracomment>solid</extracomment>
+        <translation>plein</translation>
+    </message>
+    <message>
+        <source>65327</source>
+        <extracomment>dotted</extracomment>
+        <translation>pointillé</translation>
+    </message>
+    <message>
+        <source>65331</source>
+        <extracomment>Unable to write to %s</extracomment>
+        <translation>Impossible d&apos;écrire dans %s</translation>
+    </message>
+    <message>
+        <source>65361</source>
+        <extracomment>Confirm</extracomment>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>65362</source>
+        <extracomment>&amp;Yes</extracomment>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>65363</source>
+        <extracomment>&amp;No</extracomment>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>65364</source>
+        <extracomment>OK</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>
