@@ -133,6 +133,9 @@ void CheckOnlyOurLinesChanged(const QByteArray& before, const QByteArray& after,
         const QByteArray written =
             QByteArray(kOurKeys[k].key) + '=' + QByteArray::number(kOurKeys[k].value(record));
         TRYNGO_FUZZ_CHECK(now[*nowKeys[k]].text == written);
+        // A key written in place keeps its line's end.
+        if (oldKeys[k] && (*oldKeys[k] + 1 < old.size() || !old[*oldKeys[k]].end.isEmpty()))
+            TRYNGO_FUZZ_CHECK(now[*nowKeys[k]].end == old[*oldKeys[k]].end);
     }
     std::size_t n = 0;
     const auto nextOther = [&] {
