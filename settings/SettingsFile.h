@@ -34,11 +34,13 @@ std::int32_t ParseIniInteger(std::string_view text, std::int32_t defaultValue);
 
 // Reads every field of the record from the file at path. A missing file, a missing key or a
 // value that is not a number gives that key's default; colour keys 1, 2 and 3 default to the
-// value the field holds already. A HintSpeed outside 0..2 becomes 1.
+// value the field holds already. A HintSpeed outside 0..2 becomes 1. Keys are read as the
+// platform's profile functions read them (IniFile).
 SettingsFileResult LoadSettings(const QString& path, SettingsRecord& settings);
 
-// Writes the whole record into the file at path in one piece, keeping every other key and
-// section of an existing file. On failure the old file is left exactly as it was.
+// Writes the whole record into the file at path in one piece. In an existing file only the
+// twelve key lines change (a missing key or section is added); every other byte stays as it
+// was. On failure the old file is left exactly as it was.
 SettingsFileResult SaveSettings(const QString& path, const SettingsRecord& settings);
 
 // As SaveSettings(path), but an absent path starts from the content of basePath (the file

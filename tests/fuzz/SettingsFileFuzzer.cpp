@@ -1,101 +1,160 @@
-// The settings file from arbitrary bytes: loading must give a sound record, and
-// saving over a file of foreign content must neither crash nor lose the record
-// nor the player's other keys, and a second save must give the same file.
+// The settings file from arbitrary bytes: loading must give a sound record, and saving over
+// it must give back what was saved, change no line but our key lines, and a second save must
+// give the same file.
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <initializer_list>
+#include <iterator>
+#include <optional>
+#include <vector>
 
 #include "FuzzSupport.h"
 #include "SettingsFile.h"
 #include "SettingsRecord.h"
-
-// The same reader the loader uses, to see the file as the loader does.
-#define SI_NO_CONVERSION
-#define SI_IMPLEMENTATION
-#include <SimpleIni.h>
 
 using namespace tryngo;
 using namespace tryngo::fuzz;
 
 namespace {
 
-void Parse(const QByteArray& bytes, CSimpleIniA& ini) {
-    ini.SetMultiKey(false);
-    ini.SetMultiLine(false);
-    ini.SetQuotes(false);
-    TRYNGO_FUZZ_CHECK(ini.LoadData(bytes.constData(), static_cast<size_t>(bytes.size())) >= 0);
-}
+// The file's lines read here on their own, as the platform reads them, so that the loader's
+// editor is checked against a second reading rather than against itself.
+struct Line {
+    QByteArray text;
+    QByteArray end;
+};
 
-bool IsOurs(const char* section, const char* key) {
-    const auto in = [key](std::initializer_list<const char*> names) {
-        for (const char* name : names)
-            if (strcasecmp(key, name) == 0) return true;
-        return false;
-    };
-    if (strcasecmp(section, "Colors") == 0)
-        return in({"1", "2", "3", "BackGround", "Cards", "Selected"});
-    if (strcasecmp(section, "Options") == 0)
-        return in({"Quiet", "Sounds", "Hints", "SimpleGame", "HintSpeed", "Language"});
-    return false;
-}
+constexpr QByteArrayView kSignature("\xEF\xBB\xBF");
 
-// Every key of before that is not the record's has the same value in after.
-void CheckOtherKeysKept(const QByteArray& before, const QByteArray& after) {
-    CSimpleIniA old;
-    CSimpleIniA now;
-    Parse(before, old);
-    Parse(after, now);
-    CSimpleIniA::TNamesDepend sections;
-    old.GetAllSections(sections);
-    for (const auto& section : sections) {
-        // SimpleIni alone files the keys after a header without its ']' under a name that
-        // runs over the line break; the loader keeps those lines as they were instead, which
-        // CheckBrokenHeadersKept sees to.
-        if (std::strpbrk(section.pItem, "\r\n") != nullptr) continue;
-        CSimpleIniA::TNamesDepend keys;
-        old.GetAllKeys(section.pItem, keys);
-        for (const auto& key : keys) {
-            if (IsOurs(section.pItem, key.pItem)) continue;
-            const char* was = old.GetValue(section.pItem, key.pItem);
-            const char* is = now.GetValue(section.pItem, key.pItem);
-            TRYNGO_FUZZ_CHECK(is != nullptr && std::strcmp(was, is) == 0);
-        }
+std::vector<Line> Lines(QByteArrayView bytes) {
+    if (bytes.startsWith(kSignature)) bytes = bytes.sliced(kSignature.size());
+    std::vector<Line> lines;
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        const qsizetype cr = bytes.indexOf('\r', at);
+        const qsizetype lf = bytes.indexOf('\n', at);
+        qsizetype end = cr < 0 ? lf : lf < 0 ? cr : std::min(cr, lf);
+        if (end < 0) end = bytes.size();
+        qsizetype next = end;
+        if (end < bytes.size()) next += bytes.sliced(end).startsWith("\r\n") ? 2 : 1;
+        lines.push_back({bytes.sliced(at, end - at).toByteArray(),
+                         bytes.sliced(end, next - end).toByteArray()});
+        at = next;
     }
-}
-
-// The text as SimpleIni's lines (a CR, an LF or both end one), as far as it reads them (up to a
-// NUL) and without a UTF-8 signature.
-QList<QByteArray> Lines(QByteArray text) {
-    const qsizetype nul = text.indexOf('\0');
-    if (nul >= 0) text.truncate(nul);
-    if (text.startsWith("\xEF\xBB\xBF")) text.remove(0, 3);
-    return text.replace("\r\n", "\n").replace('\r', '\n').split('\n');
-}
-
-// Every line holding a section header without its ']' is in the saved file as it was.
-void CheckBrokenHeadersKept(const QByteArray& before, const QByteArray& after) {
-    const QList<QByteArray> saved = Lines(after);
-    const auto skipBlanks = [](const QByteArray& line, qsizetype at) {
-        while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
-        return at;
-    };
-    for (const QByteArray& line : Lines(before)) {
-        qsizetype at = skipBlanks(line, 0);
-        if (at == line.size() || line[at] != '[' || line.contains(']')) continue;
-        // With nothing after the '[', the name starts on a later line and may end in ']'.
-        if (skipBlanks(line, at + 1) == line.size()) continue;
-        TRYNGO_FUZZ_CHECK(saved.contains(line));
-    }
-}
-
-QList<QByteArray> NonBlankLines(const QByteArray& text) {
-    QList<QByteArray> lines = text.split('\n');
-    lines.removeIf([](const QByteArray& line) { return line.isEmpty(); });
     return lines;
+}
+
+QByteArray Trimmed(QByteArray text) {
+    while (!text.isEmpty() && (text.front() == ' ' || text.front() == '\t')) text.remove(0, 1);
+    while (!text.isEmpty() && (text.back() == ' ' || text.back() == '\t')) text.chop(1);
+    return text;
+}
+
+bool Same(const QByteArray& a, const char* b) {
+    return std::strlen(b) == static_cast<std::size_t>(a.size()) && !a.contains('\0') &&
+           strcasecmp(a.constData(), b) == 0;
+}
+
+std::optional<QByteArray> Header(const QByteArray& line) {
+    const QByteArray text = Trimmed(line);
+    const qsizetype close = text.indexOf(']');
+    if (!text.startsWith('[') || close < 0) return std::nullopt;
+    return Trimmed(text.sliced(1, close - 1));
+}
+
+std::optional<QByteArray> Key(const QByteArray& line) {
+    if (Header(line) || !line.contains('=')) return std::nullopt;
+    return Trimmed(line.first(line.indexOf('=')));
+}
+
+struct OurKey {
+    const char* section;
+    const char* key;
+    std::int32_t (*value)(const SettingsRecord&);
+};
+
+const OurKey kOurKeys[] = {
+    {"Colors", "1", [](const SettingsRecord& r) { return std::int32_t(r.FigureColors[1]); }},
+    {"Colors", "2", [](const SettingsRecord& r) { return std::int32_t(r.FigureColors[2]); }},
+    {"Colors", "3", [](const SettingsRecord& r) { return std::int32_t(r.FigureColors[3]); }},
+    {"Colors", "BackGround",
+     [](const SettingsRecord& r) { return std::int32_t(r.BackgroundColor); }},
+    {"Colors", "Cards", [](const SettingsRecord& r) { return std::int32_t(r.CardColor); }},
+    {"Colors", "Selected", [](const SettingsRecord& r) { return std::int32_t(r.SelectedColor); }},
+    {"Options", "Quiet", [](const SettingsRecord& r) { return std::int32_t(r.Quiet); }},
+    {"Options", "Sounds", [](const SettingsRecord& r) { return std::int32_t(r.Sounds); }},
+    {"Options", "Hints", [](const SettingsRecord& r) { return std::int32_t(r.Hints); }},
+    {"Options", "SimpleGame", [](const SettingsRecord& r) { return std::int32_t(r.SimpleGame); }},
+    {"Options", "HintSpeed", [](const SettingsRecord& r) { return r.HintSpeed; }},
+    {"Options", "Language", [](const SettingsRecord& r) { return r.Language; }},
+};
+
+// The line of each of our keys that counts: the first in the first section of its name.
+std::vector<std::optional<std::size_t>> OurKeyLines(const std::vector<Line>& lines) {
+    std::vector<std::optional<std::size_t>> found;
+    for (const OurKey& our : kOurKeys) {
+        std::optional<std::size_t> at;
+        std::size_t i = 0;
+        while (i < lines.size() &&
+               !(Header(lines[i].text) && Same(*Header(lines[i].text), our.section)))
+            ++i;
+        for (++i; i < lines.size() && !Header(lines[i].text); ++i) {
+            const auto key = Key(lines[i].text);
+            if (key && Same(*key, our.key)) {
+                at = i;
+                break;
+            }
+        }
+        found.push_back(at);
+    }
+    return found;
+}
+
+// Every line of before that is not one of our key lines is in after, in the same order and
+// byte for byte; only our key lines, blank lines and our section headers come in addition,
+// and our key lines read as the program writes them.
+void CheckOnlyOurLinesChanged(const QByteArray& before, const QByteArray& after,
+                              const SettingsRecord& record) {
+    TRYNGO_FUZZ_CHECK(before.startsWith(kSignature) == after.startsWith(kSignature));
+    const std::vector<Line> old = Lines(before);
+    const std::vector<Line> now = Lines(after);
+    const auto oldKeys = OurKeyLines(old);
+    const auto nowKeys = OurKeyLines(now);
+    std::vector<bool> oldOurs(old.size(), false);
+    std::vector<bool> nowOurs(now.size(), false);
+    for (std::size_t k = 0; k < std::size(kOurKeys); ++k) {
+        if (oldKeys[k]) oldOurs[*oldKeys[k]] = true;
+        TRYNGO_FUZZ_CHECK(nowKeys[k].has_value());
+        nowOurs[*nowKeys[k]] = true;
+        const QByteArray written =
+            QByteArray(kOurKeys[k].key) + '=' + QByteArray::number(kOurKeys[k].value(record));
+        TRYNGO_FUZZ_CHECK(now[*nowKeys[k]].text == written);
+        // A key written in place keeps its line's end.
+        if (oldKeys[k] && (*oldKeys[k] + 1 < old.size() || !old[*oldKeys[k]].end.isEmpty()))
+            TRYNGO_FUZZ_CHECK(now[*nowKeys[k]].end == old[*oldKeys[k]].end);
+    }
+    std::size_t n = 0;
+    const auto nextOther = [&] {
+        while (n < now.size() && nowOurs[n]) ++n;
+    };
+    for (std::size_t o = 0; o < old.size(); ++o) {
+        if (oldOurs[o]) continue;
+        nextOther();
+        TRYNGO_FUZZ_CHECK(n < now.size());
+        TRYNGO_FUZZ_CHECK(now[n].text == old[o].text);
+        // Only a last line without its end may gain one, when lines follow it now.
+        const bool lastWithoutEnd = o + 1 == old.size() && old[o].end.isEmpty();
+        TRYNGO_FUZZ_CHECK(now[n].end == old[o].end || lastWithoutEnd);
+        ++n;
+    }
+    for (nextOther(); n < now.size(); ++n, nextOther()) {
+        const QByteArray& text = now[n].text;
+        TRYNGO_FUZZ_CHECK(text.isEmpty() || text == "[Colors]" || text == "[Options]");
+    }
 }
 
 QByteArray ReadFile(const QString& path) {
@@ -116,29 +175,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DefaultColors(record);
     const SettingsFileResult load = LoadSettings(loaded, record);
     TRYNGO_FUZZ_CHECK(load.path == loaded);
-    TRYNGO_FUZZ_CHECK(load.ok || !load.error.isEmpty());
+    TRYNGO_FUZZ_CHECK(load.ok);
     TRYNGO_FUZZ_CHECK(record.HintSpeed >= 0 && record.HintSpeed <= 2);
 
-    // The player's own keys are kept around ours; whatever they are, what was
-    // saved must read back as it was.
+    // The player changes some values and saves over the file as it was.
+    SettingsRecord changed = record;
+    changed.Hints = !changed.Hints;
+    changed.CardColor ^= 0x010203;
+    changed.Language = static_cast<std::int32_t>(size % 5) - 1;
     WriteFile(saved, bytes);
-    const SettingsFileResult save = SaveSettings(saved, record);
-    TRYNGO_FUZZ_CHECK(save.ok || !save.error.isEmpty());
-    if (save.ok) {
-        SettingsRecord reread;
-        DefaultColors(reread);
-        TRYNGO_FUZZ_CHECK(LoadSettings(saved, reread).ok);
-        TRYNGO_FUZZ_CHECK(reread == record);
-        const QByteArray once = ReadFile(saved);
-        CheckOtherKeysKept(bytes, once);
-        CheckBrokenHeadersKept(bytes, once);
-        // Saving what was saved moves or adds no line. SimpleIni may still shift blank lines
-        // once (a comment it hung on "[]" becomes the next section's), then the file settles.
-        TRYNGO_FUZZ_CHECK(SaveSettings(saved, record).ok);
-        const QByteArray twice = ReadFile(saved);
-        TRYNGO_FUZZ_CHECK(NonBlankLines(twice) == NonBlankLines(once));
-        TRYNGO_FUZZ_CHECK(SaveSettings(saved, record).ok);
-        TRYNGO_FUZZ_CHECK(ReadFile(saved) == twice);
-    }
+    TRYNGO_FUZZ_CHECK(SaveSettings(saved, changed).ok);
+    const QByteArray once = ReadFile(saved);
+
+    SettingsRecord reread;
+    DefaultColors(reread);
+    TRYNGO_FUZZ_CHECK(LoadSettings(saved, reread).ok);
+    TRYNGO_FUZZ_CHECK(reread == changed);
+    CheckOnlyOurLinesChanged(bytes, once, changed);
+
+    TRYNGO_FUZZ_CHECK(SaveSettings(saved, changed).ok);
+    TRYNGO_FUZZ_CHECK(ReadFile(saved) == once);
     return 0;
 }

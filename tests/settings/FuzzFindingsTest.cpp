@@ -15,7 +15,7 @@ using namespace tryngo;
 
 namespace {
 
-// A section header without its ']' made the INI reader file the keys after it under
+// A section header without its ']' once made the INI reader file the keys after it under
 // a section named by the rest of the text up to the '=', line breaks included. Saving
 // wrote that name out as a header, which read back as yet another such section: the
 // key moved and the file gained a line at every save.
@@ -87,9 +87,8 @@ SettingsRecord OurRecord() {
     return record;
 }
 
-// A broken header and the lines after it, up to the next sound header, are someone else's:
-// they neither hide our keys before or after them nor get rewritten, and the lines stay
-// where they were.
+// A header without its ']' is no header: a line of someone else's that neither hides our keys
+// nor gets rewritten, and a save of the same record leaves the file byte for byte as it was.
 TEST(SettingsFileFindings, OurKeysReadAndSaveAroundAHeaderWithoutItsBracket) {
     static constexpr const char* kForeign = "; the window\r\n[Window\r\nLeft = 10\r\n";
     const struct {
@@ -112,17 +111,14 @@ TEST(SettingsFileFindings, OurKeysReadAndSaveAroundAHeaderWithoutItsBracket) {
         ASSERT_TRUE(LoadSettings(path, record).ok);
         EXPECT_EQ(record, OurRecord());
 
-        // Our own file again, byte for byte: the foreign lines in their place.
         ASSERT_TRUE(SaveSettings(path, record).ok);
-        EXPECT_EQ(ReadBytes(path).toStdString(),
-                  QByteArray(c.file).replace("Selected=6\n", "Selected=6\n\n\n").toStdString());
+        EXPECT_EQ(ReadBytes(path).toStdString(), c.file.toStdString());
     }
 }
 
-// Keys after a broken header belong to it, not to the section before it: they are kept as
-// text and none of them reaches the record, as SimpleIni alone would not have read them
-// either. The section the header seems to name gets ours as a sound section of its own.
-TEST(SettingsFileFindings, KeysAfterAHeaderWithoutItsBracketAreNotOurs) {
+// Keys after a header without its ']' belong to the section before it, as the platform's
+// reader has them; the section the broken header seems to name is added as a sound one.
+TEST(SettingsFileFindings, KeysAfterAHeaderWithoutItsBracketStayInTheSectionBefore) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString path = folder.filePath(QString::fromLatin1(kSettingsFileName));
@@ -130,22 +126,23 @@ TEST(SettingsFileFindings, KeysAfterAHeaderWithoutItsBracketAreNotOurs) {
     SettingsRecord record;
     DefaultColors(record);
     ASSERT_TRUE(LoadSettings(path, record).ok);
-    SettingsRecord expected;  // as a file with only Quiet=1 gives it
+    SettingsRecord expected;  // Cards is no key of Options
     DefaultColors(expected);
     expected.Sounds = true;
     expected.HintSpeed = 1;
     expected.Quiet = true;
+    expected.Hints = true;
     EXPECT_EQ(record, expected);
 
     ASSERT_TRUE(SaveSettings(path, record).ok);
     EXPECT_EQ(ReadBytes(path).toStdString(),
-              "[Options]\nQuiet=1\nSounds=1\nHints=0\nSimpleGame=0\nHintSpeed=1\nLanguage=0\n"
-              "\n\n[Colors]\n1=255\n2=32768\n3=8388736\nBackGround=8421376\nCards=14811135\n"
-              "Selected=0\n"
-              "[Colors\nCards=255\nHints=1\n");
+              "[Options]\nQuiet=1\n[Colors\nCards=255\nHints=1\n"
+              "Sounds=1\nSimpleGame=0\nHintSpeed=1\nLanguage=0\n"
+              "\n[Colors]\n1=255\n2=32768\n3=8388736\nBackGround=8421376\nCards=14811135\n"
+              "Selected=0\n");
 }
 
-// SimpleIni writes an unnamed section ("[]") with neither keys nor comment as two blank
+// An unnamed section ("[]") with neither keys nor comment was once written as two blank
 // lines at the top, which read back as nothing: the second save differed from the first.
 TEST(SettingsFileFindings, AnEmptyUnnamedSectionLeavesNoBlankLinesOnTop) {
     QTemporaryDir folder;
@@ -178,6 +175,37 @@ TEST(SettingsFileFindings, AKeyNamedWithTheSignatureBytesKeepsItsName) {
     for (int save = 0; save < 2; ++save) {
         ASSERT_TRUE(SaveSettings(path, record).ok);
         EXPECT_TRUE(ReadBytes(path).startsWith("\n\xEF\xBB\xBFKey=1\n")) << save;
+    }
+}
+
+// Broken headers, a header "[]", the signature's bytes inside the file and no final line
+// break: the whole file is someone else's, and the save only adds our two sections at the end.
+// Merging the file's lines into a model of sections and keys once lost "BaTop=5c" here.
+TEST(SettingsFileFindings, ForeignLinesOfEveryKindStayAsTheyWere) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QString::fromLatin1(kSettingsFileName));
+    const QByteArray file =
+        "[Color\nLeft = 10\r\n[CoColorslors]\nCards=$FF\n[OptionsY\nQuiet=2\n[]\n"
+        "\xEF\xBB\xBF[Co=  $FF \r\nBaTop=5c";
+    WriteText(path, file);
+    SettingsRecord record;
+    DefaultColors(record);
+    ASSERT_TRUE(LoadSettings(path, record).ok);
+    SettingsRecord defaults;
+    DefaultColors(defaults);
+    defaults.Sounds = true;
+    defaults.HintSpeed = 1;
+    EXPECT_EQ(record, defaults);
+
+    for (int save = 0; save < 2; ++save) {
+        ASSERT_TRUE(SaveSettings(path, record).ok);
+        EXPECT_EQ(ReadBytes(path).toStdString(),
+                  file.toStdString() +
+                      "\n\n[Colors]\n1=255\n2=32768\n3=8388736\nBackGround=8421376\n"
+                      "Cards=14811135\nSelected=0\n\n[Options]\nQuiet=0\nSounds=1\nHints=0\n"
+                      "SimpleGame=0\nHintSpeed=1\nLanguage=0\n")
+            << save;
     }
 }
 

@@ -18,6 +18,7 @@
 #include "MessageCatalogue.h"
 #include "SettingsFile.h"
 #include "SettingsRecord.h"
+#include "Unprivileged.h"
 
 using namespace tryngo;
 
@@ -39,13 +40,6 @@ SettingsRecord LoadFromText(const QString& path, const QByteArray& text) {
     DefaultColors(record);
     EXPECT_TRUE(LoadSettings(path, record).ok);
     return record;
-}
-
-QStringList NonBlankLines(const QByteArray& bytes) {
-    QStringList lines;
-    for (const QByteArray& line : bytes.split('\n'))
-        if (!line.trimmed().isEmpty()) lines << QString::fromUtf8(line);
-    return lines;
 }
 
 class SettingsFileTest : public ::testing::Test {
@@ -277,13 +271,31 @@ TEST_F(SettingsFileTest, SaveUpdatesInPlaceAndKeepsForeignKeysAndSections) {
     record.CardColor = 7;
     record.Hints = true;
     ASSERT_TRUE(SaveSettings(Path(), record).ok);
-    EXPECT_EQ(
-        NonBlankLines(ReadBytes(Path())),
-        QStringList({"; my notes", "[Extra]",  "Foo=bar", "[colors]",     "custom=1",
-                     "cards=7",    "1=255",    "2=32768", "3=8388736",    "BackGround=8421376",
-                     "Selected=0", "[Other]",  "x=y",     "empty=",       "[Options]",
-                     "Quiet=0",    "Sounds=1", "Hints=1", "SimpleGame=0", "HintSpeed=1",
-                     "Language=0"}));
+    EXPECT_EQ(ReadBytes(Path()).toStdString(),
+              "; my notes\n"
+              "[Extra]\n"
+              "Foo=bar\n"
+              "\n"
+              "[colors]\n"
+              "custom=1\n"
+              "Cards=7\n"
+              "1=255\n"
+              "2=32768\n"
+              "3=8388736\n"
+              "BackGround=8421376\n"
+              "Selected=0\n"
+              "\n"
+              "[Other]\n"
+              "x=y\n"
+              "empty=\n"
+              "\n"
+              "[Options]\n"
+              "Quiet=0\n"
+              "Sounds=1\n"
+              "Hints=1\n"
+              "SimpleGame=0\n"
+              "HintSpeed=1\n"
+              "Language=0\n");
     SettingsRecord loaded;
     ASSERT_TRUE(LoadSettings(Path(), loaded).ok);
     EXPECT_EQ(loaded, record);
@@ -341,28 +353,31 @@ TEST_F(SettingsFileTest, FailedWriteLeavesTheOldFileByteForByte) {
 }
 
 TEST_F(SettingsFileTest, ReadOnlyFolderAndFileGiveTheWriteError) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes whatever the permission bits say";
-    const QByteArray old = "[Mine]\nkeep=this\n";
-    WriteBytes(Path(), old);
-    QFile::setPermissions(Path(), QFile::ReadOwner);
-    QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::ExeOwner);
-    const SettingsFileResult result = SaveSettings(Path(), Defaults());
-    QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QFile::setPermissions(Path(), QFile::ReadOwner | QFile::WriteOwner);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, QStringLiteral("Unable to write to ") + Path() + QStringLiteral("."));
-    EXPECT_EQ(ReadBytes(Path()), old);
+    RunUnprivileged(dir_.path(), [this] {
+        const QByteArray old = "[Mine]\nkeep=this\n";
+        WriteBytes(Path(), old);
+        QFile::setPermissions(Path(), QFile::ReadOwner);
+        QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::ExeOwner);
+        const SettingsFileResult result = SaveSettings(Path(), Defaults());
+        QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(Path(), QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error,
+                  QStringLiteral("Unable to write to ") + Path() + QStringLiteral("."));
+        EXPECT_EQ(ReadBytes(Path()), old);
+    });
 }
 
 TEST_F(SettingsFileTest, ReadOnlyFileInWritableFolderIsNotReplaced) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes whatever the permission bits say";
-    const QByteArray old = "[Mine]\nkeep=this\n";
-    WriteBytes(Path(), old);
-    QFile::setPermissions(Path(), QFile::ReadOwner);
-    const SettingsFileResult result = SaveSettings(Path(), Defaults());
-    QFile::setPermissions(Path(), QFile::ReadOwner | QFile::WriteOwner);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(ReadBytes(Path()), old);
+    RunUnprivileged(dir_.path(), [this] {
+        const QByteArray old = "[Mine]\nkeep=this\n";
+        WriteBytes(Path(), old);
+        QFile::setPermissions(Path(), QFile::ReadOwner);
+        const SettingsFileResult result = SaveSettings(Path(), Defaults());
+        QFile::setPermissions(Path(), QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(ReadBytes(Path()), old);
+    });
 }
 
 TEST_F(SettingsFileTest, UnreadableFileIsReportedAndNeverOverwritten) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QByteArray>
 #include <QDir>
@@ -10,6 +9,7 @@
 #include "SettingsFile.h"
 #include "SettingsLocation.h"
 #include "SettingsRecord.h"
+#include "Unprivileged.h"
 
 using namespace tryngo;
 
@@ -162,35 +162,38 @@ TEST_F(SettingsLocationTest, UserCopyThatCannotBeWrittenGivesTheError) {
 }
 
 TEST_F(SettingsLocationTest, ReadOnlyExecutableFolderOnDisk) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes whatever the permission bits say";
-    MakeExeFolderReadOnly();
-    SettingsLocation location = ResolveSettingsLocation(exe_, configHome_);
-    EXPECT_EQ(location.readPath, beside_);
-    EXPECT_EQ(location.writePath, user_);
+    RunUnprivileged(root_.path(), [this] {
+        MakeExeFolderReadOnly();
+        SettingsLocation location = ResolveSettingsLocation(exe_, configHome_);
+        EXPECT_EQ(location.readPath, beside_);
+        EXPECT_EQ(location.writePath, user_);
 
-    MakeUserCopy("[Options]\nLanguage=1\n");
-    location = ResolveSettingsLocation(exe_, configHome_);
-    EXPECT_EQ(location.readPath, user_);
-    EXPECT_EQ(location.writePath, user_);
+        MakeUserCopy("[Options]\nLanguage=1\n");
+        location = ResolveSettingsLocation(exe_, configHome_);
+        EXPECT_EQ(location.readPath, user_);
+        EXPECT_EQ(location.writePath, user_);
 
-    // A read-only user copy is not replaced behind the player's back.
-    QFile::setPermissions(user_, QFile::ReadOwner);
-    const SettingsFileResult result = SaveSettings(location, Sample());
-    QFile::setPermissions(user_, QFile::ReadOwner | QFile::WriteOwner);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, QStringLiteral("Unable to write to ") + user_ + QStringLiteral("."));
-    EXPECT_EQ(ReadBytes(user_), QByteArray("[Options]\nLanguage=1\n"));
+        // A read-only user copy is not replaced behind the player's back.
+        QFile::setPermissions(user_, QFile::ReadOwner);
+        const SettingsFileResult result = SaveSettings(location, Sample());
+        QFile::setPermissions(user_, QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error,
+                  QStringLiteral("Unable to write to ") + user_ + QStringLiteral("."));
+        EXPECT_EQ(ReadBytes(user_), QByteArray("[Options]\nLanguage=1\n"));
+    });
 }
 
 TEST_F(SettingsLocationTest, WritableFileInReadOnlyFolderIsWrittenInPlace) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes whatever the permission bits say";
-    WriteBytes(beside_, "[Mine]\nkeep=1\n");
-    MakeExeFolderReadOnly();
-    const SettingsLocation location = ResolveSettingsLocation(exe_, configHome_);
-    EXPECT_FALSE(location.userCopy);
-    ASSERT_TRUE(SaveSettings(location, Sample()).ok);
-    SettingsRecord loaded;
-    ASSERT_TRUE(LoadSettings(beside_, loaded).ok);
-    EXPECT_EQ(loaded, Sample());
-    EXPECT_TRUE(ReadBytes(beside_).startsWith("[Mine]\nkeep=1\n"));
+    RunUnprivileged(root_.path(), [this] {
+        WriteBytes(beside_, "[Mine]\nkeep=1\n");
+        MakeExeFolderReadOnly();
+        const SettingsLocation location = ResolveSettingsLocation(exe_, configHome_);
+        EXPECT_FALSE(location.userCopy);
+        ASSERT_TRUE(SaveSettings(location, Sample()).ok);
+        SettingsRecord loaded;
+        ASSERT_TRUE(LoadSettings(beside_, loaded).ok);
+        EXPECT_EQ(loaded, Sample());
+        EXPECT_TRUE(ReadBytes(beside_).startsWith("[Mine]\nkeep=1\n"));
+    });
 }
