@@ -54,7 +54,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# dpkg-shlibdeps (dpkg-dev) works out the library packages from the executable.
+# dpkg-shlibdeps (dpkg-dev) works out the library packages from the executable
+# and adds them to these: the window font and the help text's narrow font,
+# whose widths the windows were laid out for.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(TRYNGO_SANITIZE)
   message(STATUS "TRYNGO_SANITIZE is on: a package made from this build depends on the sanitizer runtimes")

@@ -266,8 +266,9 @@ void TOptiesForm::RetranslateUi() {
 
 void TOptiesForm::FitCaptions() {
     // The controls have the sizes they were designed with for a narrow
-    // 11-pixel face; where the system's face is wider, narrow it until every
-    // caption fits. The children take the stretch over from the window.
+    // 11-pixel face, and the window font has its widths, so this changes
+    // nothing. Where that face is missing and the system's is wider, narrow it
+    // until every caption fits. The children take the stretch over from the window.
     QFont narrowed = font();
     for (int stretch = 100; stretch >= tryngo::kNarrowestStretch; stretch -= 2) {
         narrowed.setStretch(stretch);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +11,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTranslator>
 #include <map>
 
@@ -16,8 +19,9 @@
 #include "Colors.h"
 #include "HelpTexts.h"
 #include "HelpUnit.h"
-#include "MessageCatalogue.h"
 #include "MapMessageSource.h"
+#include "MessageCatalogue.h"
+#include "WindowFont.h"
 
 using namespace tryngo;
 
@@ -242,6 +246,47 @@ TEST(HelpForm, ControlsAsDesigned) {
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.result(), QDialog::Accepted);
+}
+
+// The lines are hard-wrapped for the designed face: at their designed size
+// every one fits the view's width, so the view never wraps them again.
+TEST(HelpForm, EveryLineFitsTheViewWithoutWrapping) {
+    EXPECT_EQ(HelpTextFontFamily(), QStringLiteral("Liberation Sans Narrow"));
+    THelpForm form(nullptr);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const int dpi = form.RichEdit1->logicalDpiY();
+    const int room = form.RichEdit1->viewport()->width() -
+                     2 * qCeil(form.RichEdit1->document()->documentMargin());
+    int widest = 0;
+    for (const HelpLanguage language : {HelpLanguage::English, HelpLanguage::Dutch}) {
+        for (const HelpLine& line : HelpLines(language)) {
+            QFont font = form.RichEdit1->font();
+            font.setPointSize(PixelsToPoints(line.height, dpi));
+            font.setBold(line.bold);
+            EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Liberation Sans Narrow"));
+            const int width = QFontMetrics(font).horizontalAdvance(line.text);
+            widest = std::max(widest, width);
+            EXPECT_LE(width, room) << line.text.toStdString();
+        }
+    }
+    EXPECT_GT(widest, room * 9 / 10) << "the longest lines nearly fill the view";
+    // And the view itself, in either language, lays every line out on one line.
+    const auto expectUnwrapped = [](THelpForm& view) {
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        EXPECT_FALSE(view.RichEdit1->verticalScrollBar()->isVisible());
+        for (QTextBlock block = view.RichEdit1->document()->begin(); block.isValid();
+             block = block.next())
+            EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
+    };
+    expectUnwrapped(form);
+    MapSource dutchModule({{65315, QStringLiteral("Nederlands")}});
+    ActiveSource active(&dutchModule);
+    THelpForm dutch(nullptr);
+    ASSERT_EQ(dutch.RichEdit1->document()->begin().next().next().next().text(),
+              QStringLiteral("Het spel:"));
+    expectUnwrapped(dutch);
 }
 
 TEST(HelpForm, LanguageSwitchRenamesTheWindowButKeepsTheText) {

@@ -8,11 +8,15 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -22,11 +26,12 @@
 #include <vector>
 
 #include "Colors.h"
+#include "LanguageModules.h"
 #include "MessageCatalogue.h"
 #include "OptiesUnit.h"
 #include "Prompts.h"
-#include "SettingsRecord.h"
 #include "ScriptedPrompter.h"
+#include "SettingsRecord.h"
 
 using namespace tryngo;
 
@@ -94,6 +99,39 @@ SettingsRecord SampleRecord() {
 SettingsRecord Defaults(SettingsRecord record) {
     DefaultColors(record);
     return record;
+}
+
+// The room a control leaves its caption: a check box its width less the box
+// and the gap before it, a radio item less its indicator and spacing, a push
+// button less its frame, a group box less the frame on both sides of its title.
+int CaptionRoom(const QWidget* widget) {
+    const QStyle* style = widget->style();
+    if (auto* box = qobject_cast<const QCheckBox*>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const int indicator =
+            style->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).width();
+        EXPECT_GT(indicator, 8);
+        return box->width() - indicator - 4;
+    }
+    if (qobject_cast<const QRadioButton*>(widget))
+        return widget->width() - style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) -
+               style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+    if (qobject_cast<const QPushButton*>(widget)) return widget->width() - 6;
+    if (qobject_cast<const QGroupBox*>(widget)) return widget->width() - 12;
+    return widget->width();
+}
+
+QString Caption(const QWidget* widget) {
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
+    if (auto* group = qobject_cast<const QGroupBox*>(widget)) return group->title();
+    if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
+    return QString();
+}
+
+// Measured in the control's own font, with the mnemonic marker left out.
+int CaptionWidth(const QWidget* widget) {
+    return QFontMetrics(widget->font()).size(Qt::TextShowMnemonic, Caption(widget)).width();
 }
 
 class OptionsDialogTest : public ::testing::Test {
@@ -587,8 +625,7 @@ TEST_F(OptionsDialogTest, WindowAsDesigned) {
             EXPECT_EQ(edit->focusPolicy(), Qt::NoFocus);
         }
         EXPECT_EQ(text, QString::fromUtf8(c.text));
-        EXPECT_LE(widget->fontMetrics().size(Qt::TextShowMnemonic, text).width(), widget->width())
-            << "the caption fits";
+        EXPECT_LE(CaptionWidth(widget), CaptionRoom(widget)) << "the caption fits";
     }
 
     QComboBox* speeds = Speeds();
@@ -651,6 +688,35 @@ TEST_F(OptionsDialogTest, CheckBoxCaptionStandsLeftOfTheBox) {
     const bool before = box->isChecked();
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
     EXPECT_NE(box->isChecked(), before);
+}
+
+// In English and in Dutch every caption fits its designed control in the
+// window font as it is: nothing is narrowed to make it fit.
+TEST_F(OptionsDialogTest, EveryCaptionFitsItsControlWithoutNarrowing) {
+    Show();
+    for (const bool dutch : {false, true}) {
+        SCOPED_TRACE(dutch ? "Dutch" : "English");
+        if (dutch) {
+            ASSERT_EQ(LoadLanguageModule(QStringLiteral(TRYNGO_DUTCH_MODULE)), ModuleLoad::Loaded);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            ASSERT_EQ(Button("Button8")->text(), QStringLiteral("Standaardkleuren terugzetten"));
+        }
+        EXPECT_EQ(QFontInfo(dialog_->font()).family(), QStringLiteral("Liberation Sans"));
+        int captions = 0;
+        for (const QWidget* widget : dialog_->findChildren<QWidget*>()) {
+            if (Caption(widget).isEmpty()) continue;
+            ++captions;
+            SCOPED_TRACE(widget->objectName().toStdString());
+            EXPECT_EQ(widget->font().pixelSize(), 11);
+            EXPECT_TRUE(widget->font().stretch() == QFont::AnyStretch ||
+                        widget->font().stretch() == QFont::Unstretched)
+                << widget->font().stretch();
+            EXPECT_LE(CaptionWidth(widget), CaptionRoom(widget)) << Caption(widget).toStdString();
+        }
+        EXPECT_EQ(captions, 22) << "every button, check box, group, radio item and the label";
+    }
+    UnloadLanguageModule();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 // Stands in for a language module whose captions are longer than the English ones.
