@@ -4,6 +4,7 @@
 #   share/applications/<id>.desktop              the menu entry
 #   share/metainfo/<id>.metainfo.xml             the software centre's description
 #   share/icons/hicolor/*/apps/<id>.{svg,png}    the icons
+#   share/doc/tryngo/copyright                   the licence, in Debian's machine-readable form
 # and the Debian package that `cpack -G DEB` makes of it.
 include(GNUInstallDirs)
 
@@ -25,6 +26,8 @@ install(FILES "${_launcher}" DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(FILES "${_resources}/${TRYNGO_APP_ID}.desktop" DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES "${_resources}/${TRYNGO_APP_ID}.metainfo.xml" DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Under the package's name, where Debian looks for it.
+install(FILES "${_resources}/copyright" DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tryngo)
 set(_icons "${_resources}/icons/hicolor")
 install(FILES "${_icons}/scalable/apps/${TRYNGO_APP_ID}.svg"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

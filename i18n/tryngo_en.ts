@@ -173,8 +173,8 @@
         <translation>Version</translation>
     </message>
     <message>
-        <source>Copyright (C) the Tryngo developers</source>
-        <translation>Copyright (C) the Tryngo developers</translation>
+        <source>© the Tryngo developers, GPLv3+</source>
+        <translation>© the Tryngo developers, GPLv3+</translation>
     </message>
     <message>
         <source>&amp;OK</source>

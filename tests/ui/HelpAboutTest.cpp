@@ -19,6 +19,7 @@
 #include "Colors.h"
 #include "HelpTexts.h"
 #include "HelpUnit.h"
+#include "LanguageModules.h"
 #include "MapMessageSource.h"
 #include "MessageCatalogue.h"
 #include "WindowFont.h"
@@ -378,6 +379,24 @@ TEST(AboutBox, LanguageSwitchRetranslatesTheTexts) {
     EXPECT_EQ(box.windowTitle(), QStringLiteral("Informatie over Tryngo!"));
     EXPECT_EQ(box.Version->text(), QStringLiteral("Versie nummer"));
     EXPECT_GE(box.Version->width(), box.Version->sizeHint().width()) << "grows to fit";
+}
+
+// The one-line notice names the program's licence, in either language, and
+// stays on its line inside the panel.
+TEST(AboutBox, NoticeNamesTheLicenceInEitherLanguage) {
+    TAboutBox box(nullptr);
+    const auto expectNotice = [&box](const QString& text) {
+        EXPECT_EQ(box.Notice->text(), text);
+        EXPECT_EQ(box.Notice->pos(), QPoint(16, 87));
+        EXPECT_LE(box.Notice->geometry().right(), box.Panel1->contentsRect().right());
+        EXPECT_LE(box.Notice->height(), 2 * box.Notice->fontMetrics().height() - 1) << "one line";
+    };
+    expectNotice(QString::fromUtf8("\u00a9 the Tryngo developers, GPLv3+"));
+    ASSERT_EQ(LoadLanguageModule(QStringLiteral(TRYNGO_DUTCH_MODULE)), ModuleLoad::Loaded);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    expectNotice(QString::fromUtf8("\u00a9 de makers van Tryngo, GPLv3+"));
+    UnloadLanguageModule();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 TEST(Dialogs, CentredOnTheScreenFirstThenWhereTheyWereLeft) {
