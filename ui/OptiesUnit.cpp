@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -35,6 +36,25 @@ constexpr int kCaptionGap = 4;
 
 // How far a wide face may be narrowed to fit the designed controls, in percent.
 constexpr int kNarrowestStretch = 70;
+
+// The designed list is 65 pixels wide, with the narrow drop-down button of
+// the platform it was made for; the style's wider button would leave too
+// little room for "Normaal". This gives the button that width again.
+class NarrowDropDownStyle : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control != CC_ComboBox) return rect;
+        const QRect whole = option->rect;
+        if (part == SC_ComboBoxArrow) rect.setLeft(whole.right() - kButtonWidth + 1);
+        if (part == SC_ComboBoxEditField) rect.setRight(whole.right() - kButtonWidth - 1);
+        return rect;
+    }
+
+private:
+    static constexpr int kButtonWidth = 15;
+};
 
 }  // namespace
 
@@ -204,6 +224,9 @@ void TOptiesForm::BuildWindow() {
     ComboBox1 = new QComboBox(GroupBox3);
     place(ComboBox1, "ComboBox1", 137, 44, 65, 21);
     ComboBox1->setFont(normal);
+    auto* dropDownStyle = new tryngo::NarrowDropDownStyle;
+    dropDownStyle->setParent(ComboBox1);
+    ComboBox1->setStyle(dropDownStyle);
     ComboBox1->setEditable(false);
     ComboBox1->addItems({QString(), QString(), QString()});
     connect(ComboBox1, &QComboBox::activated, this, &TOptiesForm::ComboBox1Change);

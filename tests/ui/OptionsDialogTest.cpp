@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -714,6 +715,20 @@ TEST_F(OptionsDialogTest, EveryCaptionFitsItsControlWithoutNarrowing) {
             EXPECT_LE(CaptionWidth(widget), CaptionRoom(widget)) << Caption(widget).toStdString();
         }
         EXPECT_EQ(captions, 22) << "every button, check box, group, radio item and the label";
+        // The hint-speed items in the list's text field, which draws them a
+        // pixel in from either side.
+        QComboBox* speeds = Speeds();
+        QStyleOptionComboBox option;
+        option.initFrom(speeds);
+        option.editable = false;
+        option.frame = true;
+        const QRect field = speeds->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                            QStyle::SC_ComboBoxEditField, speeds);
+        EXPECT_GT(field.width(), 30);
+        for (int item = 0; item < speeds->count(); ++item)
+            EXPECT_LE(speeds->fontMetrics().horizontalAdvance(speeds->itemText(item)),
+                      field.width() - 2)
+                << speeds->itemText(item).toStdString();
     }
     UnloadLanguageModule();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
