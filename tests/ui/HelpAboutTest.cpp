@@ -239,8 +239,8 @@ TEST(HelpForm, ControlsAsDesigned) {
     EXPECT_EQ(QApplication::focusWidget(), form.Button1);
     QTest::keyClick(form.Button1, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form.RichEdit1);
-    // With a font wider than the one the lines were made for, the text no
-    // longer fits: the player must still be able to reach its end.
+    // Where the narrow face is missing the lines wrap and the text no longer
+    // fits: the player must still be able to reach its end.
     const bool overflows =
         form.RichEdit1->document()->size().height() > form.RichEdit1->viewport()->height();
     EXPECT_EQ(form.RichEdit1->verticalScrollBar()->isVisible(), overflows);
