@@ -4,6 +4,7 @@
 #   share/applications/<id>.desktop              the menu entry
 #   share/metainfo/<id>.metainfo.xml             the software centre's description
 #   share/icons/hicolor/*/apps/<id>.{svg,png}    the icons
+#   share/doc/tryngo/copyright                   the licence, in Debian's machine-readable form
 # and the Debian package that `cpack -G DEB` makes of it.
 include(GNUInstallDirs)
 
@@ -25,6 +26,8 @@ install(FILES "${_launcher}" DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(FILES "${_resources}/${TRYNGO_APP_ID}.desktop" DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES "${_resources}/${TRYNGO_APP_ID}.metainfo.xml" DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Under the package's name, where Debian looks for it.
+install(FILES "${_resources}/copyright" DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tryngo)
 set(_icons "${_resources}/icons/hicolor")
 install(FILES "${_icons}/scalable/apps/${TRYNGO_APP_ID}.svg"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
@@ -55,7 +58,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# dpkg-shlibdeps (dpkg-dev) works out the library packages from the executable.
+# dpkg-shlibdeps (dpkg-dev) works out the library packages from the executable
+# and adds them to these: the window font and the help text's narrow font,
+# whose widths the windows were laid out for.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's own texts (standard buttons, the colour picker) in the player's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)

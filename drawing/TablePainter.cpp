@@ -9,6 +9,7 @@
 #include "Colors.h"
 #include "FloodFill.h"
 #include "PixelRatio.h"
+#include "RoundShapes.h"
 
 namespace tryngo {
 namespace {
@@ -23,7 +24,7 @@ constexpr int kSlotHeight = kCardHeight + 2 * kMargin;  // 152
 
 constexpr int kFramePen = 6;
 constexpr int kCardPen = 5;
-constexpr qreal kCornerRadius = 5;  // corners rounded by a 10 x 10 ellipse
+constexpr int kCornerSize = 10;  // corners rounded by a 10 x 10 ellipse
 
 constexpr int kFigureLeft = 31;
 constexpr int kFigureStep = 35;
@@ -53,6 +54,8 @@ void AlignPens(QPainter& painter, qreal ratio) {
     painter.translate(shift, shift);
 }
 
+QRgb Rgb(ColorValue color) { return ToQColor(color).rgb(); }
+
 QPen WidePen(ColorValue color, int width) {
     QPen pen(ToQColor(color), width);
     pen.setJoinStyle(Qt::MiterJoin);
@@ -62,20 +65,18 @@ QPen WidePen(ColorValue color, int width) {
 // Frame and card outline in slot-bitmap coordinates; PaintSlot and
 // PaintSelectionFrame share them so that a drawn or erased frame lands on
 // exactly the pixels of a freshly painted slot.
-void DrawFrame(QPainter& painter, ColorValue color) {
-    painter.setPen(WidePen(color, kFramePen));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(Box(3, 3, 110, 150), kCornerRadius, kCornerRadius);
+const RoundShapeSpec kFrame{RoundShape::RoundedRect, QRect(3, 3, 107, 147), kFramePen, kCornerSize};
+const RoundShapeSpec kCardFace{RoundShape::RoundedRect,
+                               QRect(kMargin, kMargin, kCardWidth, kCardHeight), kCardPen,
+                               kCornerSize};
+
+void DrawFrame(QImage& image, RoundShapeCache& shapes, ColorValue color) {
+    PaintRoundShape(image, shapes.Mask(kFrame, image.devicePixelRatio()), Rgb(color), std::nullopt);
 }
 
-void DrawCardFace(QPainter& painter, ColorValue color, bool filled) {
-    painter.setPen(WidePen(color, kCardPen));
-    if (filled)
-        painter.setBrush(ToQColor(color));
-    else
-        painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(Box(kMargin, kMargin, kMargin + kCardWidth, kMargin + kCardHeight),
-                            kCornerRadius, kCornerRadius);
+void DrawCardFace(QImage& image, RoundShapeCache& shapes, ColorValue color, bool filled) {
+    PaintRoundShape(image, shapes.Mask(kCardFace, image.devicePixelRatio()), Rgb(color),
+                    filled ? std::optional<QRgb>(Rgb(color)) : std::nullopt);
 }
 
 // Draws a figure bitmap (in logical pixels) with its white pixels left out at
@@ -190,11 +191,8 @@ void TablePainter::PaintSelectionFrame(int slot, bool erase) {
     QImage slotPixels(buffer_.scanLine(device.top()) + device.left() * sizeof(QRgb), device.width(),
                       device.height(), buffer_.bytesPerLine(), QImage::Format_RGB32);
     slotPixels.setDevicePixelRatio(ratio);
-    QPainter painter(&slotPixels);
-    AlignPens(painter, ratio);
-    DrawFrame(painter, erase ? settings_.BackgroundColor : settings_.SelectedColor);
-    DrawCardFace(painter, settings_.CardColor, false);
-    painter.end();
+    DrawFrame(slotPixels, shapes_, erase ? settings_.BackgroundColor : settings_.SelectedColor);
+    DrawCardFace(slotPixels, shapes_, settings_.CardColor, false);
     Changed(SlotRect(slot));
 }
 
@@ -230,21 +228,24 @@ void TablePainter::PaintCard(QImage& image, int slot) const {
     const BrushStyle fill = FillStyle(code);
 
     const qreal ratio = image.devicePixelRatio();
-    QPainter painter(&image);
-    AlignPens(painter, ratio);
     if (state_.Selection.contains(QString::number(slot)))
-        DrawFrame(painter, settings_.SelectedColor);
-    DrawCardFace(painter, settings_.CardColor, true);
-    painter.setPen(WidePen(figureColor, kCardPen));
-    painter.setBrush(ToQColor(settings_.CardColor));
-    for (int i = 0, y = kFirstFigureTop[amount]; i < amount; ++i, y += kFigureStep) {
-        const QRectF box = Box(kFigureLeft, y, kFigureLeft + kFigureWidth, y + kFigureHeight);
-        if (shape == u'1')
-            painter.drawRect(box);
-        else if (shape == u'2')
-            painter.drawEllipse(box);
+        DrawFrame(image, shapes_, settings_.SelectedColor);
+    DrawCardFace(image, shapes_, settings_.CardColor, true);
+    if (shape == u'1') {
+        QPainter painter(&image);
+        AlignPens(painter, ratio);
+        painter.setPen(WidePen(figureColor, kCardPen));
+        painter.setBrush(ToQColor(settings_.CardColor));
+        for (int i = 0, y = kFirstFigureTop[amount]; i < amount; ++i, y += kFigureStep)
+            painter.drawRect(Box(kFigureLeft, y, kFigureLeft + kFigureWidth, y + kFigureHeight));
+    } else if (shape == u'2') {
+        for (int i = 0, y = kFirstFigureTop[amount]; i < amount; ++i, y += kFigureStep) {
+            const RoundShapeSpec oval{RoundShape::Ellipse,
+                                      QRect(kFigureLeft, y, kFigureWidth, kFigureHeight), kCardPen};
+            PaintRoundShape(image, shapes_.Mask(oval, ratio), Rgb(figureColor),
+                            Rgb(settings_.CardColor));
+        }
     }
-    painter.end();
 
     // The figures' boxes lie apart, so drawing every outline first and then
     // the waves and fillings gives the same picture as going figure by figure.

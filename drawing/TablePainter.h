@@ -12,6 +12,7 @@
 
 #include "FigureBitmaps.h"
 #include "GameState.h"
+#include "RoundShapes.h"
 #include "SettingsRecord.h"
 
 namespace tryngo {
@@ -55,6 +56,8 @@ private:
     const FigureBitmaps& figures_;
     const GameState& state_;
     QImage buffer_;
+    // Ovals, card faces and frames, worked out once per ratio.
+    mutable RoundShapeCache shapes_;
     std::function<void(const QRect&)> changed_;
 };
 

@@ -241,8 +241,8 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
         <translation>Version</translation>
     </message>
     <message>
-        <source>Copyright (C) the Tryngo developers</source>
-        <translation>Copyright (C) die Tryngo-Entwickler</translation>
+        <source>© the Tryngo developers, GPLv3+</source>
+        <translation>© die Tryngo-Entwickler, GPLv3+</translation>
     </message>
     <message>
         <source>&amp;OK</source>

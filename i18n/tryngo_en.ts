@@ -241,8 +241,8 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
         <translation>Version</translation>
     </message>
     <message>
-        <source>Copyright (C) the Tryngo developers</source>
-        <translation>Copyright (C) the Tryngo developers</translation>
+        <source>© the Tryngo developers, GPLv3+</source>
+        <translation>© the Tryngo developers, GPLv3+</translation>
     </message>
     <message>
         <source>&amp;OK</source>

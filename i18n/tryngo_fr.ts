@@ -241,8 +241,8 @@ S&apos;il reste un kwink que vous n&apos;avez pas vu, le programme vous le dira.
         <translation>Version</translation>
     </message>
     <message>
-        <source>Copyright (C) the Tryngo developers</source>
-        <translation>Copyright (C) l&apos;équipe Tryngo</translation>
+        <source>© the Tryngo developers, GPLv3+</source>
+        <translation>© l&apos;équipe Tryngo, GPLv3+</translation>
     </message>
     <message>
         <source>&amp;OK</source>

@@ -241,8 +241,8 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
         <translation>Versie</translation>
     </message>
     <message>
-        <source>Copyright (C) the Tryngo developers</source>
-        <translation>Copyright (C) de makers van Tryngo</translation>
+        <source>© the Tryngo developers, GPLv3+</source>
+        <translation>© de makers van Tryngo, GPLv3+</translation>
     </message>
     <message>
         <source>&amp;OK</source>

@@ -5,10 +5,10 @@ set -euo pipefail
 
 mode=${1:-test}
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-          qt6-translations-l10n libjpeg-dev fonts-dejavu-core)
+          qt6-translations-l10n libjpeg-dev fonts-dejavu-core fonts-liberation2 fonts-liberation)
 if [ "$mode" = test ]; then
     packages+=(libgtest-dev libbenchmark-dev xvfb xauth x11-utils xdotool imagemagick
-               clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file
+               clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file reuse
                dbus dbus-x11 at-spi2-core python3-pyatspi)
 fi
 

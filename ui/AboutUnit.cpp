@@ -103,7 +103,8 @@ void TAboutBox::RetranslateUi() {
     setWindowTitle(tr("Information about Tryngo!"));
     ProductName->setText(tr("Tryngo! (ZQ)"));
     Version->setText(tr("Version"));
-    Notice->setText(tr("Copyright (C) the Tryngo developers"));
+    // One line in the designed place: the copyright and the licence, short.
+    Notice->setText(tr("© the Tryngo developers, GPLv3+"));
     OKButton->setText(tr("&OK"));
     // Labels grow to fit their text.
     for (QLabel* label : {ProductName, Version, Notice}) label->adjustSize();

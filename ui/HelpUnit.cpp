@@ -19,11 +19,12 @@ THelpForm::THelpForm(QWidget* parent)
     RichEdit1 = new QTextEdit(this);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setGeometry(6, 8, 535, 465);
+    RichEdit1->setFont(HelpTextFont());
     RichEdit1->setReadOnly(true);
     RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
-    // The lines were laid out for a narrow bitmap font; where that font is
-    // missing they wrap and the text outgrows the view, so a scroll bar must
-    // appear then rather than hide the end of the rules.
+    // Where the narrow face is missing the lines wrap and the text outgrows
+    // the view, so a scroll bar must appear then rather than hide the end of
+    // the rules.
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 

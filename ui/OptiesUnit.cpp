@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -37,6 +38,25 @@ constexpr int kCaptionGap = 4;
 
 // How far a wide face may be narrowed to fit the designed controls, in percent.
 constexpr int kNarrowestStretch = 70;
+
+// The designed list is 65 pixels wide, with the narrow drop-down button of
+// the platform it was made for; the style's wider button would leave too
+// little room for "Normaal". This gives the button that width again.
+class NarrowDropDownStyle : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control != CC_ComboBox) return rect;
+        const QRect whole = option->rect;
+        if (part == SC_ComboBoxArrow) rect.setLeft(whole.right() - kButtonWidth + 1);
+        if (part == SC_ComboBoxEditField) rect.setRight(whole.right() - kButtonWidth - 1);
+        return rect;
+    }
+
+private:
+    static constexpr int kButtonWidth = 15;
+};
 
 }  // namespace
 
@@ -182,13 +202,13 @@ void TOptiesForm::BuildWindow() {
     Edit4 = swatch("Edit4", 138, 3);
     Edit3 = swatch("Edit3", 170, 4);
     Edit5 = swatch("Edit5", 202, 5);
-    // "Restore default colors" gives up a little of its width to the colour
-    // sets, which drop down from its right end.
+    // The colour sets drop down from a small arrow in the room the group
+    // leaves right of "Restore default colors", which keeps its designed width.
     Button8 = new QPushButton(GroupBox1);
-    place(Button8, "Button8", 20, 242, 146, 25);
+    place(Button8, "Button8", 20, 242, 162, 25);
     connect(Button8, &QPushButton::clicked, this, &TOptiesForm::Button8Click);
     Button11 = new QToolButton(GroupBox1);
-    place(Button11, "Button11", 166, 242, 16, 25);
+    place(Button11, "Button11", 184, 242, 14, 25);
     Button11->setArrowType(Qt::DownArrow);
     Button11->setFocusPolicy(Qt::StrongFocus);
     // The menu opens from a click (or Space) rather than as the button's own
@@ -222,6 +242,9 @@ void TOptiesForm::BuildWindow() {
     ComboBox1 = new QComboBox(GroupBox3);
     place(ComboBox1, "ComboBox1", 137, 44, 65, 21);
     ComboBox1->setFont(normal);
+    auto* dropDownStyle = new tryngo::NarrowDropDownStyle;
+    dropDownStyle->setParent(ComboBox1);
+    ComboBox1->setStyle(dropDownStyle);
     ComboBox1->setEditable(false);
     ComboBox1->addItems({QString(), QString(), QString()});
     connect(ComboBox1, &QComboBox::activated, this, &TOptiesForm::ComboBox1Change);
@@ -288,8 +311,9 @@ void TOptiesForm::RetranslateUi() {
 
 void TOptiesForm::FitCaptions() {
     // The controls have the sizes they were designed with for a narrow
-    // 11-pixel face; where the system's face is wider, narrow it until every
-    // caption fits. The children take the stretch over from the window.
+    // 11-pixel face, and the window font has its widths, so this changes
+    // nothing. Where that face is missing and the system's is wider, narrow it
+    // until every caption fits. The children take the stretch over from the window.
     QFont narrowed = font();
     for (int stretch = 100; stretch >= tryngo::kNarrowestStretch; stretch -= 2) {
         narrowed.setStretch(stretch);

@@ -8,6 +8,7 @@
 #include "FigureBitmaps.h"
 #include "GameState.h"
 #include "PainterFixture.h"
+#include "PixelRatio.h"
 #include "SettingsRecord.h"
 #include "TablePainter.h"
 
@@ -34,6 +35,35 @@ QSet<std::pair<int, int>> Difference(const QImage& a, const QImage& b) {
         for (int x = 0; x < a.width(); ++x)
             if (a.pixel(x, y) != b.pixel(x, y)) points.insert({x, y});
     return points;
+}
+
+using PixelSet = QSet<std::pair<int, int>>;
+
+// The pixels of one colour within an area.
+PixelSet PixelsOf(const QImage& image, QRgb color, const QRect& area) {
+    PixelSet points;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) == color) points.insert({x, y});
+    return points;
+}
+
+// The pixels that differ from their mirror image about the middle of area,
+// left to right or top to bottom.
+PixelSet Asymmetric(const PixelSet& shape, const QRect& area) {
+    PixelSet odd;
+    for (const auto& [x, y] : shape) {
+        const int mirrorX = area.left() + area.right() - x;
+        const int mirrorY = area.top() + area.bottom() - y;
+        if (!shape.contains({mirrorX, y}) || !shape.contains({x, mirrorY})) odd.insert({x, y});
+    }
+    return odd;
+}
+
+std::string Listed(const PixelSet& points) {
+    std::string text;
+    for (const auto& [x, y] : points) text += " " + std::to_string(x) + "," + std::to_string(y);
+    return text;
 }
 
 }  // namespace
@@ -98,7 +128,7 @@ TEST_F(TablePainterTest, AnEmptySlotIsAPlainBlockOfBackgroundEvenWhenSelected) {
 }
 
 TEST_F(TablePainterTest, FillingsPaintTheInsideOfEveryShape) {
-    const int expectedInside[] = {0, 44 * 14, -1, 488};  // rectangle, oval (not fixed), wave
+    const int expectedInside[] = {0, 44 * 14, 472, 488};  // rectangle, oval, wave
     for (const QString shape : {"1", "2", "3"}) {
         SCOPED_TRACE(shape.toStdString());
         const QImage open = CardPicture(QStringLiteral("211") + shape, 5);
@@ -112,9 +142,7 @@ TEST_F(TablePainterTest, FillingsPaintTheInsideOfEveryShape) {
         const auto inside = Difference(open, solid);
         ASSERT_FALSE(inside.isEmpty());
         EXPECT_TRUE(inside.contains({56, 76})) << "the fill's start point";
-        if (expectedInside[shape.toInt()] > 0) {
-            EXPECT_EQ(inside.size(), expectedInside[shape.toInt()]);
-        }
+        EXPECT_EQ(inside.size(), expectedInside[shape.toInt()]);
         for (const auto& [x, y] : inside) {
             EXPECT_EQ(open.pixel(x, y), card);
             EXPECT_EQ(solid.pixel(x, y), figure);
@@ -145,9 +173,9 @@ TEST_F(TablePainterTest, FiguresSitInTheirBoxes) {
         const char* code;
         std::vector<int> tops;
     } cases[] = {{"1121", {66}}, {"1221", {46, 81}}, {"1321", {31, 66, 101}}};
+    const QRgb figure = Rgb(settings.FigureColors[1]);
     for (const auto& c : cases) {
         const QImage picture = CardPicture(c.code);
-        const QRgb figure = Rgb(settings.FigureColors[1]);
         int figurePixels = 0;
         for (int y = 0; y < 152; ++y)
             for (int x = 0; x < 112; ++x)
@@ -155,6 +183,79 @@ TEST_F(TablePainterTest, FiguresSitInTheirBoxes) {
         EXPECT_EQ(figurePixels, 54 * 24 * static_cast<int>(c.tops.size())) << c.code;
         for (int top : c.tops)
             EXPECT_TRUE(AllOf(picture, QRect(29, top - 2, 54, 24), figure)) << c.code << " " << top;
+    }
+
+    // Ovals and waves of every amount: the figure colour on the card is
+    // exactly one figure, as a lone figure shows it, at each of the tops.
+    const QRect slot(0, 0, 112, 152);
+    for (const QChar shape : {u'2', u'3'}) {
+        const PixelSet lone = PixelsOf(CardPicture(QStringLiteral("111") + shape), figure, slot);
+        ASSERT_FALSE(lone.isEmpty());
+        for (const auto& c : cases) {
+            QString code = QLatin1String(c.code);
+            code[2] = u'1';  // open: the outline alone
+            code[3] = shape;
+            SCOPED_TRACE(code.toStdString());
+            PixelSet expected;
+            for (const int top : c.tops)
+                for (const auto& [x, y] : lone) expected.insert({x, y - 66 + top});
+            EXPECT_EQ(PixelsOf(CardPicture(code), figure, slot), expected);
+        }
+    }
+    // A lone wave is its figure bitmap at the figure column, 66 down.
+    const QImage wave = CardPicture("1113");
+    for (int y = 0; y < 152; ++y)
+        for (int x = 0; x < 112; ++x) {
+            const QPoint inBitmap(x - 31, y - 66);
+            const bool drawn = figures.WaveFigures[1].rect().contains(inBitmap) &&
+                               figures.WaveFigures[1].pixel(inBitmap) != qRgb(255, 255, 255);
+            ASSERT_EQ(wave.pixel(x, y) == figure, drawn) << x << "," << y;
+        }
+    // A lone oval fills the 54 x 24 box that a rectangle's outline covers and
+    // touches each of its four sides.
+    const PixelSet oval = PixelsOf(CardPicture("1112"), figure, slot);
+    QRect bounds;
+    for (const auto& [x, y] : oval) bounds |= QRect(x, y, 1, 1);
+    EXPECT_EQ(bounds, QRect(29, 64, 54, 24));
+}
+
+TEST_F(TablePainterTest, EveryRoundShapeIsItsOwnMirrorImage) {
+    // The ovals of every amount, open and solid; the card face, with figures
+    // in the card colour so that it shows alone; and the selection frame in a
+    // colour of its own. Each is compared with its mirror image about its own
+    // middle: ovals about their box, face and frame about the slot's middle.
+    settings.SelectedColor = 0x00FFFF;
+    settings.FigureColors[3] = settings.CardColor;
+    Rebuild();
+    const int tops[4][3] = {{}, {66}, {46, 81}, {31, 66, 101}};
+    for (const qreal ratio : {1.0, 2.0, 3.0}) {
+        painter.SetDevicePixelRatio(ratio);
+        const auto device = [ratio](const QRect& logical) { return DeviceRect(logical, ratio); };
+        for (const int amount : {1, 2, 3})
+            for (const char filling : {'1', '2'}) {
+                const QString code = QStringLiteral("1%1%2%3").arg(amount).arg(filling).arg(2);
+                const QImage picture = CardPicture(code);
+                for (int i = 0; i < amount; ++i) {
+                    SCOPED_TRACE(code.toStdString() + " figure " + std::to_string(i) + " at " +
+                                 std::to_string(ratio));
+                    const QRect area = device(QRect(29, tops[amount][i] - 2, 54, 24));
+                    const PixelSet shape = PixelsOf(picture, Rgb(settings.FigureColors[1]), area);
+                    EXPECT_GT(shape.size(), 100 * ratio * ratio);
+                    EXPECT_TRUE(Asymmetric(shape, area).isEmpty())
+                        << Listed(Asymmetric(shape, area));
+                }
+            }
+        SCOPED_TRACE(ratio);
+        const QRect slot = device(QRect(0, 0, 112, 152));
+        const PixelSet face = PixelsOf(CardPicture("3111", 1, true), Rgb(settings.CardColor), slot);
+        // The face covers its box and its outline, less the rounded corners.
+        EXPECT_GT(face.size(), 100 * 140 * ratio * ratio);
+        EXPECT_LT(face.size(), 104 * 144 * ratio * ratio);
+        EXPECT_TRUE(Asymmetric(face, slot).isEmpty()) << Listed(Asymmetric(face, slot));
+        const PixelSet frame =
+            PixelsOf(CardPicture("3111", 1, true), Rgb(settings.SelectedColor), slot);
+        EXPECT_GT(frame.size(), 4 * (112 + 152) * ratio * ratio);
+        EXPECT_TRUE(Asymmetric(frame, slot).isEmpty()) << Listed(Asymmetric(frame, slot));
     }
 }
 

@@ -12,16 +12,6 @@ using namespace tryngo;
 namespace {
 
 const QString kNoKwink = "Maybe there's no KWINK on the table?";
-const QSet<QString> kWeakTexts = {
-    "All cards have the same color",
-    "Each card has a different color",
-    "All figures have the same filling",
-    "Each figure has a different filling",
-    "All cards have the same amount of figures",
-    "The cards have different amounts of figures",
-    "All figures have the same shape",
-    "Each card has different shapes",
-};
 
 class HintsTest : public ::testing::Test {
 protected:
@@ -44,15 +34,27 @@ protected:
 }  // namespace
 
 TEST_F(HintsTest, EveryFifthHintIsStrong) {
+    // A group that differs in everything: each weak hint says that the drawn
+    // attribute differs, and sooner or later every attribute is drawn.
+    const QSet<QString> differentTexts = {
+        "Each card has a different color",
+        "Each figure has a different filling",
+        "The cards have different amounts of figures",
+        "Each card has different shapes",
+    };
     state.Table = {"1111", "2222", "3333"};
-    for (int number = 1; number <= 15; ++number) {
+    QSet<QString> seen;
+    for (int number = 1; number <= 60; ++number) {
         const QString hint = MakeHint(state, settings, random);
         EXPECT_EQ(state.HintCount, number);
-        if (number % 5 == 0)
+        if (number % 5 == 0) {
             EXPECT_EQ(hint, "Everything about the cards is different...") << number;
-        else
-            EXPECT_TRUE(kWeakTexts.contains(hint)) << number << " " << hint.toStdString();
+        } else {
+            EXPECT_TRUE(differentTexts.contains(hint)) << number << " " << hint.toStdString();
+            seen.insert(hint);
+        }
     }
+    EXPECT_EQ(seen, differentTexts);
 }
 
 TEST_F(HintsTest, NoKwinkTakesANumberLikeAnyOtherHint) {

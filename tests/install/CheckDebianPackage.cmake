@@ -34,7 +34,7 @@ foreach(wanted "Package: tryngo\n" "Version: ${VERSION}\n" "Section: games\n" "M
   endif()
 endforeach()
 # dpkg-shlibdeps must have found the libraries the executable links.
-foreach(lib libc6 libstdc\\+\\+6 libqt6widgets6)
+foreach(lib libc6 libstdc\\+\\+6 libqt6widgets6 fonts-liberation2 fonts-liberation[^2])
   if(NOT fields MATCHES "\nDepends: [^\n]*${lib}")
     list(APPEND failures "Depends lacks ${lib}")
   endif()

@@ -56,6 +56,23 @@ if(EXISTS "${metainfo}")
   if(NOT text MATCHES "<release version=\"${VERSION}\"")
     list(APPEND failures "the metainfo has no release ${VERSION}, the project's version")
   endif()
+  if(NOT text MATCHES "<project_license>GPL-3.0-or-later</project_license>")
+    list(APPEND failures "the metainfo does not name the program's licence")
+  endif()
+endif()
+
+# Debian's machine-readable copyright format: a header paragraph, then the
+# files and their licence, each licence with its text or where to find it.
+set(copyright "${PREFIX}/share/doc/tryngo/copyright")
+if(EXISTS "${copyright}")
+  file(READ "${copyright}" text)
+  foreach(wanted "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+                 "\n\nFiles: \\*\nCopyright: [^\n]+\nLicense: GPL-3.0-or-later\n"
+                 "\n\nLicense: GPL-3.0-or-later\n [^\n]+" "/usr/share/common-licenses/GPL-3")
+    if(NOT text MATCHES "${wanted}")
+      list(APPEND failures "share/doc/tryngo/copyright lacks '${wanted}'")
+    endif()
+  endforeach()
 endif()
 set(desktop "${PREFIX}/share/applications/${APP_ID}.desktop")
 if(EXISTS "${desktop}")

@@ -15,6 +15,7 @@ set(EXPECTED_FILES
     ${EXPECTED_LAUNCHER}
     share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml
+    share/doc/tryngo/copyright
     share/icons/hicolor/scalable/apps/${APP_ID}.svg)
 foreach(size IN LISTS EXPECTED_ICON_SIZES)
   list(APPEND EXPECTED_FILES share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +11,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTranslator>
 #include <map>
 
@@ -19,6 +22,7 @@
 #include "LanguageModules.h"
 #include "MapMessageSource.h"
 #include "MessageCatalogue.h"
+#include "WindowFont.h"
 
 using namespace tryngo;
 
@@ -294,14 +298,49 @@ TEST(HelpForm, ControlsAsDesigned) {
     EXPECT_EQ(QApplication::focusWidget(), form.Button1);
     QTest::keyClick(form.Button1, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form.RichEdit1);
-    // With a font wider than the one the lines were made for, the text no
-    // longer fits: the player must still be able to reach its end.
+    // Where the narrow face is missing the lines wrap and the text no longer
+    // fits: the player must still be able to reach its end.
     const bool overflows =
         form.RichEdit1->document()->size().height() > form.RichEdit1->viewport()->height();
     EXPECT_EQ(form.RichEdit1->verticalScrollBar()->isVisible(), overflows);
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.result(), QDialog::Accepted);
+}
+
+// The lines are hard-wrapped for the designed face: at their designed size
+// every one fits the view's width, so the view never wraps them again. That
+// holds for the help of every module.
+TEST(HelpForm, EveryLineFitsTheViewWithoutWrapping) {
+    EXPECT_EQ(HelpTextFontFamily(), QStringLiteral("Liberation Sans Narrow"));
+    int widest = 0;
+    int room = 0;
+    for (const char* module : {TRYNGO_ENGLISH_MODULE, TRYNGO_DUTCH_MODULE,
+                               TRYNGO_GERMAN_MODULE, TRYNGO_FRENCH_MODULE}) {
+        SCOPED_TRACE(module);
+        ActiveModule active(module);
+        THelpForm form(nullptr);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        const int dpi = form.RichEdit1->logicalDpiY();
+        room = form.RichEdit1->viewport()->width() -
+               2 * qCeil(form.RichEdit1->document()->documentMargin());
+        for (const HelpLine& line : HelpLines()) {
+            QFont font = form.RichEdit1->font();
+            font.setPointSize(PixelsToPoints(line.height, dpi));
+            font.setBold(line.bold);
+            EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Liberation Sans Narrow"));
+            const int width = QFontMetrics(font).horizontalAdvance(line.text);
+            widest = std::max(widest, width);
+            EXPECT_LE(width, room) << line.text.toStdString();
+        }
+        // And the view itself lays every line out on one line.
+        EXPECT_FALSE(form.RichEdit1->verticalScrollBar()->isVisible());
+        for (QTextBlock block = form.RichEdit1->document()->begin(); block.isValid();
+             block = block.next())
+            EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
+    }
+    EXPECT_GT(widest, room * 9 / 10) << "the longest lines nearly fill the view";
 }
 
 TEST(HelpForm, LanguageSwitchRenamesTheWindowButKeepsTheText) {
@@ -393,6 +432,24 @@ TEST(AboutBox, LanguageSwitchRetranslatesTheTexts) {
     EXPECT_EQ(box.windowTitle(), QStringLiteral("Informatie over Tryngo!"));
     EXPECT_EQ(box.Version->text(), QStringLiteral("Versie nummer"));
     EXPECT_GE(box.Version->width(), box.Version->sizeHint().width()) << "grows to fit";
+}
+
+// The one-line notice names the program's licence, in either language, and
+// stays on its line inside the panel.
+TEST(AboutBox, NoticeNamesTheLicenceInEitherLanguage) {
+    TAboutBox box(nullptr);
+    const auto expectNotice = [&box](const QString& text) {
+        EXPECT_EQ(box.Notice->text(), text);
+        EXPECT_EQ(box.Notice->pos(), QPoint(16, 87));
+        EXPECT_LE(box.Notice->geometry().right(), box.Panel1->contentsRect().right());
+        EXPECT_LE(box.Notice->height(), 2 * box.Notice->fontMetrics().height() - 1) << "one line";
+    };
+    expectNotice(QString::fromUtf8("\u00a9 the Tryngo developers, GPLv3+"));
+    ASSERT_EQ(LoadLanguageModule(QStringLiteral(TRYNGO_DUTCH_MODULE)), ModuleLoad::Loaded);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    expectNotice(QString::fromUtf8("\u00a9 de makers van Tryngo, GPLv3+"));
+    UnloadLanguageModule();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 TEST(Dialogs, CentredOnTheScreenFirstThenWhereTheyWereLeft) {

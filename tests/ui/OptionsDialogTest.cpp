@@ -9,12 +9,17 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -25,6 +30,7 @@
 #include <vector>
 
 #include "Colors.h"
+#include "LanguageModules.h"
 #include "MessageCatalogue.h"
 #include "OptiesUnit.h"
 #include "Prompts.h"
@@ -97,6 +103,39 @@ SettingsRecord SampleRecord() {
 SettingsRecord Defaults(SettingsRecord record) {
     DefaultColors(record);
     return record;
+}
+
+// The room a control leaves its caption: a check box its width less the box
+// and the gap before it, a radio item less its indicator and spacing, a push
+// button less its frame, a group box less the frame on both sides of its title.
+int CaptionRoom(const QWidget* widget) {
+    const QStyle* style = widget->style();
+    if (auto* box = qobject_cast<const QCheckBox*>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const int indicator =
+            style->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).width();
+        EXPECT_GT(indicator, 8);
+        return box->width() - indicator - 4;
+    }
+    if (qobject_cast<const QRadioButton*>(widget))
+        return widget->width() - style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) -
+               style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+    if (qobject_cast<const QPushButton*>(widget)) return widget->width() - 6;
+    if (qobject_cast<const QGroupBox*>(widget)) return widget->width() - 12;
+    return widget->width();
+}
+
+QString Caption(const QWidget* widget) {
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
+    if (auto* group = qobject_cast<const QGroupBox*>(widget)) return group->title();
+    if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
+    return QString();
+}
+
+// Measured in the control's own font, with the mnemonic marker left out.
+int CaptionWidth(const QWidget* widget) {
+    return QFontMetrics(widget->font()).size(Qt::TextShowMnemonic, Caption(widget)).width();
 }
 
 class OptionsDialogTest : public ::testing::Test {
@@ -621,8 +660,8 @@ TEST_F(OptionsDialogTest, WindowAsDesigned) {
         {"Edit4", "GroupBox1", {116, 138, 65, 21}, 3, "", true},
         {"Edit3", "GroupBox1", {116, 170, 65, 21}, 4, "", true},
         {"Edit5", "GroupBox1", {116, 202, 65, 21}, 5, "", true},
-        {"Button8", "GroupBox1", {20, 242, 146, 25}, 0, "Restore default colors", true},
-        {"Button11", "GroupBox1", {166, 242, 16, 25}, 0, "", true},
+        {"Button8", "GroupBox1", {20, 242, 162, 25}, 0, "Restore default colors", true},
+        {"Button11", "GroupBox1", {184, 242, 14, 25}, 0, "", true},
         {"GroupBox2", "OptiesForm", {232, 8, 233, 86}, 0, "Messages", true},
         {"CheckBox1", "GroupBox2", {12, 27, 188, 17}, 0, "Give message on (no) KWINK", true},
         {"CheckBox3", "GroupBox2", {12, 56, 188, 17}, 0, "Give sound on no KWINK", true},
@@ -659,8 +698,7 @@ TEST_F(OptionsDialogTest, WindowAsDesigned) {
             EXPECT_EQ(edit->focusPolicy(), Qt::NoFocus);
         }
         EXPECT_EQ(text, QString::fromUtf8(c.text));
-        EXPECT_LE(widget->fontMetrics().size(Qt::TextShowMnemonic, text).width(), widget->width())
-            << "the caption fits";
+        EXPECT_LE(CaptionWidth(widget), CaptionRoom(widget)) << "the caption fits";
     }
 
     QComboBox* speeds = Speeds();
@@ -723,6 +761,49 @@ TEST_F(OptionsDialogTest, CheckBoxCaptionStandsLeftOfTheBox) {
     const bool before = box->isChecked();
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
     EXPECT_NE(box->isChecked(), before);
+}
+
+// In English and in Dutch every caption fits its designed control in the
+// window font as it is: nothing is narrowed to make it fit.
+TEST_F(OptionsDialogTest, EveryCaptionFitsItsControlWithoutNarrowing) {
+    Show();
+    for (const bool dutch : {false, true}) {
+        SCOPED_TRACE(dutch ? "Dutch" : "English");
+        if (dutch) {
+            ASSERT_EQ(LoadLanguageModule(QStringLiteral(TRYNGO_DUTCH_MODULE)), ModuleLoad::Loaded);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            ASSERT_EQ(Button("Button8")->text(), QStringLiteral("Standaardkleuren terugzetten"));
+        }
+        EXPECT_EQ(QFontInfo(dialog_->font()).family(), QStringLiteral("Liberation Sans"));
+        int captions = 0;
+        for (const QWidget* widget : dialog_->findChildren<QWidget*>()) {
+            if (Caption(widget).isEmpty()) continue;
+            ++captions;
+            SCOPED_TRACE(widget->objectName().toStdString());
+            EXPECT_EQ(widget->font().pixelSize(), 11);
+            EXPECT_TRUE(widget->font().stretch() == QFont::AnyStretch ||
+                        widget->font().stretch() == QFont::Unstretched)
+                << widget->font().stretch();
+            EXPECT_LE(CaptionWidth(widget), CaptionRoom(widget)) << Caption(widget).toStdString();
+        }
+        EXPECT_EQ(captions, 22) << "every button, check box, group, radio item and the label";
+        // The hint-speed items in the list's text field, which draws them a
+        // pixel in from either side.
+        QComboBox* speeds = Speeds();
+        QStyleOptionComboBox option;
+        option.initFrom(speeds);
+        option.editable = false;
+        option.frame = true;
+        const QRect field = speeds->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                            QStyle::SC_ComboBoxEditField, speeds);
+        EXPECT_GT(field.width(), 30);
+        for (int item = 0; item < speeds->count(); ++item)
+            EXPECT_LE(speeds->fontMetrics().horizontalAdvance(speeds->itemText(item)),
+                      field.width() - 2)
+                << speeds->itemText(item).toStdString();
+    }
+    UnloadLanguageModule();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 // Stands in for a language module whose captions are longer than the English ones.
