@@ -29,6 +29,7 @@
 #include "TableAccessibility.h"
 #include "TableKeyboard.h"
 #include "WindowFont.h"
+#include "WindowPlacement.h"
 
 namespace tryngo {
 
@@ -41,8 +42,19 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
+    // Shows a rectangle the painter has just drawn, at once and as drawn.
+    void ShowPainted(const QRect& rect) {
+        showingPainted_ = true;
+        repaint(rect);
+        showingPainted_ = false;
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override {
+        // Any other paint request means the table was exposed: its picture is
+        // drawn afresh from the game and the settings in force, which may have
+        // changed since the last paint (the default colours, say).
+        if (!showingPainted_) form_.FormPaint(devicePixelRatioF());
         // The buffer carries the screen's pixel ratio, so drawn at the origin
         // it lands pixel for pixel; Qt clips the copy to the repainted area.
         QPainter painter(this);
@@ -86,6 +98,7 @@ private:
     }
 
     TMainForm& form_;
+    bool showingPainted_ = false;
 };
 
 namespace {
@@ -114,10 +127,11 @@ TMainForm::TMainForm(const QString& settingsPath, QWidget* parent)
     BuildWindow();
     FormCreate();
     SetUpKeyboardPlay();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    CentreOnScreen(*this);
+    centredAt_ = pos();
+    // Sees every window of the program become active, to tell where the
+    // activation of this one comes from.
+    qApp->installEventFilter(this);
 }
 
 TMainForm::~TMainForm() {
@@ -204,8 +218,10 @@ void TMainForm::BuildWindow() {
     adjustSize();
 
     painter_.SetChangedCallback([this](const QRect& rect) {
+        // A repaint for an expose shows nothing new to the game.
+        if (formPainting_) return;
         // Shown at once, as a direct draw on the window would be.
-        table_->repaint(rect);
+        table_->ShowPainted(rect);
         TableChanged();
     });
 }
@@ -307,6 +323,13 @@ void TMainForm::ApplyBackgroundColor() {
 void TMainForm::PaintTable() {
     ApplyBackgroundColor();
     painter_.PaintTable();
+}
+
+void TMainForm::FormPaint(qreal screenRatio) {
+    formPainting_ = true;
+    painter_.SetDevicePixelRatio(screenRatio);
+    PaintTable();
+    formPainting_ = false;
 }
 
 QString TMainForm::PlayingTimeText() const {
@@ -430,9 +453,27 @@ void TMainForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
 }
 
-bool TMainForm::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) FormActivate();
-    return QMainWindow::event(event);
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::WindowActivate && type != QEvent::WindowDeactivate) return false;
+    if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->isWindow()) return false;
+    auto* window = static_cast<QWidget*>(watched);
+    if (type == QEvent::WindowDeactivate) {
+        // No window of the program is active now: another program has the focus.
+        if (!QApplication::activeWindow()) lastActiveWindow_ = nullptr;
+        return false;
+    }
+    if (window == this) {
+        const bool first = !activatedBefore_;
+        activatedBefore_ = true;
+        // Framed by now where the platform frames windows: centred again
+        // with the frame, unless the player moved the window already.
+        if (first && pos() == centredAt_) CentreOnScreen(*this);
+        // Coming back from another program is no activation of the program's own.
+        if (first || (lastActiveWindow_ && lastActiveWindow_ != this)) FormActivate();
+    }
+    lastActiveWindow_ = window;
+    return false;
 }
 
 // --- keyboard play and screen readers ---
