@@ -455,12 +455,20 @@ void TMainForm::changeEvent(QEvent* event) {
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::ApplicationStateChange) {
+        // The platform says another program has the focus.
+        const auto* change = static_cast<QApplicationStateChangeEvent*>(event);
+        if (change->applicationState() != Qt::ApplicationActive) lastActiveWindow_ = nullptr;
+        return false;
+    }
     if (type != QEvent::WindowActivate && type != QEvent::WindowDeactivate) return false;
     if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->isWindow()) return false;
     auto* window = static_cast<QWidget*>(watched);
     if (type == QEvent::WindowDeactivate) {
-        // No window of the program is active now: another program has the focus.
-        if (!QApplication::activeWindow()) lastActiveWindow_ = nullptr;
+        // No window of the program is active any more: unless the window is
+        // closing (the next one is activated a moment later), another
+        // program has the focus.
+        if (!QApplication::activeWindow() && !window->isHidden()) lastActiveWindow_ = nullptr;
         return false;
     }
     if (window == this) {

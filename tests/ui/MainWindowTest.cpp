@@ -380,44 +380,50 @@ TEST_F(MainWindowTest, SmallScreensPutTheTopEdgeAtZeroWhenActivatedFromTheProgra
     QCoreApplication::processEvents();
     EXPECT_EQ(form_->pos().y(), 0) << "the first activation";
 
+    // A dialog of the program that was active and closes; Qt leaves no window
+    // active until the next one is activated.
     QDialog dialog(form_.get());
+    const auto dialogCloses = [&dialog] {
+        dialog.show();
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(&dialog);
+        dialog.hide();
+    };
+    // Another program takes the focus: the platform leaves no window active
+    // and tells the application it is inactive.
+    const auto otherProgram = [] {
+        QApplication::setActiveWindow(nullptr);
+        QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
+        QCoreApplication::sendEvent(qApp, &inactive);
+    };
     const struct {
         const char* name;
         std::function<void()> before;  // what was active before the window
         int height;
         int expectedTop;
     } cases[] = {
-        {"a dialog closed",
-         [&] {
-             dialog.show();
-             QApplication::setActiveWindow(&dialog);
-             dialog.hide();
-         },
-         767, 0},
-        {"back from another program", [] { QApplication::setActiveWindow(nullptr); }, 767, 50},
+        {"a dialog closed", dialogCloses, 767, 0},
+        {"back from another program", otherProgram, 767, 50},
         {"another program, then a dialog",
          [&] {
-             QApplication::setActiveWindow(nullptr);
-             dialog.show();
-             QApplication::setActiveWindow(&dialog);
-             dialog.hide();
+             otherProgram();
+             dialogCloses();
          },
          600, 0},
-        {"a dialog closed on a large screen",
+        {"a dialog closed, then another program",
          [&] {
-             dialog.show();
-             QApplication::setActiveWindow(&dialog);
-             dialog.hide();
+             dialogCloses();
+             otherProgram();
          },
-         768, 50},
+         600, 50},
+        {"a dialog closed on a large screen", dialogCloses, 768, 50},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         screenHeight = c.height;
         form_->move(40, 50);
         c.before();
-        QCoreApplication::processEvents();
-        form_->move(40, 50);
+        EXPECT_EQ(QApplication::activeWindow(), nullptr);
         QApplication::setActiveWindow(form_.get());
         EXPECT_EQ(form_->pos(), QPoint(40, c.expectedTop));
     }
