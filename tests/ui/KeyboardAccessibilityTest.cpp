@@ -27,10 +27,10 @@
 #include "MessageCatalogue.h"
 #include "Prompts.h"
 #include "Random.h"
+#include "ScriptedPrompter.h"
 #include "TableAccessibility.h"
 #include "TableKeyboard.h"
 #include "TablePainter.h"
-#include "ScriptedPrompter.h"
 
 using namespace tryngo;
 
