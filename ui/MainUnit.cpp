@@ -103,6 +103,24 @@ private:
 
 namespace {
 
+// "&Add cards" takes the focus only from the keyboard (Tab); the style's own
+// cue, a tinted outline, hardly shows on the table, so a dotted rectangle
+// inside the button marks the focus as well.
+class AddCardsButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        if (!hasFocus()) return;
+        QPainter painter(this);
+        QPen pen(palette().color(QPalette::ButtonText), 0, Qt::DotLine);
+        painter.setPen(pen);
+        painter.drawRect(rect().adjusted(4, 4, -5, -5));
+    }
+};
+
 constexpr int kPanelWidths[TMainForm::kPanelCount - 1] = {55, 80, 100, 300};
 constexpr int kHintPanel = 3;
 constexpr int kTimePanel = 4;
@@ -182,7 +200,7 @@ void TMainForm::BuildWindow() {
     table_->setObjectName(QStringLiteral("Table"));
     table_->setGeometry(0, 0, kTableWidth, kTableHeight);
 
-    Button1 = new QPushButton(client);
+    Button1 = new AddCardsButton(client);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(553, 232, 75, 25);
     Button1->setFocusPolicy(Qt::TabFocus);
