@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 #include "AboutUnit.h"
@@ -148,7 +149,7 @@ TMainForm::TMainForm(const QString& settingsPath, QWidget* parent)
     CentreOnScreen(*this);
     centredAt_ = pos();
     // Sees every window of the program become active, to tell where the
-    // activation of this one comes from.
+    // activation of this one comes from, and sees this window exposed.
     qApp->installEventFilter(this);
 }
 
@@ -473,6 +474,12 @@ void TMainForm::changeEvent(QEvent* event) {
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Expose && watched == static_cast<QObject*>(windowHandle())) {
+        // Qt would only show again what its backing store holds; the table is
+        // painted afresh instead, from the game and the settings in force.
+        if (windowHandle()->isExposed()) table_->update();
+        return false;
+    }
     if (type == QEvent::ApplicationStateChange) {
         // The platform says another program has the focus.
         const auto* change = static_cast<QApplicationStateChangeEvent*>(event);

@@ -100,7 +100,8 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    // Watches the activation of every window of the program (FormActivate).
+    // Watches the activation of every window of the program (FormActivate)
+    // and the exposing of this one (FormPaint).
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

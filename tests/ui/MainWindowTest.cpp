@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QExposeEvent>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -480,16 +481,23 @@ TEST_F(MainWindowTest, ExposedTableShowsTheSettingsInForce) {
     ASSERT_EQ(form_->Settings().BackgroundColor, 0x808000u);
     ASSERT_EQ(form_->Settings().CardColor, 0xE1FFFFu);
 
-    // Hidden and shown again, the whole table is exposed.
-    form_->hide();
-    form_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-    QCoreApplication::processEvents();
+    // The main window is active again and the table repainted (twice: the
+    // first paint gives the window the new background, which asks for another).
+    for (int round = 0; round < 3; ++round) QCoreApplication::processEvents();
     EXPECT_EQ(buffer.pixel(5, 5), qRgb(0x00, 0x80, 0x80));
     EXPECT_EQ(buffer.pixel(face), qRgb(0xFF, 0xFF, 0xE1));
+
+    // Nothing but an expose: another window passed over the table.
+    form_->Settings().CardColor = 0xFF0000;  // blue
+    QCoreApplication::processEvents();
+    ASSERT_EQ(buffer.pixel(face), qRgb(0xFF, 0xFF, 0xE1)) << "no repaint was asked for";
+    QExposeEvent exposed(QRegion(100, 100, 300, 200));
+    QCoreApplication::sendEvent(form_->windowHandle(), &exposed);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(buffer.pixel(5, 5), qRgb(0x00, 0x80, 0x80));
+    EXPECT_EQ(buffer.pixel(face), qRgb(0x00, 0x00, 0xFF));
     const QImage shown = form_->TableWidget()->grab().toImage().convertToFormat(buffer.format());
-    EXPECT_EQ(shown.pixel(5, 5), qRgb(0x00, 0x80, 0x80));
-    EXPECT_EQ(shown.pixel(face), qRgb(0xFF, 0xFF, 0xE1));
+    EXPECT_EQ(shown.pixel(face), qRgb(0x00, 0x00, 0xFF));
     EXPECT_EQ(form_->State().Table.size(), 12) << "the cards are those of the game";
 }
 
