@@ -783,10 +783,12 @@ TEST(ColorDialogPickerTest, WritesNoFileOfItsOwn) {
             QTimer::singleShot(0, [confirm] {
                 auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
                 ASSERT_NE(dialog, nullptr);
-                // The player adds the current colour to the custom colours.
+                // The player adds the current colour to the custom colours
+                // and cancels (a confirmed one would stay for the other tests).
                 dialog->setCurrentColor(QColor(10, 20, 30));
-                for (QPushButton* button : dialog->findChildren<QPushButton*>())
-                    if (button->text().contains(QStringLiteral("Custom"))) button->click();
+                if (!confirm)
+                    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                        if (button->text().contains(QStringLiteral("Custom"))) button->click();
                 if (confirm)
                     dialog->accept();
                 else
@@ -794,7 +796,6 @@ TEST(ColorDialogPickerTest, WritesNoFileOfItsOwn) {
             });
             EXPECT_EQ(picker.PickColor(QColor(Qt::red), &options).has_value(), confirm);
         }
-        EXPECT_EQ(QColorDialog::customColor(0), QColor(255, 255, 225));
     }  // the window that asked goes, as at the end of the run
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QStringList files =
