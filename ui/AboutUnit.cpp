@@ -9,6 +9,7 @@
 
 #include "LogoDecoder.h"
 #include "WindowFont.h"
+#include "WindowPlacement.h"
 
 #if !defined(TRYNGO_VERSION_MAJOR) || !defined(TRYNGO_VERSION_MINOR) || \
     !defined(TRYNGO_VERSION_PATCH) || !defined(TRYNGO_VERSION_TWEAK)
@@ -118,11 +119,12 @@ void TAboutBox::ShowVersion() {
 }
 
 void TAboutBox::setVisible(bool visible) {
-    // Centred on the screen the first time; adjustPosition() marks the window
-    // as placed, so later showings keep wherever the player left it.
+    // Centred on the screen the first time, not on the main window as Qt
+    // would; the move marks the window as placed, so later showings keep
+    // wherever the player left it.
     if (visible && !placed_) {
         placed_ = true;
-        adjustPosition(nullptr);
+        tryngo::CentreOnScreen(*this);
     }
     QDialog::setVisible(visible);
 }

@@ -6,8 +6,10 @@
 #include <QTextEdit>
 
 #include "Colors.h"
+#include "DialogButtons.h"
 #include "HelpTexts.h"
 #include "WindowFont.h"
+#include "WindowPlacement.h"
 
 THelpForm::THelpForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -36,6 +38,7 @@ THelpForm::THelpForm(QWidget* parent)
     // The button comes first in the tab order and has the focus on opening.
     setTabOrder(Button1, RichEdit1);
     Button1->setFocus();
+    tryngo::MakeNoButtonDefault(*this);
 
     RetranslateUi();
     FormCreate();
@@ -79,11 +82,12 @@ void THelpForm::RetranslateUi() {
 void THelpForm::Button1Click() { accept(); }
 
 void THelpForm::setVisible(bool visible) {
-    // Centred on the desktop the first time; adjustPosition() marks the window
-    // as placed, so later showings keep wherever the player left it.
+    // Centred on the screen the first time, not on the main window as Qt
+    // would; the move marks the window as placed, so later showings keep
+    // wherever the player left it.
     if (visible && !placed_) {
         placed_ = true;
-        adjustPosition(nullptr);
+        tryngo::CentreOnScreen(*this);
     }
     QDialog::setVisible(visible);
 }

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 #include "AboutUnit.h"
@@ -29,6 +30,7 @@
 #include "TableAccessibility.h"
 #include "TableKeyboard.h"
 #include "WindowFont.h"
+#include "WindowPlacement.h"
 
 namespace tryngo {
 
@@ -41,8 +43,19 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
+    // Shows a rectangle the painter has just drawn, at once and as drawn.
+    void ShowPainted(const QRect& rect) {
+        showingPainted_ = true;
+        repaint(rect);
+        showingPainted_ = false;
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override {
+        // Any other paint request means the table was exposed: its picture is
+        // drawn afresh from the game and the settings in force, which may have
+        // changed since the last paint (the default colours, say).
+        if (!showingPainted_) form_.FormPaint(devicePixelRatioF());
         // The buffer carries the screen's pixel ratio, so drawn at the origin
         // it lands pixel for pixel; Qt clips the copy to the repainted area.
         QPainter painter(this);
@@ -86,9 +99,28 @@ private:
     }
 
     TMainForm& form_;
+    bool showingPainted_ = false;
 };
 
 namespace {
+
+// "&Add cards" takes the focus only from the keyboard (Tab); the style's own
+// cue, a tinted outline, hardly shows on the table, so a dotted rectangle
+// inside the button marks the focus as well.
+class AddCardsButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        if (!hasFocus()) return;
+        QPainter painter(this);
+        QPen pen(palette().color(QPalette::ButtonText), 0, Qt::DotLine);
+        painter.setPen(pen);
+        painter.drawRect(rect().adjusted(4, 4, -5, -5));
+    }
+};
 
 constexpr int kPanelWidths[TMainForm::kPanelCount - 1] = {55, 80, 100, 300};
 constexpr int kHintPanel = 3;
@@ -114,10 +146,11 @@ TMainForm::TMainForm(const QString& settingsPath, QWidget* parent)
     BuildWindow();
     FormCreate();
     SetUpKeyboardPlay();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    CentreOnScreen(*this);
+    centredAt_ = pos();
+    // Sees every window of the program become active, to tell where the
+    // activation of this one comes from, and sees this window exposed.
+    qApp->installEventFilter(this);
 }
 
 TMainForm::~TMainForm() {
@@ -168,7 +201,7 @@ void TMainForm::BuildWindow() {
     table_->setObjectName(QStringLiteral("Table"));
     table_->setGeometry(0, 0, kTableWidth, kTableHeight);
 
-    Button1 = new QPushButton(client);
+    Button1 = new AddCardsButton(client);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(553, 232, 75, 25);
     Button1->setFocusPolicy(Qt::TabFocus);
@@ -208,8 +241,10 @@ void TMainForm::BuildWindow() {
     adjustSize();
 
     painter_.SetChangedCallback([this](const QRect& rect) {
+        // A repaint for an expose shows nothing new to the game.
+        if (formPainting_) return;
         // Shown at once, as a direct draw on the window would be.
-        table_->repaint(rect);
+        table_->ShowPainted(rect);
         TableChanged();
     });
 }
@@ -311,6 +346,13 @@ void TMainForm::ApplyBackgroundColor() {
 void TMainForm::PaintTable() {
     ApplyBackgroundColor();
     painter_.PaintTable();
+}
+
+void TMainForm::FormPaint(qreal screenRatio) {
+    formPainting_ = true;
+    painter_.SetDevicePixelRatio(screenRatio);
+    PaintTable();
+    formPainting_ = false;
 }
 
 QString TMainForm::PlayingTimeText() const {
@@ -449,9 +491,41 @@ void TMainForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
 }
 
-bool TMainForm::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) FormActivate();
-    return QMainWindow::event(event);
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Expose && watched == static_cast<QObject*>(windowHandle())) {
+        // Qt would only show again what its backing store holds; the table is
+        // painted afresh instead, from the game and the settings in force.
+        if (windowHandle()->isExposed()) table_->update();
+        return false;
+    }
+    if (type == QEvent::ApplicationStateChange) {
+        // The platform says another program has the focus.
+        const auto* change = static_cast<QApplicationStateChangeEvent*>(event);
+        if (change->applicationState() != Qt::ApplicationActive) lastActiveWindow_ = nullptr;
+        return false;
+    }
+    if (type != QEvent::WindowActivate && type != QEvent::WindowDeactivate) return false;
+    if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->isWindow()) return false;
+    auto* window = static_cast<QWidget*>(watched);
+    if (type == QEvent::WindowDeactivate) {
+        // No window of the program is active any more: unless the window is
+        // closing (the next one is activated a moment later), another
+        // program has the focus.
+        if (!QApplication::activeWindow() && !window->isHidden()) lastActiveWindow_ = nullptr;
+        return false;
+    }
+    if (window == this) {
+        const bool first = !activatedBefore_;
+        activatedBefore_ = true;
+        // Framed by now where the platform frames windows: centred again
+        // with the frame, unless the player moved the window already.
+        if (first && pos() == centredAt_) CentreOnScreen(*this);
+        // Coming back from another program is no activation of the program's own.
+        if (first || (lastActiveWindow_ && lastActiveWindow_ != this)) FormActivate();
+    }
+    lastActiveWindow_ = window;
+    return false;
 }
 
 // --- keyboard play and screen readers ---

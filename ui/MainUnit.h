@@ -100,7 +100,9 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool event(QEvent* event) override;
+    // Watches the activation of every window of the program (FormActivate)
+    // and the exposing of this one (FormPaint).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class tryngo::TableView;
@@ -111,6 +113,9 @@ private:
     tryngo::SettingsLocation CurrentSettingsLocation() const;
     void FormMouseDown(Qt::MouseButton button, int x, int y);
     void FormMouseUp(Qt::MouseButton button, int x, int y);
+    // The table's paint event: PaintTable into the back buffer, at the
+    // screen's pixel ratio, without showing each slot on its own.
+    void FormPaint(qreal screenRatio);
     void SetPanel(int panel, const QString& text);
     QString PlayingTimeText() const;
     // The window's background takes on BackgroundColor.
@@ -146,9 +151,13 @@ private:
     int toldMisses_ = 0;
     QTimer* Timer1 = nullptr;
     tryngo::TableKeyboard* keyboard_ = nullptr;
+    bool formPainting_ = false;
 
     QPointer<TAboutBox> aboutBox_;
     QPointer<TOptiesForm> optiesForm_;
     QPointer<THelpForm> helpForm_;
     std::function<int()> screenHeight_;
+    QPoint centredAt_;
+    bool activatedBefore_ = false;
+    QPointer<QWidget> lastActiveWindow_;
 };

@@ -9,20 +9,23 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProxyStyle>
+#include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QToolButton>
 #include <QVector>
+#include <QWindow>
 #include <algorithm>
 
 #include "Colors.h"
+#include "DialogButtons.h"
 #include "MessageCatalogue.h"
 #include "Prompts.h"
 #include "WindowFont.h"
+#include "WindowPlacement.h"
 
 namespace tryngo {
 
@@ -115,12 +118,27 @@ std::optional<QColor> ColorDialogPicker::PickColor(const QColor& start, QWidget*
         colors[0] = ToQColor(defaults.CardColor);
         return colors;
     }();
+    // Qt saves its custom colours to a file of its own whenever a colour
+    // dialog is destroyed; one dialog that lives for the run is never
+    // destroyed, so the program writes no file but its settings.
+    static QPointer<QColorDialog> dialog;
+    if (!dialog) {
+        dialog = new QColorDialog;
+        dialog->setOption(QColorDialog::DontUseNativeDialog);
+    }
     for (int i = 0; i < custom.size(); ++i) QColorDialog::setCustomColor(i, custom[i]);
 
-    QColorDialog dialog(start, parent);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    // Modal over the window that asks, and centred on it, without being its
+    // child (which would go when that window goes).
+    dialog->winId();
+    dialog->windowHandle()->setTransientParent(parent ? parent->window()->windowHandle() : nullptr);
+    dialog->setAttribute(Qt::WA_Moved, false);
+    dialog->setCurrentColor(start);
+    const bool confirmed = dialog->exec() == QDialog::Accepted;
+    dialog->windowHandle()->setTransientParent(nullptr);
+    if (!confirmed) return std::nullopt;
     for (int i = 0; i < custom.size(); ++i) custom[i] = QColorDialog::customColor(i);
-    return dialog.selectedColor();
+    return dialog->selectedColor();
 }
 
 }  // namespace tryngo
@@ -273,6 +291,9 @@ void TOptiesForm::BuildWindow() {
                               CheckBox1, CheckBox3,     Button9,       CheckBox2,    ComboBox1,
                               CheckBox4, RadioItems[0], RadioItems[1], RadioItems[2]};
     for (std::size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
+
+    // Enter closes nothing but through the button that has the focus.
+    tryngo::MakeNoButtonDefault(*this);
 }
 
 void TOptiesForm::RetranslateUi() {
@@ -364,11 +385,7 @@ void TOptiesForm::setVisible(bool visible) {
     // Centred on the desktop the first time; later showings open where it was.
     if (visible && !placed_) {
         placed_ = true;
-        if (QScreen* desktop = screen()) {
-            const QRect area = desktop->availableGeometry();
-            move(area.x() + (area.width() - width()) / 2,
-                 area.y() + (area.height() - height()) / 2);
-        }
+        tryngo::CentreOnScreen(*this);
     }
     QDialog::setVisible(visible);
 }

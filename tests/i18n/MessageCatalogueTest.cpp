@@ -2,31 +2,17 @@
 
 #include <map>
 
+#include "EnglishCatalogue.h"
 #include "MapMessageSource.h"
 #include "MessageCatalogue.h"
 
 using namespace tryngo;
 
 TEST(MessageCatalogue, BuiltInTextsKeepTheirExactWording) {
-    const struct {
-        MessageId id;
-        const char* text;
-    } cases[] = {
-        {65296, "All cards have %s figures"},
-        {65310, "Maybe there's no KWINK on the table?"},
-        {65315, "English"},
-        {65316, "Playing time: "},
-        {65317, "No Kwink: "},
-        {65318, "Cards left: "},
-        {65319, "Saved file: "},
-        {65327, "dotted"},
-        {65331, "Unable to write to %s"},
-        {65361, "Confirm"},
-        {65362, "&Yes"},
-        {65363, "&No"},
-        {65364, "OK"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(MessageText(c.id), QString::fromLatin1(c.text)) << c.id;
+    for (const EnglishMessage& message : kEnglishCatalogue) {
+        EXPECT_EQ(MessageText(message.id), QString::fromLatin1(message.text)) << message.id;
+        EXPECT_EQ(BuiltInMessageText(message.id), QString::fromLatin1(message.text)) << message.id;
+    }
 }
 
 TEST(MessageCatalogue, HoldsThirtyProgramTextsAndNothingBetween) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <utility>
 
+#include "EnglishCatalogue.h"
 #include "LanguageModules.h"
 #include "MessageCatalogue.h"
 
@@ -173,6 +174,19 @@ TEST_F(TranslationSources, EnglishCatalogueIsTheBuiltInOne) {
         }
     }
     EXPECT_EQ(catalogueEntries, 35);  // thirty program texts and five toolkit texts
+}
+
+TEST_F(TranslationSources, EnglishSourceAndModuleHoldTheExactEnglishTexts) {
+    for (const EnglishMessage& message : kEnglishCatalogue) {
+        const auto it = english_.translations.find(
+            {QLatin1String(kCatalogueContext), QString::number(message.id)});
+        ASSERT_NE(it, english_.translations.end()) << message.id;
+        EXPECT_EQ(it->second, QString::fromLatin1(message.text)) << message.id;
+    }
+    ASSERT_EQ(LoadLanguageModule(QStringLiteral(TRYNGO_ENGLISH_MODULE)), ModuleLoad::Loaded);
+    for (const EnglishMessage& message : kEnglishCatalogue)
+        EXPECT_EQ(MessageText(message.id), QString::fromLatin1(message.text)) << message.id;
+    UnloadLanguageModule();
 }
 
 // Callers fill in placeholders and append values after trailing blanks: a

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -20,8 +21,10 @@
 #include "HelpTexts.h"
 #include "HelpUnit.h"
 #include "LanguageModules.h"
+#include "MainUnit.h"
 #include "MapMessageSource.h"
 #include "MessageCatalogue.h"
+#include "OptiesUnit.h"
 #include "WindowFont.h"
 
 using namespace tryngo;
@@ -452,24 +455,55 @@ TEST(AboutBox, NoticeNamesTheLicenceInEitherLanguage) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
+// Built with their real parent, as the program builds them, and with the main
+// window away from the middle of the screen: Qt would centre them on it.
 TEST(Dialogs, CentredOnTheScreenFirstThenWhereTheyWereLeft) {
-    THelpForm help(nullptr);
-    TAboutBox about(nullptr);
-    for (QDialog* dialog : std::initializer_list<QDialog*>{&help, &about}) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TMainForm main(dir.filePath(QStringLiteral("Tryngo.ini")));
+    main.move(0, 0);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    TAboutBox about(&main);
+    TOptiesForm options(main, &main);
+    THelpForm help(&main);
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&help, &about, &options}) {
         SCOPED_TRACE(dialog->objectName().toStdString());
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
         const QRect screen = dialog->screen()->availableGeometry();
-        // Within the allowance adjustPosition() makes for a title bar.
-        EXPECT_LE(std::abs(dialog->geometry().center().x() - screen.center().x()), 12);
-        EXPECT_LE(std::abs(dialog->geometry().center().y() - screen.center().y()), 42);
+        const QRect frame = dialog->frameGeometry();
+        EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 1);
+        EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 1);
 
         const QPoint left = dialog->pos() + QPoint(-37, 23);
         dialog->move(left);
         dialog->hide();
+        main.move(300, 200);
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
         EXPECT_EQ(dialog->pos(), left);
         dialog->hide();
+        main.move(0, 0);
     }
+}
+
+// Enter presses no button but the one that has the focus; the help window has
+// no default button.
+TEST(HelpForm, EnterClosesOnlyThroughTheFocusedButton) {
+    THelpForm form(nullptr);
+    EXPECT_FALSE(form.Button1->isDefault());
+    EXPECT_FALSE(form.Button1->autoDefault());
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.RichEdit1->setFocus();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(form.RichEdit1, key);
+        EXPECT_TRUE(form.isVisible()) << "Enter in the help text";
+    }
+    form.Button1->setFocus();
+    QTest::keyClick(form.Button1, Qt::Key_Return);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), QDialog::Accepted);
 }

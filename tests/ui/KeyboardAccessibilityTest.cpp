@@ -371,8 +371,19 @@ TEST_F(KeyboardTest, TabStillReachesAddCardsAndAltStillOpensTheMenu) {
 
     Key(*form_, Qt::Key_Down);
     EXPECT_TRUE(Keyboard(*form_).MarkVisible());
+    const QImage unfocused = addCards->grab().toImage();
     QTest::keyClick(table, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), addCards);
+    // A cue that shows: pixels inside the button's face turn from light to
+    // dark, not only its outline changes tint.
+    const QImage focused = addCards->grab().toImage();
+    ASSERT_EQ(focused.size(), unfocused.size());
+    int cue = 0;
+    const QRect face = QRect(QPoint(0, 0), addCards->size()).adjusted(3, 3, -3, -3);
+    for (int y = face.top(); y <= face.bottom(); ++y)
+        for (int x = face.left(); x <= face.right(); ++x)
+            if (std::abs(qGray(focused.pixel(x, y)) - qGray(unfocused.pixel(x, y))) >= 128) ++cue;
+    EXPECT_GE(cue, 40) << "a visible focus cue on Add cards";
     EXPECT_FALSE(Keyboard(*form_).MarkVisible()) << "the keys have gone to the button";
     QTest::keyClick(addCards, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), table);

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
@@ -103,11 +104,17 @@ TEST_F(LanguageSwitchTest, SwitchToDutchDuringAGameChangesEveryWindowAndKeepsThe
     EXPECT_EQ(main_->StatusPanelText(0), "Kwinks: 0");
     EXPECT_TRUE(main_->StatusPanelText(3).isEmpty());
 
-    // The game goes on: same cards, the clock still runs.
+    // The game goes on: same cards, and the clock runs on its own timer.
     EXPECT_EQ(main_->State().Table, table);
     EXPECT_TRUE(main_->GameTimerActive());
-    main_->Timer1Timer();
-    EXPECT_EQ(main_->State().PlayingTimeMs, playingTime + 1000);
+    auto* timer = main_->findChild<QTimer*>(QStringLiteral("Timer1"));
+    ASSERT_NE(timer, nullptr);
+    QSignalSpy ticks(timer, &QTimer::timeout);
+    ASSERT_TRUE(ticks.wait(10000)) << "the game timer ticks after the switch";
+    EXPECT_EQ(main_->State().PlayingTimeMs, playingTime + 1000 * ticks.count());
+    EXPECT_EQ(main_->StatusPanelText(4),
+              MessageText(65316) + FormatPlayingTime(main_->State().PlayingTimeMs));
+    EXPECT_TRUE(main_->StatusPanelText(4).startsWith("Speeltijd: "));
 }
 
 TEST_F(LanguageSwitchTest, AMissingModuleKeepsTheDialogOpenAndAutoLoadsNothing) {

@@ -6,25 +6,32 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QExposeEvent>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 #include <deque>
+#include <functional>
 #include <memory>
 
 #include "Cards.h"
 #include "Colors.h"
 #include "MainUnit.h"
 #include "MessageCatalogue.h"
+#include "OptiesUnit.h"
 #include "Prompts.h"
 #include "Random.h"
-#include "TablePainter.h"
 #include "ScriptedPrompter.h"
+#include "TablePainter.h"
+#include "WindowPlacement.h"
 
 using namespace tryngo;
 
@@ -362,20 +369,136 @@ TEST_F(MainWindowTest, TicksAdvanceThePlayingTimeAndWriteTheHintLine) {
     EXPECT_EQ(Panel(4), QStringLiteral("Playing time: 0:00:03"));
 }
 
-TEST_F(MainWindowTest, SmallScreensPutTheTopEdgeAtZeroAtEveryActivation) {
-    const struct {
-        int screenHeight;
-        int expectedTop;
-    } cases[] = {{767, 0}, {768, 50}, {600, 0}};
+// FormActivate runs when the window is first activated and whenever the
+// activation comes from another window of the program, never when the player
+// comes back from another program.
+TEST_F(MainWindowTest, SmallScreensPutTheTopEdgeAtZeroWhenActivatedFromTheProgram) {
+    int screenHeight = 767;
+    form_->SetScreenHeightSource([&screenHeight] { return screenHeight; });
+    form_->move(40, 50);
     form_->show();
+    QApplication::setActiveWindow(form_.get());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form_->pos().y(), 0) << "the first activation";
+
+    // A dialog of the program that was active and closes; Qt leaves no window
+    // active until the next one is activated.
+    QDialog dialog(form_.get());
+    const auto dialogCloses = [&dialog] {
+        dialog.show();
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(&dialog);
+        dialog.hide();
+    };
+    // Another program takes the focus: the platform leaves no window active
+    // and tells the application it is inactive.
+    const auto otherProgram = [] {
+        QApplication::setActiveWindow(nullptr);
+        QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
+        QCoreApplication::sendEvent(qApp, &inactive);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> before;  // what was active before the window
+        int height;
+        int expectedTop;
+    } cases[] = {
+        {"a dialog closed", dialogCloses, 767, 0},
+        {"back from another program", otherProgram, 767, 50},
+        {"another program, then a dialog",
+         [&] {
+             otherProgram();
+             dialogCloses();
+         },
+         600, 0},
+        {"a dialog closed, then another program",
+         [&] {
+             dialogCloses();
+             otherProgram();
+         },
+         600, 50},
+        {"a dialog closed on a large screen", dialogCloses, 768, 50},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.screenHeight);
-        form_->SetScreenHeightSource([&c] { return c.screenHeight; });
+        SCOPED_TRACE(c.name);
+        screenHeight = c.height;
         form_->move(40, 50);
-        QEvent activate(QEvent::WindowActivate);
-        QApplication::sendEvent(form_.get(), &activate);
+        c.before();
+        EXPECT_EQ(QApplication::activeWindow(), nullptr);
+        QApplication::setActiveWindow(form_.get());
         EXPECT_EQ(form_->pos(), QPoint(40, c.expectedTop));
     }
+}
+
+TEST(Placement, FrameCentredOnTheAreaWithTheOddPixelLeftAndUp) {
+    const struct {
+        QRect area;
+        QSize frame;
+        QPoint expected;
+    } cases[] = {
+        {{0, 0, 1280, 1024}, {667, 566}, {306, 229}},
+        {{0, 0, 1280, 1024}, {668, 567}, {306, 228}},
+        {{1280, 24, 1920, 1056}, {553, 545}, {1280 + 683, 24 + 255}},
+        {{0, 0, 640, 480}, {667, 566}, {-14, -43}},  // larger than the screen
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CentredTopLeft(c.area, c.frame), c.expected) << c.frame.width();
+}
+
+TEST_F(MainWindowTest, OpensCentredOnTheScreen) {
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    const QRect area = form_->screen()->availableGeometry();
+    const QRect frame = form_->frameGeometry();
+    EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 1);
+    EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 1);
+}
+
+// The table is drawn afresh from the game and the settings whenever it is
+// exposed: colours restored in the options dialog, which then answers Cancel,
+// show at the next expose although nothing repainted the table.
+TEST_F(MainWindowTest, ExposedTableShowsTheSettingsInForce) {
+    form_->Settings().BackgroundColor = 0x0000FF;  // red
+    form_->Settings().CardColor = 0x00FFFF;        // yellow
+    form_->RebuildFigureBitmaps();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    NewGame();
+    const QPoint face = TablePainter::SlotOrigin(1) + QPoint(10, 10);
+    const QImage& buffer = form_->Painter().BackBuffer();
+    ASSERT_EQ(buffer.pixel(5, 5), qRgb(255, 0, 0));
+    ASSERT_EQ(buffer.pixel(face), qRgb(255, 255, 0));
+
+    TOptiesForm options(*form_, form_.get());
+    form_->SetDialogs(nullptr, &options, nullptr);
+    QTimer::singleShot(0, &options, [&options] {
+        QTest::mouseClick(options.findChild<QPushButton*>(QStringLiteral("Button8")),
+                          Qt::LeftButton);
+        QTest::keyClick(&options, Qt::Key_Escape);
+    });
+    form_->findChild<QAction*>(QStringLiteral("Opties1"))->trigger();
+    ASSERT_EQ(options.result(), QDialog::Rejected) << "Escape answers Cancel: no repaint";
+    ASSERT_EQ(form_->Settings().BackgroundColor, 0x808000u);
+    ASSERT_EQ(form_->Settings().CardColor, 0xE1FFFFu);
+
+    // The main window is active again and the table repainted (twice: the
+    // first paint gives the window the new background, which asks for another).
+    for (int round = 0; round < 3; ++round) QCoreApplication::processEvents();
+    EXPECT_EQ(buffer.pixel(5, 5), qRgb(0x00, 0x80, 0x80));
+    EXPECT_EQ(buffer.pixel(face), qRgb(0xFF, 0xFF, 0xE1));
+
+    // Nothing but an expose: another window passed over the table.
+    form_->Settings().CardColor = 0xFF0000;  // blue
+    QCoreApplication::processEvents();
+    ASSERT_EQ(buffer.pixel(face), qRgb(0xFF, 0xFF, 0xE1)) << "no repaint was asked for";
+    QExposeEvent exposed(QRegion(100, 100, 300, 200));
+    QCoreApplication::sendEvent(form_->windowHandle(), &exposed);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(buffer.pixel(5, 5), qRgb(0x00, 0x80, 0x80));
+    EXPECT_EQ(buffer.pixel(face), qRgb(0x00, 0x00, 0xFF));
+    const QImage shown = form_->TableWidget()->grab().toImage().convertToFormat(buffer.format());
+    EXPECT_EQ(shown.pixel(face), qRgb(0x00, 0x00, 0xFF));
+    EXPECT_EQ(form_->State().Table.size(), 12) << "the cards are those of the game";
 }
 
 // Answers in the window's own context, as a language module does.

@@ -9,6 +9,8 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -17,9 +19,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -484,6 +488,37 @@ TEST_F(OptionsDialogTest, SelectingASpeedByCodeRunsNoHandler) {
     EXPECT_TRUE(Button("Button1")->isEnabled());
 }
 
+// No button is a default one: Enter on a check box or in the hint-speed list
+// leaves the dialog open, even once "&OK" is enabled; Enter on a focused
+// button presses that button.
+TEST_F(OptionsDialogTest, EnterPressesOnlyTheFocusedButton) {
+    for (QPushButton* button : dialog_->findChildren<QPushButton*>()) {
+        EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
+        EXPECT_FALSE(button->autoDefault()) << button->objectName().toStdString();
+    }
+    Show();
+    QApplication::setActiveWindow(dialog_.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
+    ClickCheck("CheckBox3");
+    ASSERT_TRUE(Button("Button1")->isEnabled());
+    for (QWidget* widget : std::initializer_list<QWidget*>{Check("CheckBox1"), Check("CheckBox3"),
+                                                           Speeds(), LanguageItem(2)}) {
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            SCOPED_TRACE(widget->objectName().toStdString());
+            widget->setFocus();
+            QTest::keyClick(widget, key);
+            EXPECT_FALSE(Closed());
+        }
+    }
+    EXPECT_EQ(host_.settings, SampleRecord()) << "nothing was applied";
+    EXPECT_EQ(SelectedLanguage(), 1);
+
+    Button("Button1")->setFocus();
+    QTest::keyClick(Button("Button1"), Qt::Key_Return);
+    EXPECT_TRUE(Closed());
+    EXPECT_TRUE(host_.settings.Sounds) << "OK applied the mark";
+}
+
 // Runs the dialog modally, as the main window's "&Options" command does, with
 // the player's actions scripted into the nested event loop.
 OptionsOutcome RunScripted(TOptiesForm& dialog, OptionsHost& host, std::function<void()> player) {
@@ -881,6 +916,45 @@ TEST(ColorDialogPickerTest, CustomColoursStayOnlyWhenConfirmed) {
     picker.PickColor(QColor(Qt::red), nullptr);
     EXPECT_EQ(third, added);
     EXPECT_EQ(first, QColor(255, 255, 225));
+}
+
+// Qt's colour dialog saves custom colours in a file of its own when a dialog
+// goes; the program writes no file but its settings, however the picker ends.
+TEST(ColorDialogPickerTest, WritesNoFileOfItsOwn) {
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    const QByteArray oldConfigHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, config.path());
+    {
+        FakeHost host;
+        TOptiesForm options(host);
+        options.show();
+        ColorDialogPicker picker;
+        for (bool confirm : {true, false, true}) {
+            QTimer::singleShot(0, [confirm] {
+                auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(dialog, nullptr);
+                // The player adds the current colour to the custom colours
+                // and cancels (a confirmed one would stay for the other tests).
+                dialog->setCurrentColor(QColor(10, 20, 30));
+                if (!confirm)
+                    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                        if (button->text().contains(QStringLiteral("Custom"))) button->click();
+                if (confirm)
+                    dialog->accept();
+                else
+                    dialog->reject();
+            });
+            EXPECT_EQ(picker.PickColor(QColor(Qt::red), &options).has_value(), confirm);
+        }
+    }  // the window that asked goes, as at the end of the run
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QStringList files =
+        QDir(config.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    EXPECT_TRUE(files.isEmpty()) << files.join(QStringLiteral(", ")).toStdString();
+    qputenv("XDG_CONFIG_HOME", oldConfigHome);
 }
 
 }  // namespace
