@@ -4,7 +4,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
+#include <cstring>
+#include <string_view>
 
 #include "AtomicFile.h"
 
@@ -13,9 +16,8 @@ namespace {
 
 // Far beyond any player's history (a game is some 80 bytes), yet small enough to read whole.
 constexpr qint64 kLargestRecordsFile = 64LL * 1024 * 1024;
-constexpr int kFieldCount = 8;
 constexpr qsizetype kDateTimeLength = 19;  // 2026-12-16T10:15:30
-constexpr qsizetype kLongestNumber = 9;
+constexpr int kLongestNumber = 9;
 
 void AppendPadded(QByteArray& out, int value, int width) {
     const QByteArray digits = QByteArray::number(value);
@@ -23,46 +25,72 @@ void AppendPadded(QByteArray& out, int value, int width) {
     out.append(digits);
 }
 
-// Digits only, at most nine of them, so the value fits an int.
-std::optional<int> ParseCount(QByteArrayView text) {
-    if (text.isEmpty() || text.size() > kLongestNumber) return std::nullopt;
-    int value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
+// Reads a line from left to right: the fields come in one order, each after one blank, so a
+// line is checked in a single pass (a history of thousands of games is read at a game's end).
+class LineReader {
+public:
+    explicit LineReader(QByteArrayView line) : p_(line.data()), end_(line.data() + line.size()) {}
+
+    bool AtEnd() const { return p_ == end_; }
+
+    // The text itself, as a whole field: what follows is a blank or the end.
+    bool Word(std::string_view word) {
+        if (end_ - p_ < static_cast<std::ptrdiff_t>(word.size())) return false;
+        if (std::memcmp(p_, word.data(), word.size()) != 0) return false;
+        const char* after = p_ + word.size();
+        if (after != end_ && *after != ' ') return false;
+        p_ = after;
+        return true;
     }
-    return value;
-}
-
-std::optional<int> ParseKeyed(QByteArrayView field, QByteArrayView key) {
-    if (!field.startsWith(key)) return std::nullopt;
-    return ParseCount(field.sliced(key.size()));
-}
-
-// A fixed-width number inside the date-time field.
-int Digits(QByteArrayView text, qsizetype from, qsizetype count) {
-    int value = 0;
-    for (qsizetype i = from; i < from + count; ++i) {
-        const char c = text[i];
-        if (c < '0' || c > '9') return -1;
-        value = value * 10 + (c - '0');
+    bool Blank() {
+        if (p_ == end_ || *p_ != ' ') return false;
+        ++p_;
+        return true;
     }
-    return value;
-}
+    // key followed by one to nine digits, so the value fits an int.
+    std::optional<int> Count(std::string_view key) {
+        if (end_ - p_ < static_cast<std::ptrdiff_t>(key.size())) return std::nullopt;
+        if (std::memcmp(p_, key.data(), key.size()) != 0) return std::nullopt;
+        p_ += key.size();
+        int value = 0;
+        int digits = 0;
+        for (; p_ != end_ && *p_ >= '0' && *p_ <= '9'; ++p_, ++digits) {
+            if (digits == kLongestNumber) return std::nullopt;
+            value = value * 10 + (*p_ - '0');
+        }
+        if (digits == 0 || (p_ != end_ && *p_ != ' ')) return std::nullopt;
+        return value;
+    }
+    bool DateTime(QDate& date, QTime& time) {
+        if (end_ - p_ < kDateTimeLength) return false;
+        const char* t = p_;
+        if (t[4] != '-' || t[7] != '-' || t[10] != 'T' || t[13] != ':' || t[16] != ':')
+            return false;
+        const int year = Digits(t, 4), month = Digits(t + 5, 2), day = Digits(t + 8, 2);
+        const int hour = Digits(t + 11, 2), minute = Digits(t + 14, 2), second = Digits(t + 17, 2);
+        if (year < 0 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0) return false;
+        if (!QDate::isValid(year, month, day) || !QTime::isValid(hour, minute, second))
+            return false;
+        p_ += kDateTimeLength;
+        if (p_ != end_ && *p_ != ' ') return false;
+        date = QDate(year, month, day);
+        time = QTime(hour, minute, second);
+        return true;
+    }
 
-bool ParseDateTime(QByteArrayView text, QDate& date, QTime& time) {
-    if (text.size() != kDateTimeLength || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
-        text[13] != ':' || text[16] != ':')
-        return false;
-    const int year = Digits(text, 0, 4), month = Digits(text, 5, 2), day = Digits(text, 8, 2);
-    const int hour = Digits(text, 11, 2), minute = Digits(text, 14, 2),
-              second = Digits(text, 17, 2);
-    if (year < 0 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0) return false;
-    if (!QDate::isValid(year, month, day) || !QTime::isValid(hour, minute, second)) return false;
-    date = QDate(year, month, day);
-    time = QTime(hour, minute, second);
-    return true;
-}
+private:
+    static int Digits(const char* t, int count) {
+        int value = 0;
+        for (int i = 0; i < count; ++i) {
+            if (t[i] < '0' || t[i] > '9') return -1;
+            value = value * 10 + (t[i] - '0');
+        }
+        return value;
+    }
+
+    const char* p_;
+    const char* end_;
+};
 
 }  // namespace
 
@@ -92,41 +120,34 @@ QByteArray FormatRecordLine(const GameRecord& record) {
 
 std::optional<GameRecord> ParseRecordLine(QByteArrayView line) {
     if (line.endsWith('\r')) line.chop(1);
-    std::array<QByteArrayView, kFieldCount> fields;
-    int count = 0;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= line.size(); ++i) {
-        if (i < line.size() && line[i] != ' ') continue;
-        if (count == kFieldCount) return std::nullopt;
-        fields[count++] = line.sliced(start, i - start);
-        start = i + 1;
-    }
-    if (count != kFieldCount) return std::nullopt;
-
-    GameRecord record;
-    if (!ParseDateTime(fields[0], record.endedDate, record.endedTime)) return std::nullopt;
-    if (fields[1] == "finished")
-        record.finished = true;
-    else if (fields[1] != "aborted")
+    LineReader in(line);
+    GameRecord r;
+    if (!in.DateTime(r.endedDate, r.endedTime) || !in.Blank()) return std::nullopt;
+    if (in.Word("finished"))
+        r.finished = true;
+    else if (!in.Word("aborted"))
         return std::nullopt;
-    if (fields[2] == "simple")
-        record.simpleDeck = true;
-    else if (fields[2] != "full")
+    if (!in.Blank()) return std::nullopt;
+    if (in.Word("simple"))
+        r.simpleDeck = true;
+    else if (!in.Word("full"))
         return std::nullopt;
-    const auto seconds = ParseKeyed(fields[3], "seconds=");
-    const auto finds = ParseKeyed(fields[4], "finds=");
-    const auto misses = ParseKeyed(fields[5], "misses=");
-    const auto hints = ParseKeyed(fields[6], "hints-shown=");
-    if (!seconds || !finds || !misses || !hints) return std::nullopt;
-    record.playingTimeMs = std::int64_t{*seconds} * 1000;
-    record.finds = *finds;
-    record.misses = *misses;
-    record.hintsShown = *hints;
-    if (fields[7] == "hints=on")
-        record.hintsOn = true;
-    else if (fields[7] != "hints=off")
+    std::optional<int> seconds, finds, misses, hints;
+    if (!in.Blank() || !(seconds = in.Count("seconds="))) return std::nullopt;
+    if (!in.Blank() || !(finds = in.Count("finds="))) return std::nullopt;
+    if (!in.Blank() || !(misses = in.Count("misses="))) return std::nullopt;
+    if (!in.Blank() || !(hints = in.Count("hints-shown="))) return std::nullopt;
+    if (!in.Blank()) return std::nullopt;
+    if (in.Word("hints=on"))
+        r.hintsOn = true;
+    else if (!in.Word("hints=off"))
         return std::nullopt;
-    return record;
+    if (!in.AtEnd()) return std::nullopt;
+    r.playingTimeMs = std::int64_t{*seconds} * 1000;
+    r.finds = *finds;
+    r.misses = *misses;
+    r.hintsShown = *hints;
+    return r;
 }
 
 RecordsContent ParseRecords(QByteArray bytes) {
@@ -141,7 +162,7 @@ RecordsContent ParseRecords(QByteArray bytes) {
         content.state = RecordsFileState::Unusable;
         return content;
     }
-    content.records.reserve(static_cast<std::size_t>(all.count('\n')));
+    content.records.reserve(static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')));
     while (end >= 0 && end + 1 < all.size()) {
         const qsizetype from = end + 1;
         end = all.indexOf('\n', from);
