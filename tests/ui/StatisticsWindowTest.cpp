@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "FileBytes.h"
+#include "GameRecorder.h"
 #include "LanguageModules.h"
 #include "MainUnit.h"
 #include "Prompts.h"
@@ -123,6 +124,8 @@ TEST_F(StatisticsWindowTest, ShowsTheFiguresOfTheRecordsInEnglishAndDutch) {
     EXPECT_EQ(full->accessibleName(),
               QStringLiteral("Snelste spellen zonder hints: Volledig spel"));
     EXPECT_EQ(ReadBytes(path_), kFixture) << "looking writes nothing";
+    // The new-best box speaks the language in force too.
+    EXPECT_EQ(GameRecorder::NewBestText(272000), QStringLiteral("Nieuwe beste tijd: 4:32!"));
 }
 
 TEST_F(StatisticsWindowTest, ResetAsksFirstThenEmptiesTheRecords) {
