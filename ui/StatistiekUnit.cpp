@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include "Prompts.h"
-#include "RecordsStore.h"
 #include "SettingsFile.h"
 #include "WindowFont.h"
 
@@ -145,21 +144,25 @@ void TStatistiekForm::RetranslateUi() {
     ResetButton->setText(tr("&Reset"));
     ResetButton->setToolTip(tr("Erase the records of all games"));
     CloseButton->setText(tr("&Close"));
+    ShowNotice();
     ShowFigures();
 }
 
 void TStatistiekForm::ShowRecords() {
     store_.Refresh();
     stats_ = ComputeStatistics(store_.Records(), store_.JustMade());
-    if (const std::optional<RecordsNotice> notice = store_.TakeNotice()) {
+    // Told once per run, but kept in this window while it is open.
+    if (std::optional<RecordsNotice> notice = store_.TakeNotice()) notice_ = std::move(notice);
+    ShowNotice();
+    ShowFigures();
+}
+
+void TStatistiekForm::ShowNotice() {
+    if (notice_)
         Notice->setText(tr("The records file %1 could not be read. It is left as it is; new "
                            "games are recorded in %2.")
-                            .arg(notice->unusablePath, notice->newPath));
-        Notice->show();
-    } else {
-        Notice->hide();
-    }
-    ShowFigures();
+                            .arg(notice_->unusablePath, notice_->newPath));
+    Notice->setVisible(notice_.has_value());
 }
 
 void TStatistiekForm::ShowFigures() {

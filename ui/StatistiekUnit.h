@@ -7,17 +7,15 @@
 
 #include <QDialog>
 #include <array>
+#include <optional>
 
+#include "RecordsStore.h"
 #include "Statistics.h"
 
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
-
-namespace tryngo {
-class RecordsStore;
-}
 
 class TStatistiekForm : public QDialog {
     Q_OBJECT
@@ -54,10 +52,13 @@ private:
     void BuildColumn(Column& column, const char* name);
     void RetranslateUi();
     void ShowFigures();
+    void ShowNotice();
     void ShowColumn(Column& column, const tryngo::DeckStatistics& deck);
 
     tryngo::RecordsStore& store_;
     tryngo::Statistics stats_;
+    // The file that could not be read, while this window tells of it.
+    std::optional<tryngo::RecordsNotice> notice_;
     QLabel* Notice = nullptr;
     Column full_;
     Column simple_;

@@ -197,6 +197,12 @@ TEST_F(StatisticsWindowTest, AFileItCannotReadIsLeftAloneAndSaidSoOnce) {
                                                  "left as it is; new games are recorded in %2.")
                                       .arg(path_, path_ + QStringLiteral(".1")));
         EXPECT_EQ(Read(form).full.first(), QStringLiteral("0"));
+        ASSERT_EQ(LoadLanguageModule(QStringLiteral(TRYNGO_DUTCH_MODULE)), ModuleLoad::Loaded);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        EXPECT_TRUE(notice->text().startsWith(QStringLiteral("Het bestand met spelgegevens ")))
+            << notice->text().toStdString();
+        UnloadLanguageModule();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
     ASSERT_TRUE(store.Append(
         GameRecord{QDate(2026, 12, 16), QTime(9, 0), true, false, 61000, 27, 0, 0, false}));
