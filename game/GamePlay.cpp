@@ -28,10 +28,16 @@ GamePlay::GamePlay(GameState& state, const SettingsRecord& settings, GameRequest
     : state_(state), settings_(settings), window_(window), random_(random) {}
 
 void GamePlay::Nieuwspel1Click() {
-    if (state_.GameInProgress() && !window_.Confirm(MessageText(65320))) return;
+    if (state_.GameInProgress()) {
+        if (!window_.Confirm(MessageText(65320))) return;
+        if (observer_) observer_->GameAborted();
+    }
     state_.GameRunning = true;
     state_.GameOver = false;
     NewDeck(state_.Deck, state_.Table, settings_.SimpleGame, random_);
+    state_.SimpleDeck = settings_.SimpleGame;
+    state_.HintsShown = 0;
+    state_.HintsOn = settings_.Hints;
     DropSelectionBeyondTable();
     window_.PaintTable();
     window_.SetAddCardsVisible(true);
@@ -127,7 +133,10 @@ void GamePlay::WrongPath(int a, int b, int c) {
 void GamePlay::EndOfGameTest() {
     if (!state_.Deck.isEmpty() || TableHasMatch(state_.Table)) return;
     window_.SetGameTimer(false);
+    // A group judged after the end asks again, but the game was over already.
+    const bool justEnded = !state_.GameOver;
     state_.GameOver = true;
+    if (justEnded && observer_) observer_->GameFinished();
     if (!window_.Confirm(MessageText(65323))) return;
     state_.GameRunning = false;
     Nieuwspel1Click();
@@ -148,6 +157,13 @@ void GamePlay::Button1Click() {
     for (int slot : {13, 14, 15}) window_.PaintSlot(slot);
 }
 
+bool GamePlay::FormCloseQuery() {
+    if (!state_.GameInProgress()) return true;
+    if (!window_.Confirm(MessageText(65320))) return false;
+    if (observer_) observer_->GameAborted();
+    return true;
+}
+
 int GamePlay::NextHintDelay() {
     random_.ReseedFromClock();
     const int speed = settings_.HintSpeed >= 0 && settings_.HintSpeed <= 2 ? settings_.HintSpeed
@@ -159,12 +175,15 @@ int GamePlay::NextHintDelay() {
 std::optional<QString> GamePlay::Tick() {
     --state_.HintCountdown;
     state_.PlayingTimeMs += 1000;
+    // Hints switched on at any time during the game count, even before one was written.
+    if (settings_.Hints) state_.HintsOn = true;
     if (state_.HintCountdown >= 1) return std::nullopt;
     std::optional<QString> line;
     if (settings_.Hints) {
         const QString number = QString::number(state_.HintCount + 1);
         line = QString::fromLatin1(kHintPrefix) + number + QString::fromLatin1(kHintSeparator) +
                MakeHint(state_, settings_, random_);
+        ++state_.HintsShown;
     }
     state_.HintCountdown = NextHintDelay();
     return line;

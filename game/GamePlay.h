@@ -14,6 +14,16 @@ namespace tryngo {
 
 class Random;
 
+// Told when a game ends either way, while the game state still holds it.
+class GameObserver {
+public:
+    virtual ~GameObserver() = default;
+    // The deck is empty and no KWINK is left; the end-of-game question follows.
+    virtual void GameFinished() = 0;
+    // The player agreed to abandon a game in progress (a new game, or closing).
+    virtual void GameAborted() = 0;
+};
+
 class GamePlay {
 public:
     GamePlay(GameState& state, const SettingsRecord& settings, GameRequests& window,
@@ -23,6 +33,11 @@ public:
     void FormMouseDown(Qt::MouseButton button, int x, int y);
     void FormMouseUp(Qt::MouseButton button, int x, int y);
     void Button1Click();
+    // Whether the window may close: during a game only when the player agrees.
+    bool FormCloseQuery();
+
+    // One observer at most; nullptr for none.
+    void SetObserver(GameObserver* observer) { observer_ = observer; }
 
     // Toggles the selection of a slot that holds a card, as a completed click
     // does, and judges the group once three are selected.
@@ -49,6 +64,7 @@ private:
     const SettingsRecord& settings_;
     GameRequests& window_;
     Random& random_;
+    GameObserver* observer_ = nullptr;
 };
 
 // "H:mm:ss" of the elapsed time of the current day, hours not padded.

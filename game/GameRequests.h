@@ -22,6 +22,8 @@ public:
     virtual void ClearHintPanel() = 0;
     // Modal; returns when the player has closed the box.
     virtual void ShowInformation(const QString& text) = 0;
+    // Modal, captioned as an error; returns when the player has closed the box.
+    virtual void ShowError(const QString& text) = 0;
     // Modal; true only when the player answered Yes.
     virtual bool Confirm(const QString& text) = 0;
     virtual void Beep() = 0;

@@ -19,6 +19,12 @@ struct GameState {
     // Held in whole milliseconds; the clock only ever advances by whole seconds.
     std::int64_t PlayingTimeMs = 0;
     int PressedSlot = 0;
+    // What a record of the game needs beyond the counters above: the deck it was dealt from
+    // (the option may change during a game), the hints written in all, and whether hints were
+    // on at any time (a best time is set only without them).
+    bool SimpleDeck = false;
+    int HintsShown = 0;
+    bool HintsOn = false;
 
     // A game has been started and has not ended.
     bool GameInProgress() const { return GameRunning && !GameOver; }

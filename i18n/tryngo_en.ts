@@ -20,6 +20,10 @@
         <translation>&amp;Options</translation>
     </message>
     <message>
+        <source>S&amp;tatistics</source>
+        <translation>S&amp;tatistics</translation>
+    </message>
+    <message>
         <source>&amp;Exit</source>
         <translation>&amp;Exit</translation>
     </message>
@@ -394,6 +398,92 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
     <message>
         <source>%1, selected</source>
         <translation>%1, selected</translation>
+    </message>
+</context>
+<context>
+    <name>TStatistiekForm</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Full game</source>
+        <translation>Full game</translation>
+    </message>
+    <message>
+        <source>Easy game</source>
+        <translation>Easy game</translation>
+    </message>
+    <message>
+        <source>Games played:</source>
+        <translation>Games played:</translation>
+    </message>
+    <message>
+        <source>Games finished:</source>
+        <translation>Games finished:</translation>
+    </message>
+    <message>
+        <source>Best time:</source>
+        <translation>Best time:</translation>
+    </message>
+    <message>
+        <source>Average time:</source>
+        <translation>Average time:</translation>
+    </message>
+    <message>
+        <source>Fewest misses:</source>
+        <translation>Fewest misses:</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Misses</translation>
+    </message>
+    <message>
+        <source>Fastest games without hints:</source>
+        <translation>Fastest games without hints:</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Reset</translation>
+    </message>
+    <message>
+        <source>Erase the records of all games</source>
+        <translation>Erase the records of all games</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>The records file %1 could not be read. It is left as it is; new games are recorded in %2.</source>
+        <translation>The records file %1 could not be read. It is left as it is; new games are recorded in %2.</translation>
+    </message>
+    <message>
+        <source>%1 (new)</source>
+        <translation>%1 (new)</translation>
+    </message>
+    <message>
+        <source>Do you want to erase the records of all games?</source>
+        <translation>Do you want to erase the records of all games?</translation>
+    </message>
+</context>
+<context>
+    <name>GameRecorder</name>
+    <message>
+        <source>New best time: %1!</source>
+        <translation>New best time: %1!</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,10 @@
         <translation>&amp;Opties</translation>
     </message>
     <message>
+        <source>S&amp;tatistics</source>
+        <translation>S&amp;tatistieken</translation>
+    </message>
+    <message>
         <source>&amp;Exit</source>
         <translation>&amp;Afsluiten</translation>
     </message>
@@ -394,6 +398,92 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     <message>
         <source>%1, selected</source>
         <translation>%1, geselecteerd</translation>
+    </message>
+</context>
+<context>
+    <name>TStatistiekForm</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistieken</translation>
+    </message>
+    <message>
+        <source>Full game</source>
+        <translation>Volledig spel</translation>
+    </message>
+    <message>
+        <source>Easy game</source>
+        <translation>Makkelijk spel</translation>
+    </message>
+    <message>
+        <source>Games played:</source>
+        <translation>Gespeelde spellen:</translation>
+    </message>
+    <message>
+        <source>Games finished:</source>
+        <translation>Uitgespeelde spellen:</translation>
+    </message>
+    <message>
+        <source>Best time:</source>
+        <translation>Beste tijd:</translation>
+    </message>
+    <message>
+        <source>Average time:</source>
+        <translation>Gemiddelde tijd:</translation>
+    </message>
+    <message>
+        <source>Fewest misses:</source>
+        <translation>Minste missers:</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Missers</translation>
+    </message>
+    <message>
+        <source>Fastest games without hints:</source>
+        <translation>Snelste spellen zonder hints:</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Wissen</translation>
+    </message>
+    <message>
+        <source>Erase the records of all games</source>
+        <translation>De gegevens van alle spellen wissen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>The records file %1 could not be read. It is left as it is; new games are recorded in %2.</source>
+        <translation>Het bestand met spelgegevens %1 kon niet gelezen worden. Het blijft zoals het is; nieuwe spellen worden vastgelegd in %2.</translation>
+    </message>
+    <message>
+        <source>%1 (new)</source>
+        <translation>%1 (nieuw)</translation>
+    </message>
+    <message>
+        <source>Do you want to erase the records of all games?</source>
+        <translation>Wilt u de gegevens van alle spellen wissen?</translation>
+    </message>
+</context>
+<context>
+    <name>GameRecorder</name>
+    <message>
+        <source>New best time: %1!</source>
+        <translation>Nieuwe beste tijd: %1!</translation>
     </message>
 </context>
 <context>

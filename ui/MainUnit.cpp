@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -27,6 +29,7 @@
 #include "Random.h"
 #include "SettingsFile.h"
 #include "SettingsLocation.h"
+#include "StatistiekUnit.h"
 #include "TableAccessibility.h"
 #include "TableKeyboard.h"
 #include "WindowFont.h"
@@ -142,7 +145,10 @@ TMainForm::TMainForm(const QString& settingsPath, QWidget* parent)
       settingsPath_(settingsPath),
       painter_(settings_, figures_, state_),
       play_(state_, settings_, *this, Random::Shared()),
+      records_([this] { return CurrentRecordsLocation(); }),
+      recorder_(state_, settings_, *this, records_),
       screenHeight_(PrimaryScreenHeight) {
+    play_.SetObserver(&recorder_);
     BuildWindow();
     FormCreate();
     SetUpKeyboardPlay();
@@ -181,6 +187,8 @@ void TMainForm::BuildWindow() {
     Nieuwspel1->setObjectName(QStringLiteral("Nieuwspel1"));
     Opties1 = Spel1->addAction(QString(), this, &TMainForm::Opties1Click);
     Opties1->setObjectName(QStringLiteral("Opties1"));
+    Statistiek1 = Spel1->addAction(QString(), this, &TMainForm::Statistiek1Click);
+    Statistiek1->setObjectName(QStringLiteral("Statistiek1"));
     N1 = Spel1->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
     Afsluiten1 = Spel1->addAction(QString(), this, &TMainForm::Afsluiten1Click);
@@ -254,6 +262,7 @@ void TMainForm::RetranslateUi() {
     Spel1->setTitle(tr("&Game"));
     Nieuwspel1->setText(tr("&New game"));
     Opties1->setText(tr("&Options"));
+    Statistiek1->setText(tr("S&tatistics"));
     Afsluiten1->setText(tr("&Exit"));
     Help1->setTitle(tr("&Help"));
     Help2->setText(tr("&Help"));
@@ -283,6 +292,15 @@ SettingsLocation TMainForm::CurrentSettingsLocation() const {
     if (!settingsPath_.isEmpty()) return SettingsLocation{settingsPath_, settingsPath_, false};
     // Worked out afresh every time: the folder may have become writable.
     return ResolveSettingsLocation(tryngo::ExecutablePath());
+}
+
+SettingsLocation TMainForm::CurrentRecordsLocation() const {
+    if (!settingsPath_.isEmpty()) {
+        const QString path =
+            QFileInfo(settingsPath_).dir().filePath(QString::fromLatin1(tryngo::kRecordsFileName));
+        return SettingsLocation{path, path, false};
+    }
+    return ResolveRecordsLocation(tryngo::ExecutablePath());
 }
 
 void TMainForm::LoadSettings() {
@@ -391,6 +409,8 @@ void TMainForm::ClearHintPanel() { SetPanel(kHintPanel, QString()); }
 
 void TMainForm::ShowInformation(const QString& text) { CurrentPrompter().Information(text); }
 
+void TMainForm::ShowError(const QString& text) { CurrentPrompter().Error(text); }
+
 bool TMainForm::Confirm(const QString& text) { return CurrentPrompter().Confirm(text); }
 
 void TMainForm::Beep() { QApplication::beep(); }
@@ -436,6 +456,12 @@ void TMainForm::Opties1Click() {
     UpdateStatusBar();
 }
 
+void TMainForm::Statistiek1Click() {
+    // Made when asked for, so neither it nor the records cost anything at start-up.
+    TStatistiekForm form(records_, this);
+    form.exec();
+}
+
 void TMainForm::Afsluiten1Click() { close(); }
 
 void TMainForm::Help2Click() {
@@ -469,7 +495,7 @@ void TMainForm::ApplicationRestore() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    if (play_.GameInProgress() && !CurrentPrompter().Confirm(MessageText(65320))) {
+    if (!play_.FormCloseQuery()) {
         event->ignore();
         return;
     }

@@ -11,9 +11,11 @@
 
 #include "FigureBitmaps.h"
 #include "GamePlay.h"
+#include "GameRecorder.h"
 #include "GameRequests.h"
 #include "GameState.h"
 #include "OptionsHost.h"
+#include "RecordsStore.h"
 #include "SettingsLocation.h"
 #include "SettingsRecord.h"
 #include "TablePainter.h"
@@ -41,8 +43,8 @@ public:
     static constexpr int kStatusBarHeight = 22;
     static constexpr int kPanelCount = 5;
 
-    // settingsPath names the settings file to read and write; empty means the
-    // file beside the executable, worked out afresh at every load and save.
+    // settingsPath names the settings file to read and write, and the records file lies
+    // beside it; empty means the files beside the executable, worked out afresh each time.
     explicit TMainForm(const QString& settingsPath = QString(), QWidget* parent = nullptr);
     ~TMainForm() override;
 
@@ -57,6 +59,8 @@ public:
     bool SwitchLanguageNow(int language) override;
     tryngo::GameState& State() { return state_; }
     tryngo::GamePlay& Play() { return play_; }
+    // The records of played games, read only when they are needed.
+    tryngo::RecordsStore& Records() { return records_; }
     // Draws a new hint delay for the current hint speed.
     void RestartHintCountdown();
 
@@ -71,6 +75,7 @@ public:
     void SetAddCardsVisible(bool visible) override;
     void ClearHintPanel() override;
     void ShowInformation(const QString& text) override;
+    void ShowError(const QString& text) override;
     bool Confirm(const QString& text) override;
     void Beep() override;
 
@@ -88,6 +93,7 @@ public:
 public slots:
     void Nieuwspel1Click();
     void Opties1Click();
+    void Statistiek1Click();
     void Afsluiten1Click();
     void Help2Click();
     void Info1Click();
@@ -111,6 +117,7 @@ private:
     void BuildWindow();
     void LoadSettings();
     tryngo::SettingsLocation CurrentSettingsLocation() const;
+    tryngo::SettingsLocation CurrentRecordsLocation() const;
     void FormMouseDown(Qt::MouseButton button, int x, int y);
     void FormMouseUp(Qt::MouseButton button, int x, int y);
     // The table's paint event: PaintTable into the back buffer, at the
@@ -131,10 +138,13 @@ private:
     tryngo::GameState state_;
     tryngo::TablePainter painter_;
     tryngo::GamePlay play_;
+    tryngo::RecordsStore records_;
+    tryngo::GameRecorder recorder_;
 
     QMenu* Spel1 = nullptr;
     QAction* Nieuwspel1 = nullptr;
     QAction* Opties1 = nullptr;
+    QAction* Statistiek1 = nullptr;
     QAction* N1 = nullptr;
     QAction* Afsluiten1 = nullptr;
     QMenu* Help1 = nullptr;

@@ -49,6 +49,7 @@ public:
     }
     void ClearHintPanel() override { Record("ClearHint"); }
     void ShowInformation(const QString& text) override { Record("Info " + text.toStdString()); }
+    void ShowError(const QString& text) override { Record("Error " + text.toStdString()); }
     bool Confirm(const QString& text) override {
         bool answer = defaultAnswer;
         if (!answers.empty()) {

@@ -169,7 +169,8 @@ TEST_F(TranslationSources, EnglishCatalogueIsTheBuiltInOne) {
             EXPECT_EQ(text, source) << context.toStdString();
             EXPECT_TRUE(context == "TMainForm" || context == "TOptiesForm" ||
                         context == "THelpForm" || context == "TAboutBox" ||
-                        context == "THelpText" || context == "TableAccessibility")
+                        context == "THelpText" || context == "TableAccessibility" ||
+                        context == "TStatistiekForm" || context == "GameRecorder")
                 << context.toStdString();
         }
     }

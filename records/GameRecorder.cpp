@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "GameRecorder.h"
+
+#include "SettingsFile.h"
+#include "Statistics.h"
+
+namespace tryngo {
+
+GameRecorder::GameRecorder(const GameState& state, const SettingsRecord& settings,
+                           GameRequests& window, RecordsStore& store,
+                           std::function<QDateTime()> clock)
+    : state_(state),
+      settings_(settings),
+      window_(window),
+      store_(store),
+      clock_(std::move(clock)) {}
+
+GameRecord GameRecorder::RecordOfGame(bool finished) const {
+    const QDateTime now = clock_();
+    const QTime time = now.time();
+    GameRecord record;
+    record.endedDate = now.date();
+    record.endedTime = QTime(time.hour(), time.minute(), time.second());
+    record.finished = finished;
+    record.simpleDeck = state_.SimpleDeck;
+    record.playingTimeMs = state_.PlayingTimeMs;
+    record.finds = state_.FoundCount;
+    record.misses = state_.MissCount;
+    record.hintsShown = state_.HintsShown;
+    // Hints switched on since the last tick count as well.
+    record.hintsOn = state_.HintsOn || settings_.Hints;
+    return record;
+}
+
+void GameRecorder::GameFinished() {
+    const GameRecord record = RecordOfGame(true);
+    // Read now, not at start-up: the best so far is what is on disk.
+    store_.Refresh();
+    const std::optional<std::int64_t> best = BestTime(store_.Records(), record.simpleDeck);
+    Keep(record);
+    // The first game of a deck beats nothing; after it, only a faster one is news.
+    if (record.CountsForBest() && best && record.playingTimeMs < *best && !settings_.Quiet)
+        window_.ShowInformation(NewBestText(record.playingTimeMs));
+}
+
+void GameRecorder::GameAborted() {
+    store_.Refresh();
+    Keep(RecordOfGame(false));
+}
+
+void GameRecorder::Keep(const GameRecord& record) {
+    if (!store_.Append(record)) window_.ShowError(SettingsWriteErrorText(store_.WritePath()));
+}
+
+QString GameRecorder::NewBestText(std::int64_t ms) {
+    return tr("New best time: %1!").arg(FormatRecordTime(ms));
+}
+
+}  // namespace tryngo

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Hears from the game play when a game ends, finished or aborted, writes its record and
+// announces a new best time; what it shows goes through the window's requests.
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <functional>
+
+#include "GamePlay.h"
+#include "GameRecord.h"
+#include "GameRequests.h"
+#include "GameState.h"
+#include "RecordsStore.h"
+#include "SettingsRecord.h"
+
+namespace tryngo {
+
+class GameRecorder : public GameObserver {
+    Q_DECLARE_TR_FUNCTIONS(GameRecorder)
+
+public:
+    // clock gives the local date and time a game ends.
+    GameRecorder(const GameState& state, const SettingsRecord& settings, GameRequests& window,
+                 RecordsStore& store,
+                 std::function<QDateTime()> clock = &QDateTime::currentDateTime);
+
+    // Writes the record; then, for a new best time and unless Quiet, says so.
+    void GameFinished() override;
+    void GameAborted() override;
+
+    // The game in the state as it stands, ending now.
+    GameRecord RecordOfGame(bool finished) const;
+
+    // "New best time: 4:32!" in the language in force.
+    static QString NewBestText(std::int64_t ms);
+
+private:
+    void Keep(const GameRecord& record);
+
+    const GameState& state_;
+    const SettingsRecord& settings_;
+    GameRequests& window_;
+    RecordsStore& store_;
+    std::function<QDateTime()> clock_;
+};
+
+}  // namespace tryngo

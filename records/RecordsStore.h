@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The player's history of games in Tryngo.records, kept in the settings file's folder under
+// the same rules. Read only when asked (never at start-up); every change rewrites the whole
+// file in one piece, so no record is ever half-written, and a file that cannot be read at all
+// is never written over: new records then go to a file beside it.
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "GameRecord.h"
+#include "SettingsLocation.h"
+
+namespace tryngo {
+
+// The records file beside the executable at exePath (text only, as SettingsPath).
+QString RecordsPathBeside(const QString& exePath);
+
+// configHome/tryngo/Tryngo.records
+QString UserRecordsPath(const QString& configHome);
+
+// Where the records are read and written: beside the executable when its folder takes the
+// file, otherwise the user's copy, which starts from the file beside the executable.
+SettingsLocation ResolveRecordsLocation(const QString& exePath, const QString& configHome);
+SettingsLocation ResolveRecordsLocation(const QString& exePath);
+
+// Told once when the records file could not be read at all.
+struct RecordsNotice {
+    QString unusablePath;  // left as it is
+    QString newPath;       // where the records go instead
+};
+
+class RecordsStore {
+public:
+    // locate is asked afresh at every read, as the folders may change during a run.
+    explicit RecordsStore(std::function<SettingsLocation()> locate);
+
+    // Reads the file now, so the records hold what is on disk.
+    void Refresh();
+
+    // The games as last read or written, in the file's order; reads the file when it has not
+    // been read yet.
+    const std::vector<GameRecord>& Records();
+
+    // Adds a record at the end of the records last read and writes the whole file. On false
+    // the file is as it was and the record is kept to be written with the next one.
+    [[nodiscard]] bool Append(const GameRecord& record);
+
+    // Empties the records in one all-or-nothing write; on false nothing changed.
+    [[nodiscard]] bool Reset();
+
+    // The file that is written: after a read, the one that takes the next record.
+    QString WritePath() const { return target_; }
+
+    // The record appended last during this run, to be marked among the best.
+    const std::optional<GameRecord>& JustMade() const { return justMade_; }
+
+    // Set once a file could not be read; returned by the first call only.
+    std::optional<RecordsNotice> TakeNotice();
+
+private:
+    void ChooseSideFile(const SettingsLocation& location);
+    bool Write(const QByteArray& bytes);
+
+    std::function<SettingsLocation()> locate_;
+    bool read_ = false;
+    QString target_;
+    bool createFolder_ = false;
+    bool blocked_ = false;
+    RecordsContent content_;
+    std::vector<GameRecord> unwritten_;
+    std::optional<GameRecord> justMade_;
+    std::optional<RecordsNotice> notice_;
+    bool noticeTold_ = false;
+};
+
+}  // namespace tryngo

@@ -1,0 +1,248 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Games played through the game play with the recording window: the line each finished or
+// abandoned game leaves in the records file, and the new-best box before the last question.
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <array>
+
+#include "Cards.h"
+#include "FakeWindow.h"
+#include "FileBytes.h"
+#include "GamePlay.h"
+#include "GameRecorder.h"
+#include "Random.h"
+#include "Statistics.h"
+
+using namespace tryngo;
+using Requests = std::vector<std::string>;
+
+namespace {
+
+const std::string kDealAgain = "Confirm There's no KWINK left, deal again?";
+const QDateTime kEnded(QDate(2026, 12, 16), QTime(10, 15, 30, 250));
+
+class GameRecorderTest : public ::testing::Test {
+protected:
+    GameRecorderTest() {
+        random.Pin(20261216);
+        DefaultColors(settings);
+        settings.HintSpeed = 0;
+        game.SetObserver(&recorder);
+    }
+
+    void Click(int slot) {
+        game.FormMouseDown(Qt::LeftButton, FakeWindow::CentreX(slot), FakeWindow::CentreY(slot));
+        game.FormMouseUp(Qt::LeftButton, FakeWindow::CentreX(slot), FakeWindow::CentreY(slot));
+    }
+    void Ticks(int count) {
+        for (int i = 0; i < count; ++i) game.Tick();
+    }
+    // Three slots that form a KWINK (kwink true) or do not.
+    std::optional<std::array<int, 3>> FindGroup(bool kwink) const {
+        const QStringList& table = state.Table;
+        for (int i = 0; i < table.size(); ++i)
+            for (int j = i + 1; j < table.size(); ++j)
+                for (int k = j + 1; k < table.size(); ++k)
+                    if (IsMatch(table, i, j, k) == kwink)
+                        return std::array<int, 3>{i + 1, j + 1, k + 1};
+        return std::nullopt;
+    }
+    std::array<int, 3> Group(bool kwink) const {
+        const auto group = FindGroup(kwink);
+        if (!group) ADD_FAILURE() << "no such group on the table";
+        return group.value_or(std::array<int, 3>{1, 2, 3});
+    }
+    // Plays the dealt game to its end: every KWINK found, cards added when none lies, a tick
+    // between moves, and a wrong group now and then.
+    void PlayToTheEnd(int wrongGroups) {
+        for (int move = 0; !state.GameOver; ++move) {
+            ASSERT_LT(move, 500);
+            Ticks(7);
+            if (const auto kwink = FindGroup(true)) {
+                if (wrongGroups > 0) {
+                    --wrongGroups;
+                    for (int slot : Group(false)) Click(slot);
+                }
+                for (int slot : *kwink) Click(slot);
+            } else {
+                game.Button1Click();
+            }
+        }
+    }
+    std::string FileText() const { return ReadBytes(path).toStdString(); }
+    std::vector<GameRecord> Stored() const { return ParseRecords(ReadBytes(path)).records; }
+
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("Tryngo.records"));
+    GameState state;
+    SettingsRecord settings;
+    Random random;
+    FakeWindow window{state};
+    GamePlay game{state, settings, window, random};
+    RecordsStore store{[p = path] { return SettingsLocation{p, p, false}; }};
+    GameRecorder recorder{state, settings, window, store, [] { return kEnded; }};
+};
+
+}  // namespace
+
+TEST_F(GameRecorderTest, AFinishedGameLeavesItsLineBeforeTheLastQuestion) {
+    game.Nieuwspel1Click();
+    PlayToTheEnd(2);
+    // The deal of this seed ends with cards left and no KWINK among them.
+    EXPECT_EQ(FileText(),
+              "Tryngo records 1\n"
+              "2026-12-16T10:15:30 finished full seconds=189 finds=24 misses=2 hints-shown=0 "
+              "hints=off\n");
+    EXPECT_EQ(state.PlayingTimeMs, 189000) << "the status bar's time";
+    EXPECT_EQ(state.FoundCount, 24);
+    const Requests requests = window.Take();
+    ASSERT_GE(requests.size(), 2u);
+    EXPECT_EQ(Requests(requests.end() - 2, requests.end()), (Requests{"TimerOff", kDealAgain}));
+
+    // Judging again after the end asks again, but the game is not recorded twice.
+    for (int slot : {1, 2, 3}) Click(slot);
+    EXPECT_EQ(window.Take().back(), kDealAgain);
+    EXPECT_EQ(Stored().size(), 1u);
+}
+
+TEST_F(GameRecorderTest, HintsOnAtAnyTimeAndTheSimpleDeckAreRecorded) {
+    settings.SimpleGame = true;
+    game.Nieuwspel1Click();
+    settings.SimpleGame = false;  // changed during the game: the deal counts
+    settings.Hints = true;
+    Ticks(12);  // short hints: at least one is written
+    settings.Hints = false;
+    const int hints = state.HintsShown;
+    EXPECT_GE(hints, 1);
+    PlayToTheEnd(0);
+    ASSERT_EQ(Stored().size(), 1u);
+    const GameRecord r = Stored().front();
+    EXPECT_TRUE(r.simpleDeck);
+    EXPECT_TRUE(r.hintsOn);
+    EXPECT_EQ(r.hintsShown, hints);
+    EXPECT_TRUE(r.finished);
+}
+
+TEST_F(GameRecorderTest, AnAbandonedGameIsRecordedOnlyWhenThePlayerAgrees) {
+    game.Nieuwspel1Click();
+    Ticks(42);
+    for (int slot : Group(true)) Click(slot);
+    for (int slot : Group(false)) Click(slot);
+
+    window.answers = {false, false};
+    game.Nieuwspel1Click();
+    EXPECT_FALSE(game.FormCloseQuery());
+    EXPECT_FALSE(QFile::exists(path)) << "declined: the game goes on";
+
+    window.answers = {true};
+    game.Nieuwspel1Click();
+    const QByteArray first =
+        "2026-12-16T10:15:30 aborted full seconds=42 finds=1 misses=1 hints-shown=0 hints=off\n";
+    EXPECT_EQ(FileText(), ("Tryngo records 1\n" + first).toStdString());
+
+    // Closing during the fresh game, with Yes.
+    Ticks(3);
+    window.answers = {true};
+    EXPECT_TRUE(game.FormCloseQuery());
+    EXPECT_EQ(FileText(), ("Tryngo records 1\n" + first +
+                           "2026-12-16T10:15:30 aborted full seconds=3 finds=0 misses=0 "
+                           "hints-shown=0 hints=off\n")
+                              .toStdString());
+    // A game that has ended is no longer in progress: closing asks nothing, records nothing.
+    state.GameOver = true;
+    window.Take();
+    EXPECT_TRUE(game.FormCloseQuery());
+    EXPECT_TRUE(window.Take().empty());
+    EXPECT_EQ(Stored().size(), 2u);
+}
+
+TEST_F(GameRecorderTest, ANewBestIsSaidBeforeTheLastQuestionUnlessQuiet) {
+    // The game played below takes 3:09 on the full deck.
+    const QByteArray full190 =
+        "finished full seconds=190 finds=27 misses=0 hints-shown=0 hints=off";
+    const QByteArray full200 =
+        "finished full seconds=200 finds=27 misses=0 hints-shown=0 hints=off";
+    const struct {
+        const char* what;
+        std::vector<QByteArray> earlier;
+        bool quiet;
+        bool hints;
+        bool box;
+    } cases[] = {
+        {"beats the best", {full190}, false, false, true},
+        {"quiet", {full190}, true, false, false},
+        {"equal is no better",
+         {"finished full seconds=189 finds=27 misses=0 hints-shown=0 hints=off"},
+         false,
+         false,
+         false},
+        {"a faster game with hints does not count",
+         {"finished full seconds=100 finds=27 misses=0 hints-shown=3 hints=on", full200},
+         false,
+         false,
+         true},
+        {"a faster easy game does not count",
+         {"finished simple seconds=60 finds=9 misses=0 hints-shown=0 hints=off", full200},
+         false,
+         false,
+         true},
+        {"a faster abandoned game does not count",
+         {"aborted full seconds=20 finds=2 misses=0 hints-shown=0 hints=off", full200},
+         false,
+         false,
+         true},
+        {"the first game without hints beats nothing",
+         {"finished full seconds=100 finds=27 misses=0 hints-shown=3 hints=on"},
+         false,
+         false,
+         false},
+        {"this game had hints", {full190}, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray bytes = "Tryngo records 1\n";
+        for (const QByteArray& line : c.earlier) bytes += "2026-12-02T09:00:00 " + line + "\n";
+        WriteBytes(path, bytes);
+        settings.Quiet = c.quiet;
+        settings.Hints = c.hints;
+        random.Pin(20261216);
+        state = GameState{};
+        game.Nieuwspel1Click();
+        settings.Hints = false;
+        window.Take();
+        PlayToTheEnd(2);
+        ASSERT_EQ(state.PlayingTimeMs, 189000);
+        const Requests requests = window.Take();
+        ASSERT_GE(requests.size(), 3u);
+        const Requests tail(requests.end() - 3, requests.end());
+        if (c.box)
+            EXPECT_EQ(tail, (Requests{"TimerOff", "Info New best time: 3:09!", kDealAgain}));
+        else
+            EXPECT_EQ(Requests(tail.begin() + 1, tail.end()), (Requests{"TimerOff", kDealAgain}));
+        EXPECT_EQ(Stored().size(), c.earlier.size() + 1) << "recorded in every case";
+    }
+}
+
+TEST_F(GameRecorderTest, ARecordThatCannotBeWrittenIsSaidAsAnError) {
+    const QString blocked = dir.filePath(QStringLiteral("blocked"));
+    WriteBytes(blocked, "x");  // a plain file where the folder should be
+    const QString file = blocked + QStringLiteral("/Tryngo.records");
+    RecordsStore closed([file] { return SettingsLocation{file, file, false}; });
+    GameRecorder failing(state, settings, window, closed, [] { return kEnded; });
+    game.SetObserver(&failing);
+    game.Nieuwspel1Click();
+    window.answers = {true};
+    window.Take();
+    game.Nieuwspel1Click();
+    const Requests requests = window.Take();
+    ASSERT_GE(requests.size(), 2u);
+    EXPECT_EQ(requests[1], "Error Unable to write to " + file.toStdString() + ".");
+    EXPECT_EQ(ReadBytes(blocked), QByteArray("x"));
+}
+
+TEST(NewBestText, FollowsTheTimeFormat) {
+    EXPECT_EQ(GameRecorder::NewBestText(272000), QStringLiteral("New best time: 4:32!"));
+}

@@ -1,0 +1,255 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The records file: its lines, its place beside the settings, and a history that is never
+// lost: lines it cannot read are kept, a file it cannot read at all is never written over.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "FileBytes.h"
+#include "GameRecord.h"
+#include "RecordsStore.h"
+
+using namespace tryngo;
+
+namespace {
+
+GameRecord Game(int seconds, bool simple = false, bool hints = false, bool finished = true) {
+    GameRecord r;
+    r.endedDate = QDate(2026, 12, 16);
+    r.endedTime = QTime(10, 15, 30);
+    r.finished = finished;
+    r.simpleDeck = simple;
+    r.playingTimeMs = seconds * 1000LL;
+    r.finds = 27;
+    r.misses = 3;
+    r.hintsShown = hints ? 4 : 0;
+    r.hintsOn = hints;
+    return r;
+}
+
+const QByteArray kLine =
+    "2026-12-16T10:15:30 finished full seconds=272 finds=27 misses=3 hints-shown=0 hints=off";
+
+}  // namespace
+
+TEST(RecordLine, WritesAndReadsEveryField) {
+    EXPECT_EQ(FormatRecordLine(Game(272)), kLine);
+    GameRecord other = Game(3725, true, true, false);
+    other.endedDate = QDate(2027, 1, 2);
+    other.endedTime = QTime(0, 0, 9);
+    other.finds = 0;
+    other.misses = 12;
+    const QByteArray line = FormatRecordLine(other);
+    EXPECT_EQ(line,
+              "2027-01-02T00:00:09 aborted simple seconds=3725 finds=0 misses=12 hints-shown=4 "
+              "hints=on");
+    for (const QByteArray& text : {line, line + "\r"}) EXPECT_EQ(ParseRecordLine(text), other);
+}
+
+TEST(RecordLine, RefusesEveryLineThatIsNotARecord) {
+    const char* bad[] = {
+        "",
+        "2026-12-16T10:15:30 finished full seconds=272 finds=27 misses=3 hints-shown=0",
+        "2026-12-16T10:15:30 finished full seconds=272 finds=27 misses=3 hints-shown=0 hints=off x",
+        "2026-12-16 10:15:30 finished full seconds=272 finds=27 misses=3 hints-shown=0 hints=off",
+        "2026-02-30T10:15:30 finished full seconds=272 finds=27 misses=3 hints-shown=0 hints=off",
+        "2026-12-16T24:15:30 finished full seconds=272 finds=27 misses=3 hints-shown=0 hints=off",
+        "2026-12-16T10:15:30 won full seconds=272 finds=27 misses=3 hints-shown=0 hints=off",
+        "2026-12-16T10:15:30 finished half seconds=272 finds=27 misses=3 hints-shown=0 hints=off",
+        "2026-12-16T10:15:30 finished full seconds=-1 finds=27 misses=3 hints-shown=0 hints=off",
+        "2026-12-16T10:15:30 finished full seconds= finds=27 misses=3 hints-shown=0 hints=off",
+        "2026-12-16T10:15:30 finished full seconds=1234567890 finds=27 misses=3 hints-shown=0 "
+        "hints=off",
+        "2026-12-16T10:15:30 finished full time=272 finds=27 misses=3 hints-shown=0 hints=off",
+        "2026-12-16T10:15:30 finished full seconds=272 finds=27 misses=3 hints-shown=0 hints=yes",
+        "2026-12-16T10:15:30  finished full seconds=272 finds=27 misses=3 hints-shown=0 hints=off",
+        "2026-12-16T10:15:30\tfinished full seconds=272 finds=27 misses=3 hints-shown=0 hints=off",
+    };
+    for (const char* line : bad) EXPECT_FALSE(ParseRecordLine(QByteArray(line))) << line;
+}
+
+TEST(RecordsContent, SkipsLinesItCannotReadAndKeepsThemWhenAdding) {
+    const QByteArray bytes = "Tryngo records 1\r\n" + kLine + "\r\nsomething the player wrote\n\n" +
+                             kLine + "\n" + kLine.left(30);  // a stump without a line end
+    const RecordsContent content = ParseRecords(bytes);
+    ASSERT_EQ(content.state, RecordsFileState::Read);
+    EXPECT_EQ(content.records, (std::vector<GameRecord>{Game(272), Game(272)}));
+    EXPECT_EQ(content.skippedLines, 3);
+    EXPECT_EQ(WithRecordLine(content.bytes, Game(100)),
+              bytes + "\n" + FormatRecordLine(Game(100)) + "\n");
+    EXPECT_EQ(WithRecordLine(QByteArray(), Game(100)),
+              "Tryngo records 1\n" + FormatRecordLine(Game(100)) + "\n");
+}
+
+TEST(RecordsContent, AnythingButOurVersionLineIsUnusable) {
+    for (const char* bytes :
+         {"Tryngo records 2\n", "tryngo records 1\n", "[Options]\nQuiet=1\n", "\xEF\xBB\xBF",
+          "\n2026-12-16T10:15:30 finished full seconds=1 finds=1 misses=0 hints-shown=0 hints=off"})
+        EXPECT_EQ(ParseRecords(QByteArray(bytes)).state, RecordsFileState::Unusable) << bytes;
+    EXPECT_EQ(ParseRecords(QByteArray()).state, RecordsFileState::Read);
+    EXPECT_EQ(ParseRecords("Tryngo records 1").state, RecordsFileState::Read);
+}
+
+// --- the store on disk ---------------------------------------------------------------------
+
+namespace {
+
+class RecordsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        path_ = dir_.filePath(QStringLiteral("Tryngo.records"));
+    }
+    std::function<SettingsLocation()> Here() const {
+        return [p = path_] { return SettingsLocation{p, p, false}; };
+    }
+
+    QTemporaryDir dir_;
+    QString path_;
+};
+
+}  // namespace
+
+TEST_F(RecordsStoreTest, EveryAppendWritesTheWholeFileAndAResetEmptiesIt) {
+    RecordsStore store(Here());
+    EXPECT_TRUE(store.Records().empty());
+    EXPECT_FALSE(QFile::exists(path_)) << "reading writes nothing";
+    ASSERT_TRUE(store.Append(Game(300)));
+    ASSERT_TRUE(store.Append(Game(200, true)));
+    EXPECT_EQ(ReadBytes(path_), "Tryngo records 1\n" + FormatRecordLine(Game(300)) + "\n" +
+                                    FormatRecordLine(Game(200, true)) + "\n");
+    EXPECT_EQ(store.JustMade(), Game(200, true));
+
+    // Another run added a game meanwhile: a refresh takes it up before the next append.
+    RecordsStore other(Here());
+    ASSERT_TRUE(other.Append(Game(150)));
+    store.Refresh();
+    ASSERT_TRUE(store.Append(Game(250)));
+    EXPECT_EQ(RecordsStore(Here()).Records().size(), 4u);
+
+    ASSERT_TRUE(store.Reset());
+    EXPECT_EQ(ReadBytes(path_), QByteArray("Tryngo records 1\n"));
+    EXPECT_TRUE(store.Records().empty());
+    EXPECT_FALSE(store.JustMade());
+    EXPECT_FALSE(store.TakeNotice());
+}
+
+TEST_F(RecordsStoreTest, ARecordThatCouldNotBeWrittenGoesWithTheNextOne) {
+    // The records file's folder is a plain file for a while: nobody can write below it.
+    const QString folder = dir_.filePath(QStringLiteral("later"));
+    const QString path = folder + QStringLiteral("/Tryngo.records");
+    RecordsStore store([path] { return SettingsLocation{path, path, false}; });
+    WriteBytes(folder, "x");
+    EXPECT_FALSE(store.Append(Game(300)));
+    EXPECT_EQ(store.WritePath(), path);
+    EXPECT_EQ(store.Records().size(), 1u) << "kept for the statistics meanwhile";
+    ASSERT_TRUE(QFile::remove(folder));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("later")));
+    store.Refresh();
+    EXPECT_EQ(store.Records().size(), 1u);
+    ASSERT_TRUE(store.Append(Game(200)));
+    EXPECT_EQ(ReadBytes(path), "Tryngo records 1\n" + FormatRecordLine(Game(300)) + "\n" +
+                                   FormatRecordLine(Game(200)) + "\n");
+}
+
+TEST_F(RecordsStoreTest, AFileItCannotReadIsLeftAloneAndTheRecordsGoBesideIt) {
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"another program's file", "[Options]\nQuiet=1\n"},
+        {"a newer version", "Tryngo records 2\n" + kLine + "\n"},
+        {"binary", QByteArray("\x00\x01\x02\xFF", 4)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Tryngo.records"));
+        WriteBytes(path, c.bytes);
+        RecordsStore store([path] { return SettingsLocation{path, path, false}; });
+        EXPECT_TRUE(store.Records().empty());
+        ASSERT_TRUE(store.Append(Game(300)));
+        ASSERT_TRUE(store.Reset());
+        ASSERT_TRUE(store.Append(Game(200)));
+        EXPECT_EQ(ReadBytes(path), c.bytes);
+        EXPECT_EQ(ReadBytes(path + ".1"),
+                  "Tryngo records 1\n" + FormatRecordLine(Game(200)) + "\n");
+        const std::optional<RecordsNotice> notice = store.TakeNotice();
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(notice->unusablePath, path);
+        EXPECT_EQ(notice->newPath, path + ".1");
+        EXPECT_FALSE(store.TakeNotice()) << "said once";
+    }
+}
+
+TEST_F(RecordsStoreTest, SideFilesThatAreNotOursAreSkippedToo) {
+    WriteBytes(path_, "not ours");
+    WriteBytes(path_ + ".1", "not ours either");
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("Tryngo.records.2")));  // unreadable
+    WriteBytes(path_ + ".3", "Tryngo records 1\n" + kLine + "\n");
+    RecordsStore store(Here());
+    EXPECT_EQ(store.Records(), std::vector<GameRecord>{Game(272)});
+    ASSERT_TRUE(store.Append(Game(100)));
+    EXPECT_EQ(ReadBytes(path_), QByteArray("not ours"));
+    EXPECT_EQ(ReadBytes(path_ + ".1"), QByteArray("not ours either"));
+    EXPECT_EQ(store.WritePath(), path_ + ".3");
+    EXPECT_EQ(ReadBytes(path_ + ".3"),
+              "Tryngo records 1\n" + kLine + "\n" + FormatRecordLine(Game(100)) + "\n");
+}
+
+// --- where the file lies ---------------------------------------------------------------------
+
+TEST(RecordsLocation, FollowsTheSettingsFileRules) {
+    EXPECT_EQ(RecordsPathBeside(QStringLiteral("/opt/tryngo/Tryngo")),
+              QStringLiteral("/opt/tryngo/Tryngo.records"));
+    EXPECT_EQ(RecordsPathBeside(QStringLiteral("C:\\Games\\Tryngo.exe")),
+              QStringLiteral("C:\\Games\\Tryngo.records"));
+    EXPECT_EQ(RecordsPathBeside(QStringLiteral("C:\\Tryngo.exe")),
+              QStringLiteral("C:\\Tryngo.records"));
+    EXPECT_EQ(UserRecordsPath(QStringLiteral("/home/p/.config")),
+              QStringLiteral("/home/p/.config/tryngo/Tryngo.records"));
+
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("bin")));
+    const QString configHome = root.filePath(QStringLiteral("config"));
+    const QString user = root.filePath(QStringLiteral("config/tryngo/Tryngo.records"));
+
+    // A writable folder keeps the records beside the executable, whatever the user copy.
+    const QString exe = root.filePath(QStringLiteral("bin/Tryngo"));
+    SettingsLocation location = ResolveRecordsLocation(exe, configHome);
+    EXPECT_EQ(location.readPath, root.filePath(QStringLiteral("bin/Tryngo.records")));
+    EXPECT_EQ(location.writePath, location.readPath);
+
+    // A folder that takes no file (here a plain file, closed even to root): the user's copy,
+    // which starts from the file beside the executable and is read once it exists.
+    const QString closed = root.filePath(QStringLiteral("closed"));
+    WriteBytes(closed, "x");
+    const QString closedExe = closed + QStringLiteral("/Tryngo");
+    location = ResolveRecordsLocation(closedExe, configHome);
+    EXPECT_EQ(location.readPath, closed + QStringLiteral("/Tryngo.records"));
+    EXPECT_EQ(location.writePath, user);
+    EXPECT_TRUE(location.userCopy);
+
+    RecordsStore store([&] { return ResolveRecordsLocation(closedExe, configHome); });
+    ASSERT_TRUE(store.Append(Game(300))) << "the user's folder is made";
+    EXPECT_EQ(ReadBytes(user), "Tryngo records 1\n" + FormatRecordLine(Game(300)) + "\n");
+    location = ResolveRecordsLocation(closedExe, configHome);
+    EXPECT_EQ(location.readPath, user);
+    EXPECT_EQ(location.writePath, user);
+}
+
+TEST(RecordsLocation, TheFirstUserCopyStartsFromTheFileBesideTheExecutable) {
+    QTemporaryDir root;
+    const QString beside = root.filePath(QStringLiteral("Tryngo.records"));
+    const QString user = root.filePath(QStringLiteral("config/tryngo/Tryngo.records"));
+    const QByteArray history = "Tryngo records 1\n" + kLine + "\nkept as it is\n";
+    WriteBytes(beside, history);
+    RecordsStore store([&] { return SettingsLocation{beside, user, true}; });
+    EXPECT_EQ(store.Records().size(), 1u);
+    ASSERT_TRUE(store.Append(Game(100)));
+    EXPECT_EQ(ReadBytes(beside), history);
+    EXPECT_EQ(ReadBytes(user), history + FormatRecordLine(Game(100)) + "\n");
+}

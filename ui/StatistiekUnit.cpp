@@ -1,0 +1,225 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "StatistiekUnit.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "Prompts.h"
+#include "SettingsFile.h"
+#include "WindowFont.h"
+
+using namespace tryngo;
+
+namespace {
+
+constexpr int kTableColumns = 3;  // date, time, misses
+
+QString Plain(const QString& caption) {
+    QString text = caption;
+    return text.remove(QLatin1Char('&'));
+}
+
+QString DateText(const GameRecord& record) {
+    // One unambiguous form in every language.
+    return record.endedDate.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') +
+           record.endedTime.toString(QStringLiteral("HH:mm"));
+}
+
+}  // namespace
+
+TStatistiekForm::TStatistiekForm(RecordsStore& store, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      store_(store) {
+    setObjectName(QStringLiteral("StatistiekForm"));
+    setFont(WindowFont());
+    setModal(true);
+
+    auto* layout = new QVBoxLayout(this);
+    Notice = new QLabel(this);
+    Notice->setObjectName(QStringLiteral("Notice"));
+    Notice->setWordWrap(true);
+    Notice->setTextFormat(Qt::PlainText);
+    Notice->hide();
+    layout->addWidget(Notice);
+
+    auto* columns = new QHBoxLayout;
+    BuildColumn(full_, "Full");
+    BuildColumn(simple_, "Simple");
+    columns->addWidget(full_.box);
+    columns->addWidget(simple_.box);
+    layout->addLayout(columns);
+
+    auto* buttons = new QHBoxLayout;
+    ResetButton = new QPushButton(this);
+    ResetButton->setObjectName(QStringLiteral("ResetButton"));
+    // Enter must never empty the records: only "&Close" is a default button.
+    ResetButton->setAutoDefault(false);
+    ResetButton->setDefault(false);
+    connect(ResetButton, &QPushButton::clicked, this, &TStatistiekForm::ResetClick);
+    CloseButton = new QPushButton(this);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    CloseButton->setDefault(true);
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    buttons->addWidget(ResetButton);
+    buttons->addStretch();
+    buttons->addWidget(CloseButton);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(full_.fastest, simple_.fastest);
+    setTabOrder(simple_.fastest, ResetButton);
+    setTabOrder(ResetButton, CloseButton);
+
+    RetranslateUi();
+}
+
+void TStatistiekForm::BuildColumn(Column& column, const char* name) {
+    const QString suffix = QLatin1String(name);
+    column.box = new QGroupBox(this);
+    column.box->setObjectName(suffix + QStringLiteral("Game"));
+    auto* grid = new QGridLayout(column.box);
+    for (int row = 0; row < kFigureRows; ++row) {
+        column.captions[row] = new QLabel(column.box);
+        column.figures[row] = new QLabel(column.box);
+        column.figures[row]->setObjectName(QStringLiteral("Figure%1%2").arg(suffix).arg(row));
+        column.figures[row]->setTextFormat(Qt::PlainText);
+        column.figures[row]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // Readable by keyboard and screen reader, though not editable.
+        column.figures[row]->setTextInteractionFlags(Qt::TextSelectableByKeyboard |
+                                                     Qt::TextSelectableByMouse);
+        column.captions[row]->setBuddy(column.figures[row]);
+        grid->addWidget(column.captions[row], row, 0);
+        grid->addWidget(column.figures[row], row, 1);
+    }
+    column.fastestCaption = new QLabel(column.box);
+    grid->addWidget(column.fastestCaption, kFigureRows, 0, 1, 2);
+    column.fastest = new QTableWidget(0, kTableColumns, column.box);
+    column.fastest->setObjectName(QStringLiteral("Fastest%1").arg(suffix));
+    column.fastest->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    column.fastest->setSelectionBehavior(QAbstractItemView::SelectRows);
+    column.fastest->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab leads on to the next control rather than from cell to cell.
+    column.fastest->setTabKeyNavigation(false);
+    column.fastest->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    column.fastest->horizontalHeader()->setStretchLastSection(true);
+    column.fastest->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    const int rowHeight = column.fastest->fontMetrics().height() + 6;
+    column.fastest->verticalHeader()->setDefaultSectionSize(rowHeight);
+    // Room for every column with the widest mark, "10 (nieuw)", so nothing scrolls sideways.
+    column.fastest->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    column.fastest->setFixedSize(330, rowHeight * (kBestGamesShown + 1) + 6);
+    column.fastestCaption->setBuddy(column.fastest);
+    grid->addWidget(column.fastest, kFigureRows + 1, 0, 1, 2);
+}
+
+void TStatistiekForm::RetranslateUi() {
+    setWindowTitle(tr("Statistics"));
+    full_.box->setTitle(tr("Full game"));
+    simple_.box->setTitle(tr("Easy game"));
+    const QString captions[kFigureRows] = {tr("Games played:"), tr("Games finished:"),
+                                           tr("Best time:"), tr("Average time:"),
+                                           tr("Fewest misses:")};
+    const QStringList headers = {tr("Date"), tr("Time"), tr("Misses")};
+    for (Column* column : {&full_, &simple_}) {
+        const QString title = column->box->title();
+        for (int row = 0; row < kFigureRows; ++row) {
+            column->captions[row]->setText(captions[row]);
+            column->figures[row]->setAccessibleName(Plain(captions[row]) + QLatin1Char(' ') +
+                                                    title);
+        }
+        column->fastestCaption->setText(tr("Fastest games without hints:"));
+        column->fastest->setHorizontalHeaderLabels(headers);
+        column->fastest->setAccessibleName(Plain(column->fastestCaption->text()) +
+                                           QLatin1Char(' ') + title);
+    }
+    ResetButton->setText(tr("&Reset"));
+    ResetButton->setToolTip(tr("Erase the records of all games"));
+    CloseButton->setText(tr("&Close"));
+    ShowNotice();
+    ShowFigures();
+}
+
+void TStatistiekForm::ShowRecords() {
+    store_.Refresh();
+    stats_ = ComputeStatistics(store_.Records(), store_.JustMade());
+    // Told once per run, but kept in this window while it is open.
+    if (std::optional<RecordsNotice> notice = store_.TakeNotice()) notice_ = std::move(notice);
+    ShowNotice();
+    ShowFigures();
+}
+
+void TStatistiekForm::ShowNotice() {
+    if (notice_)
+        Notice->setText(tr("The records file %1 could not be read. It is left as it is; new "
+                           "games are recorded in %2.")
+                            .arg(notice_->unusablePath, notice_->newPath));
+    Notice->setVisible(notice_.has_value());
+}
+
+void TStatistiekForm::ShowFigures() {
+    ShowColumn(full_, stats_.full);
+    ShowColumn(simple_, stats_.simple);
+}
+
+void TStatistiekForm::ShowColumn(Column& column, const DeckStatistics& deck) {
+    const QString none = tr("none");
+    const auto time = [&none](const std::optional<std::int64_t>& ms) {
+        return ms ? FormatRecordTime(*ms) : none;
+    };
+    column.figures[0]->setText(QString::number(deck.played));
+    column.figures[1]->setText(QString::number(deck.finished));
+    column.figures[2]->setText(time(deck.bestMs));
+    column.figures[3]->setText(time(deck.averageMs));
+    column.figures[4]->setText(deck.fewestMisses ? QString::number(*deck.fewestMisses) : none);
+
+    QTableWidget* table = column.fastest;
+    table->setRowCount(static_cast<int>(deck.fastest.size()));
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const DeckStatistics::Entry& entry = deck.fastest[static_cast<std::size_t>(row)];
+        const QString rank = QString::number(row + 1);
+        table->setVerticalHeaderItem(
+            row, new QTableWidgetItem(entry.justMade ? tr("%1 (new)").arg(rank) : rank));
+        const QString cells[kTableColumns] = {DateText(entry.record),
+                                              FormatRecordTime(entry.record.playingTimeMs),
+                                              QString::number(entry.record.misses)};
+        for (int c = 0; c < kTableColumns; ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            if (c > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (entry.justMade) {
+                QFont bold = table->font();
+                bold.setBold(true);
+                item->setFont(bold);
+            }
+            table->setItem(row, c, item);
+        }
+    }
+}
+
+QString TStatistiekForm::FigureText(int row, bool simple) const {
+    return (simple ? simple_ : full_).figures.at(static_cast<std::size_t>(row))->text();
+}
+
+void TStatistiekForm::ResetClick() {
+    if (!CurrentPrompter().Confirm(tr("Do you want to erase the records of all games?"))) return;
+    if (!store_.Reset()) CurrentPrompter().Error(SettingsWriteErrorText(store_.WritePath()));
+    ShowRecords();
+}
+
+void TStatistiekForm::showEvent(QShowEvent* event) {
+    ShowRecords();
+    QDialog::showEvent(event);
+}
+
+void TStatistiekForm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) RetranslateUi();
+    QDialog::changeEvent(event);
+}
