@@ -20,6 +20,10 @@
         <translation>&amp;Optionen</translation>
     </message>
     <message>
+        <source>S&amp;tatistics</source>
+        <translation>S&amp;tatistik</translation>
+    </message>
+    <message>
         <source>&amp;Exit</source>
         <translation>&amp;Beenden</translation>
     </message>
@@ -394,6 +398,92 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     <message>
         <source>%1, selected</source>
         <translation>%1, ausgewählt</translation>
+    </message>
+</context>
+<context>
+    <name>TStatistiekForm</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Full game</source>
+        <translation>Volles Spiel</translation>
+    </message>
+    <message>
+        <source>Easy game</source>
+        <translation>Leichtes Spiel</translation>
+    </message>
+    <message>
+        <source>Games played:</source>
+        <translation>Gespielte Spiele:</translation>
+    </message>
+    <message>
+        <source>Games finished:</source>
+        <translation>Beendete Spiele:</translation>
+    </message>
+    <message>
+        <source>Best time:</source>
+        <translation>Bestzeit:</translation>
+    </message>
+    <message>
+        <source>Average time:</source>
+        <translation>Durchschnittszeit:</translation>
+    </message>
+    <message>
+        <source>Fewest misses:</source>
+        <translation>Wenigste Fehler:</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Fastest games without hints:</source>
+        <translation>Schnellste Spiele ohne Tipps:</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Erase the records of all games</source>
+        <translation>Die Aufzeichnungen aller Spiele löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>The records file %1 could not be read. It is left as it is; new games are recorded in %2.</source>
+        <translation>Die Datei mit den Spielaufzeichnungen %1 konnte nicht gelesen werden. Sie bleibt unverändert; neue Spiele werden in %2 aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>%1 (new)</source>
+        <translation>%1 (neu)</translation>
+    </message>
+    <message>
+        <source>Do you want to erase the records of all games?</source>
+        <translation>Möchten Sie die Aufzeichnungen aller Spiele löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>GameRecorder</name>
+    <message>
+        <source>New best time: %1!</source>
+        <translation>Neue Bestzeit: %1!</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,10 @@
         <translation>&amp;Options</translation>
     </message>
     <message>
+        <source>S&amp;tatistics</source>
+        <translation>S&amp;tatistiques</translation>
+    </message>
+    <message>
         <source>&amp;Exit</source>
         <translation>&amp;Quitter</translation>
     </message>
@@ -394,6 +398,92 @@ S&apos;il reste un kwink que vous n&apos;avez pas vu, le programme vous le dira.
     <message>
         <source>%1, selected</source>
         <translation>%1, sélectionnée</translation>
+    </message>
+</context>
+<context>
+    <name>TStatistiekForm</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Full game</source>
+        <translation>Partie complète</translation>
+    </message>
+    <message>
+        <source>Easy game</source>
+        <translation>Partie facile</translation>
+    </message>
+    <message>
+        <source>Games played:</source>
+        <translation>Parties jouées :</translation>
+    </message>
+    <message>
+        <source>Games finished:</source>
+        <translation>Parties terminées :</translation>
+    </message>
+    <message>
+        <source>Best time:</source>
+        <translation>Meilleur temps :</translation>
+    </message>
+    <message>
+        <source>Average time:</source>
+        <translation>Temps moyen :</translation>
+    </message>
+    <message>
+        <source>Fewest misses:</source>
+        <translation>Moins d&apos;erreurs :</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Erreurs</translation>
+    </message>
+    <message>
+        <source>Fastest games without hints:</source>
+        <translation>Parties les plus rapides sans indices :</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Erase the records of all games</source>
+        <translation>Effacer l&apos;historique de toutes les parties</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>The records file %1 could not be read. It is left as it is; new games are recorded in %2.</source>
+        <translation>Le fichier d&apos;historique %1 n&apos;a pas pu être lu. Il reste tel quel ; les nouvelles parties sont enregistrées dans %2.</translation>
+    </message>
+    <message>
+        <source>%1 (new)</source>
+        <translation>%1 (nouveau)</translation>
+    </message>
+    <message>
+        <source>Do you want to erase the records of all games?</source>
+        <translation>Voulez-vous effacer l&apos;historique de toutes les parties ?</translation>
+    </message>
+</context>
+<context>
+    <name>GameRecorder</name>
+    <message>
+        <source>New best time: %1!</source>
+        <translation>Nouveau meilleur temps : %1 !</translation>
     </message>
 </context>
 <context>
