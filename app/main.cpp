@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up: the language, the application object, the four windows in their
 // order, then the event loop until the main window closes.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long the card painter takes: one slot of each shape and filling, and
 // the whole table of fifteen cards at 1x and on high-density screens.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long the game logic takes for what the player triggers most: the scan
 // for any KWINK (before Add cards and at every end-of-game test), a hint, and
 // a fresh deal.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tryngo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What `cmake --install` lays out under the prefix:
 #   lib/tryngo/Tryngo, Tryngo.NL, .EN, .DE, .FR  the program folder (modules: i18n/)
 #   bin/tryngo -> ../lib/tryngo/Tryngo           the command on the PATH

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The dot brush (8 x 8) and the wave figure (50 x 25) for each colour number,
 // rebuilt from the figure colours whenever they may have changed.

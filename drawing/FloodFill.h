@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Flood fill in border mode on an RGB32 picture, with a solid colour or a
 // repeating pattern aligned with the picture's top-left corner.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The keyboard focus mark: a black-and-white dashed rectangle in the gap around
 // a slot's bitmap. It lies wholly in the 18-pixel gaps between columns and the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // How the table's logical pixels meet the screen's device pixels at a device
 // pixel ratio r. A logical pixel l covers device space [l * r, (l + 1) * r),

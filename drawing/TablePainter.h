@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where the fifteen slots lie, which slot a point hits, and how a slot looks.
 // Everything is drawn into a back buffer of the table area in the main window's

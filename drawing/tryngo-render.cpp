@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Developer tool: paints a table of cards into a PNG, to look at the card
 // painter without starting the game.
 //

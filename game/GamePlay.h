@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The course of a game: new game, clicks on the table, judging a group of
 // three, adding cards, the end of a game, and the hint cycle of the timer.

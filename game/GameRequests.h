@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the game play needs of the window it runs in. The main window carries
 // these out with real widgets; tests use a recording fake.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's one pseudo-random generator. Production re-seeds it from the
 // time of day just before each draw; a test pins a seed so deals repeat.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tryngo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # cmake -DTS_FILE=<file.ts> -P CheckTranslations.cmake
 # Fails when a translation is unfinished, empty, vanished or obsolete: lrelease
 # would silently leave such texts out of the module.

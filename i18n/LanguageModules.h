@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Language modules: one compiled Qt Linguist translation (.qm) per language beside
 // the executable, holding every window text and the whole message catalogue.

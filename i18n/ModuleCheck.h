@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The structure of a compiled translation (.qm), checked before QTranslator sees its bytes.
 // QTranslator trusts every length and offset inside a module: a damaged one loads, and the

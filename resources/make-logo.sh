@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Tryngo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Draws the About box logo: a big red "T" on a card of the default card colour,
 # lying on the teal table. 32 x 32, baseline JPEG without chroma subsampling so
 # the letter stays crisp when the About box stretches it to 65 x 57.

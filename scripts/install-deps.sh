@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tryngo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what Tryngo needs to build, run and test, from Debian's packages.
 # Safe to run again: it installs only what is missing. Usage: install-deps.sh [run|test]
 set -euo pipefail

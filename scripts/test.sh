@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tryngo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds everything and runs every test headless, twice:
 # a normal build, then the whole suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer. Warnings are errors; any sanitizer report fails.
@@ -12,7 +17,7 @@ quick=false
 case "${1:-}" in
     "") ;;
     --quick) quick=true ;;
-    -h | --help) sed -n '2,7p' "$0" | cut -c3-; exit 0 ;;
+    -h | --help) sed -n '7,12p' "$0" | cut -c3-; exit 0 ;;
     *) echo "usage: bash scripts/test.sh [--quick]" >&2; exit 2 ;;
 esac
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The settings file Tryngo.ini: where it lies beside the executable, how its values are read,
 // and how the settings record is loaded from it and saved into it.

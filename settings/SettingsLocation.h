@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where the settings are read and written when the executable's folder cannot take the file
 // (a system install): the user's own copy of Tryngo.ini under the configuration folder.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window: the table, the menu, the "&Add cards" button, the status bar
 // and the game timer. It routes every event to the game play and carries out

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The options dialog: colours, messages, hints, the simple game and the
 // language. It works on the main window's settings record through OptionsHost.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Every modal message box the program shows goes through the current Prompter,
 // so tests can answer them without a screen and without blocking.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Screen-reader access to the table and the status bar. Each slot that holds a
 // card is an item of the table (a list) named after its card in the language in

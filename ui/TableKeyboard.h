@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Keyboard play on the table: the arrow keys move a focus mark over the slots
 // that hold cards, and Space or Enter toggles the marked slot as a completed

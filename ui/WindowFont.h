@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The fonts the windows are designed for. The designed face does not exist
 // here; stand-ins of its widths keep the captions sized to it and the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for the start-up benchmark: the least a Qt Widgets program with
 // a menu and a status bar does before its window shows.
 

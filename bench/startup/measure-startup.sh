@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tryngo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up time and memory of Tryngo beside a minimal Qt Widgets window, both
 # measured from outside under one Xvfb server.
 #

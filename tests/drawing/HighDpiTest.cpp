@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table at a device pixel ratio above 1: the same table drawn with more
 // pixels, every figure bitmap magnified by whole pixels, no blended colours,
 // and every filling kept inside its outline.

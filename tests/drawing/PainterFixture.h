@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A painter over its own settings, figure bitmaps and game state, with the
 // default colours, that records every rectangle it reports as changed.

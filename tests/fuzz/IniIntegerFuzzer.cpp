@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ParseIniInteger on arbitrary text: a number it accepts reads back the same in
 // decimal and in hexadecimal, and anything it refuses gives the default.
 

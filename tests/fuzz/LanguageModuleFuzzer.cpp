@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A language module from arbitrary bytes: loading it either fails cleanly or
 // makes it the active module, whose texts the windows and messages then read,
 // every message of it included.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings file from arbitrary bytes: loading must give a sound record, and saving over
 // it must give back what was saved, change no line but our key lines, and a second save must
 // give the same file.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tryngo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the libFuzzer targets (clang, a build folder of their own) and runs each
 # for a fixed time over a scratch copy of its seed corpus, so the committed corpus
 # never grows by itself. A crash, a leak, a sanitizer report, a hang or a broken

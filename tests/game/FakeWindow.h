@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A window that records every request of the game play, in order, as text.
 // It answers the hit test with the real slot geometry and the confirmation

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Language modules that the loader's fuzz target (tests/fuzz) led to.
 
 #include <gtest/gtest.h>

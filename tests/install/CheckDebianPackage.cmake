@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tryngo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package from the build folder and checks its fields and files.
 # cmake -DBUILD_DIR=... -DOUT_DIR=... -DAPP_ID=... -DLIBDIR=... -DVERSION=... -P CheckDebianPackage.cmake
 cmake_minimum_required(VERSION 3.25)

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tryngo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build folder into a fresh prefix and checks what lands where.
 # cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DLIBDIR=... -DVERSION=... -P CheckInstallLayout.cmake
 cmake_minimum_required(VERSION 3.25)

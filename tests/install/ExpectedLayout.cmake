@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tryngo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The files an install holds, relative to its prefix; shared by the install and
 # package checks. Stated here on its own, not read from the install rules, so a
 # rule that goes missing or moves a file is caught.

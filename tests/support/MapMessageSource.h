@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A language module's catalogue in miniature: answers only the identifiers it
 // is given, and ActiveSource makes it answer every lookup for one scope.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Answers every message box from a script and remembers what was asked, so no
 // window test ever blocks on a box. An unscripted question is answered No.

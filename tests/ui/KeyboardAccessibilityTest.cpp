@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keyboard play and screen-reader access on the main window: the arrow keys
 // never land on an empty slot, Space and Enter judge exactly as clicks do, the
 // focus mark never touches a card pixel and shows only between a key and the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Switching the language from the options dialog while a game runs: every
 // window speaks Dutch at once, the dialog closes answering Cancel, and the game
 // and its clock go on.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as the player meets it: start-up state, dealing and painting,
 // clicks through real mouse events, the closing rule, minimize and restore, the
 // timer tick and the small-screen placement.

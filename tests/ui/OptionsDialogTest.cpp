@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The options dialog as the player meets it: what a showing begins with, when
 // a change reaches the settings record, which answer the dialog gives, the
 // language choice, and the designed window itself.
