@@ -28,6 +28,7 @@
 #include "MainUnit.h"
 #include "MessageCatalogue.h"
 #include "OptiesUnit.h"
+#include "ProgramWindows.h"
 #include "Prompts.h"
 #include "ScriptedPrompter.h"
 
@@ -111,17 +112,10 @@ protected:
         }
         // Start-up: the locale's module first, then the windows.
         ChooseStartupLanguage(exe, QLocale(U(GetParam().locale)));
-        main_ = std::make_unique<TMainForm>(dir_.filePath(QStringLiteral("Tryngo.ini")));
-        about_ = std::make_unique<TAboutBox>(main_.get());
-        opties_ = std::make_unique<TOptiesForm>(*main_, main_.get());
-        help_ = std::make_unique<THelpForm>(main_.get());
-        main_->SetDialogs(about_.get(), opties_.get(), help_.get());
+        windows_ = std::make_unique<ProgramWindows>(dir_.filePath(QStringLiteral("Tryngo.ini")));
     }
     void TearDown() override {
-        help_.reset();
-        opties_.reset();
-        about_.reset();
-        main_.reset();
+        windows_.reset();
         UnloadLanguageModule();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
@@ -136,10 +130,7 @@ protected:
     QTemporaryDir dir_;
     ScriptedPrompter prompter_;
     ScopedPrompter scoped_{prompter_};
-    std::unique_ptr<TMainForm> main_;
-    std::unique_ptr<TAboutBox> about_;
-    std::unique_ptr<TOptiesForm> opties_;
-    std::unique_ptr<THelpForm> help_;
+    std::unique_ptr<ProgramWindows> windows_;
 };
 
 }  // namespace
@@ -148,32 +139,33 @@ TEST_P(LanguageStartupTest, EveryWindowSpeaksTheLanguageOfTheLocale) {
     const Expectations& e = GetParam();
     EXPECT_EQ(MessageText(65315), U(e.languageName));
 
-    EXPECT_EQ(Child<QMenu>(main_.get(), "Spel1")->title(), U(e.gameMenu));
-    EXPECT_EQ(main_->findChild<QAction*>(QStringLiteral("Nieuwspel1"))->text(), U(e.newGame));
-    EXPECT_EQ(main_->findChild<QAction*>(QStringLiteral("Opties1"))->text(), U(e.options));
-    EXPECT_EQ(Child<QPushButton>(main_.get(), "Button1")->text(), U(e.addCards));
+    EXPECT_EQ(Child<QMenu>(windows_->main.get(), "Spel1")->title(), U(e.gameMenu));
+    EXPECT_EQ(windows_->main->findChild<QAction*>(QStringLiteral("Nieuwspel1"))->text(),
+              U(e.newGame));
+    EXPECT_EQ(windows_->main->findChild<QAction*>(QStringLiteral("Opties1"))->text(), U(e.options));
+    EXPECT_EQ(Child<QPushButton>(windows_->main.get(), "Button1")->text(), U(e.addCards));
 
-    EXPECT_EQ(opties_->windowTitle(), U(e.optionsTitle));
-    EXPECT_EQ(Child<QPushButton>(opties_.get(), "Button2")->text(), U(e.cancel));
-    EXPECT_EQ(Child<QPushButton>(opties_.get(), "Button8")->text(), U(e.restoreColors));
-    QToolButton* sets = Child<QToolButton>(opties_.get(), "Button11");
+    EXPECT_EQ(windows_->opties->windowTitle(), U(e.optionsTitle));
+    EXPECT_EQ(Child<QPushButton>(windows_->opties.get(), "Button2")->text(), U(e.cancel));
+    EXPECT_EQ(Child<QPushButton>(windows_->opties.get(), "Button8")->text(), U(e.restoreColors));
+    QToolButton* sets = Child<QToolButton>(windows_->opties.get(), "Button11");
     QMenu* menu = sets->findChild<QMenu*>(QStringLiteral("ColorSetMenu"));
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->actions().size(), 2);
     EXPECT_EQ(menu->actions()[1]->text(), U(e.safeColors));
-    EXPECT_EQ(Child<QCheckBox>(opties_.get(), "CheckBox2")->text(), U(e.giveHints));
+    EXPECT_EQ(Child<QCheckBox>(windows_->opties.get(), "CheckBox2")->text(), U(e.giveHints));
     // The designed three items, in this language.
-    EXPECT_EQ(opties_->findChildren<QRadioButton*>().size(), 3);
+    EXPECT_EQ(windows_->opties->findChildren<QRadioButton*>().size(), 3);
     for (int item = 0; item < 3; ++item)
-        EXPECT_EQ(Child<QRadioButton>(opties_.get(),
+        EXPECT_EQ(Child<QRadioButton>(windows_->opties.get(),
                                       QStringLiteral("RadioGroup1Item%1").arg(item).toLatin1())
                       ->text(),
                   U(e.languageItems[item]));
 
-    EXPECT_EQ(help_->windowTitle(), U(e.helpTitle));
-    EXPECT_EQ(help_->Button1->text(), U(e.close));
-    EXPECT_EQ(about_->windowTitle(), U(e.aboutTitle));
-    EXPECT_EQ(about_->Version->text(), U(e.version));
+    EXPECT_EQ(windows_->help->windowTitle(), U(e.helpTitle));
+    EXPECT_EQ(windows_->help->Button1->text(), U(e.close));
+    EXPECT_EQ(windows_->about->windowTitle(), U(e.aboutTitle));
+    EXPECT_EQ(windows_->about->Version->text(), U(e.version));
 }
 
 TEST_P(LanguageStartupTest, TheHelpTextIsTheModulesOwn) {
@@ -189,7 +181,7 @@ TEST_P(LanguageStartupTest, TheHelpTextIsTheModulesOwn) {
     EXPECT_TRUE(lines[3].bold);
 
     // The window shows it, and names the menus as they are captioned.
-    const QString shown = help_->RichEdit1->toPlainText();
+    const QString shown = windows_->help->RichEdit1->toPlainText();
     EXPECT_TRUE(shown.contains(U(e.firstHeading)));
     for (const char* caption : {e.gameMenu, e.newGame, e.options, e.addCards})
         EXPECT_TRUE(shown.contains(U(caption).remove(QLatin1Char('&')))) << caption;
@@ -198,23 +190,23 @@ TEST_P(LanguageStartupTest, TheHelpTextIsTheModulesOwn) {
 
 // Longer words must still fit the designed windows.
 TEST_P(LanguageStartupTest, CaptionsFitTheirControls) {
-    opties_->show();
-    about_->show();
+    windows_->opties->show();
+    windows_->about->show();
     const auto fits = [](const QWidget* widget, const QString& text, int room) {
         return widget->fontMetrics().size(Qt::TextShowMnemonic, text).width() <= room;
     };
-    for (const QPushButton* button : opties_->findChildren<QPushButton*>())
+    for (const QPushButton* button : windows_->opties->findChildren<QPushButton*>())
         EXPECT_TRUE(fits(button, button->text(), button->width() - 6))
             << button->text().toStdString();
-    for (const QGroupBox* group : opties_->findChildren<QGroupBox*>())
+    for (const QGroupBox* group : windows_->opties->findChildren<QGroupBox*>())
         EXPECT_TRUE(fits(group, group->title(), group->width())) << group->title().toStdString();
-    for (const QLabel* label : about_->Panel1->findChildren<QLabel*>())
-        EXPECT_LE(label->geometry().right(), about_->Panel1->contentsRect().right())
+    for (const QLabel* label : windows_->about->Panel1->findChildren<QLabel*>())
+        EXPECT_LE(label->geometry().right(), windows_->about->Panel1->contentsRect().right())
             << label->text().toStdString();
-    QPushButton* addCards = Child<QPushButton>(main_.get(), "Button1");
+    QPushButton* addCards = Child<QPushButton>(windows_->main.get(), "Button1");
     EXPECT_TRUE(fits(addCards, addCards->text(), addCards->width() - 6));
-    about_->hide();
-    opties_->hide();
+    windows_->about->hide();
+    windows_->opties->hide();
 }
 
 INSTANTIATE_TEST_SUITE_P(GermanAndFrench, LanguageStartupTest, ::testing::ValuesIn(kLanguages),

@@ -24,6 +24,7 @@
 #include "MainUnit.h"
 #include "MessageCatalogue.h"
 #include "OptiesUnit.h"
+#include "ProgramWindows.h"
 #include "Prompts.h"
 #include "Random.h"
 #include "ScriptedPrompter.h"
@@ -37,17 +38,10 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         Random::Shared().Pin(77);
-        main_ = std::make_unique<TMainForm>(dir_.filePath(QStringLiteral("Tryngo.ini")));
-        about_ = std::make_unique<TAboutBox>(main_.get());
-        opties_ = std::make_unique<TOptiesForm>(*main_, main_.get());
-        help_ = std::make_unique<THelpForm>(main_.get());
-        main_->SetDialogs(about_.get(), opties_.get(), help_.get());
+        windows_ = std::make_unique<ProgramWindows>(dir_.filePath(QStringLiteral("Tryngo.ini")));
     }
     void TearDown() override {
-        help_.reset();
-        opties_.reset();
-        about_.reset();
-        main_.reset();
+        windows_.reset();
         UnloadLanguageModule();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         Random::Shared().Unpin();
@@ -55,35 +49,33 @@ protected:
 
     // Runs the Options command and picks a language item once the dialog is up.
     void ChooseLanguageInOptions(int item) {
-        QTimer::singleShot(0, opties_.get(), [this, item] {
-            opties_->findChild<QRadioButton*>(QStringLiteral("RadioGroup1Item%1").arg(item))
+        QTimer::singleShot(0, windows_->opties.get(), [this, item] {
+            windows_->opties
+                ->findChild<QRadioButton*>(QStringLiteral("RadioGroup1Item%1").arg(item))
                 ->click();
             // A failed switch leaves the dialog open; close it as the player would.
-            if (opties_->isVisible()) opties_->reject();
+            if (windows_->opties->isVisible()) windows_->opties->reject();
         });
-        main_->findChild<QAction*>(QStringLiteral("Opties1"))->trigger();
+        windows_->main->findChild<QAction*>(QStringLiteral("Opties1"))->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
 
     QTemporaryDir dir_;
     ScriptedPrompter prompter_;
     ScopedPrompter scoped_{prompter_};
-    std::unique_ptr<TMainForm> main_;
-    std::unique_ptr<TAboutBox> about_;
-    std::unique_ptr<TOptiesForm> opties_;
-    std::unique_ptr<THelpForm> help_;
+    std::unique_ptr<ProgramWindows> windows_;
 };
 
 }  // namespace
 
 TEST_F(LanguageSwitchTest, SwitchToDutchDuringAGameChangesEveryWindowAndKeepsTheClock) {
-    main_->Settings().Hints = true;
-    main_->findChild<QAction*>(QStringLiteral("Nieuwspel1"))->trigger();
-    for (int tick = 0; tick < 60 && main_->StatusPanelText(3).isEmpty(); ++tick)
-        main_->Timer1Timer();
-    ASSERT_FALSE(main_->StatusPanelText(3).isEmpty()) << "a hint line to be emptied";
-    const QStringList table = main_->State().Table;
-    const auto playingTime = main_->State().PlayingTimeMs;
+    windows_->main->Settings().Hints = true;
+    windows_->main->findChild<QAction*>(QStringLiteral("Nieuwspel1"))->trigger();
+    for (int tick = 0; tick < 60 && windows_->main->StatusPanelText(3).isEmpty(); ++tick)
+        windows_->main->Timer1Timer();
+    ASSERT_FALSE(windows_->main->StatusPanelText(3).isEmpty()) << "a hint line to be emptied";
+    const QStringList table = windows_->main->State().Table;
+    const auto playingTime = windows_->main->State().PlayingTimeMs;
 
     ChooseLanguageInOptions(2);
 
@@ -91,34 +83,35 @@ TEST_F(LanguageSwitchTest, SwitchToDutchDuringAGameChangesEveryWindowAndKeepsThe
     EXPECT_EQ(prompter_.informations,
               QStringList{"Language is being changed, reopen options to save settings, then "
                           "restart Tryngo!"});
-    EXPECT_EQ(opties_->result(), QDialog::Rejected) << "a switch closes answering Cancel";
-    EXPECT_FALSE(opties_->isVisible());
-    EXPECT_EQ(main_->Settings().Language, 2);
+    EXPECT_EQ(windows_->opties->result(), QDialog::Rejected) << "a switch closes answering Cancel";
+    EXPECT_FALSE(windows_->opties->isVisible());
+    EXPECT_EQ(windows_->main->Settings().Language, 2);
 
     // Every window, shown or not, now reads Dutch.
-    EXPECT_EQ(main_->findChild<QMenu*>(QStringLiteral("Spel1"))->title(), "&Spel");
-    EXPECT_EQ(main_->findChild<QPushButton*>(QStringLiteral("Button1"))->text(), "&Bijleggen");
-    EXPECT_EQ(opties_->windowTitle(), "Tryngo! opties");
-    EXPECT_EQ(help_->windowTitle(), "Help over Tryngo!");
-    EXPECT_EQ(about_->windowTitle(), "Informatie over Tryngo!");
+    EXPECT_EQ(windows_->main->findChild<QMenu*>(QStringLiteral("Spel1"))->title(), "&Spel");
+    EXPECT_EQ(windows_->main->findChild<QPushButton*>(QStringLiteral("Button1"))->text(),
+              "&Bijleggen");
+    EXPECT_EQ(windows_->opties->windowTitle(), "Tryngo! opties");
+    EXPECT_EQ(windows_->help->windowTitle(), "Help over Tryngo!");
+    EXPECT_EQ(windows_->about->windowTitle(), "Informatie over Tryngo!");
     EXPECT_EQ(MessageText(65318), "Kaarten over: ");
 
     // The status bar is rewritten in Dutch; the old hint line is gone.
-    EXPECT_TRUE(main_->StatusPanelText(2).startsWith("Kaarten over: "));
-    EXPECT_EQ(main_->StatusPanelText(0), "Kwinks: 0");
-    EXPECT_TRUE(main_->StatusPanelText(3).isEmpty());
+    EXPECT_TRUE(windows_->main->StatusPanelText(2).startsWith("Kaarten over: "));
+    EXPECT_EQ(windows_->main->StatusPanelText(0), "Kwinks: 0");
+    EXPECT_TRUE(windows_->main->StatusPanelText(3).isEmpty());
 
     // The game goes on: same cards, and the clock runs on its own timer.
-    EXPECT_EQ(main_->State().Table, table);
-    EXPECT_TRUE(main_->GameTimerActive());
-    auto* timer = main_->findChild<QTimer*>(QStringLiteral("Timer1"));
+    EXPECT_EQ(windows_->main->State().Table, table);
+    EXPECT_TRUE(windows_->main->GameTimerActive());
+    auto* timer = windows_->main->findChild<QTimer*>(QStringLiteral("Timer1"));
     ASSERT_NE(timer, nullptr);
     QSignalSpy ticks(timer, &QTimer::timeout);
     ASSERT_TRUE(ticks.wait(10000)) << "the game timer ticks after the switch";
-    EXPECT_EQ(main_->State().PlayingTimeMs, playingTime + 1000 * ticks.count());
-    EXPECT_EQ(main_->StatusPanelText(4),
-              MessageText(65316) + FormatPlayingTime(main_->State().PlayingTimeMs));
-    EXPECT_TRUE(main_->StatusPanelText(4).startsWith("Speeltijd: "));
+    EXPECT_EQ(windows_->main->State().PlayingTimeMs, playingTime + 1000 * ticks.count());
+    EXPECT_EQ(windows_->main->StatusPanelText(4),
+              MessageText(65316) + FormatPlayingTime(windows_->main->State().PlayingTimeMs));
+    EXPECT_TRUE(windows_->main->StatusPanelText(4).startsWith("Speeltijd: "));
 }
 
 TEST_F(LanguageSwitchTest, AMissingModuleKeepsTheDialogOpenAndAutoLoadsNothing) {
@@ -126,12 +119,13 @@ TEST_F(LanguageSwitchTest, AMissingModuleKeepsTheDialogOpenAndAutoLoadsNothing) 
     ChooseLanguageInOptions(1);
     EXPECT_EQ(prompter_.informations, QStringList{MessageText(65314)});
     EXPECT_TRUE(ActiveLanguageModulePath().isEmpty());
-    EXPECT_EQ(main_->Settings().Language, 1);
-    EXPECT_EQ(main_->findChild<QPushButton*>(QStringLiteral("Button1"))->text(), "&Add cards");
+    EXPECT_EQ(windows_->main->Settings().Language, 1);
+    EXPECT_EQ(windows_->main->findChild<QPushButton*>(QStringLiteral("Button1"))->text(),
+              "&Add cards");
 
     prompter_.informations.clear();
     ChooseLanguageInOptions(0);
     EXPECT_EQ(prompter_.informations, QStringList{MessageText(65313)});
-    EXPECT_EQ(main_->Settings().Language, 0);
+    EXPECT_EQ(windows_->main->Settings().Language, 0);
     EXPECT_TRUE(ActiveLanguageModulePath().isEmpty());
 }
