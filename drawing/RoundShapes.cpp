@@ -20,9 +20,9 @@ struct CentreLine {
     double hx, hy;  // half width and height
 };
 
-CentreLine CentreLineOf(const RoundShapeSpec& spec) {
-    const QRect extent = RoundShapeExtent(spec);
-    const double half = spec.penWidth / 2.0;
+CentreLine CentreLineOf(const RoundShapeParams& params) {
+    const QRect extent = RoundShapeExtent(params);
+    const double half = params.penWidth / 2.0;
     const double left = extent.left() + half;
     const double right = extent.right() + 1 - half;
     const double top = extent.top() + half;
@@ -71,10 +71,10 @@ double EllipseDistance(double e0, double e1, double y0, double y1) {
 
 // Signed distance from a point (u, v), taken from the middle, to the centre
 // line: negative inside. Depends only on |u| and |v|, hence the symmetry.
-double SignedDistance(const RoundShapeSpec& spec, const CentreLine& line, double u, double v) {
+double SignedDistance(const RoundShapeParams& params, const CentreLine& line, double u, double v) {
     u = std::abs(u);
     v = std::abs(v);
-    if (spec.shape == RoundShape::Ellipse) {
+    if (params.shape == RoundShape::Ellipse) {
         double a = line.hx, b = line.hy;
         if (a < b) {
             std::swap(a, b);
@@ -83,7 +83,7 @@ double SignedDistance(const RoundShapeSpec& spec, const CentreLine& line, double
         const double distance = EllipseDistance(a, b, u, v);
         return (u / a) * (u / a) + (v / b) * (v / b) < 1 ? -distance : distance;
     }
-    const double radius = std::min({spec.cornerSize / 2.0, line.hx, line.hy});
+    const double radius = std::min({params.cornerSize / 2.0, line.hx, line.hy});
     const double qx = u - (line.hx - radius), qy = v - (line.hy - radius);
     const double outside = std::hypot(std::max(qx, 0.0), std::max(qy, 0.0));
     const double inside = std::min(std::max(qx, qy), 0.0);
@@ -92,18 +92,18 @@ double SignedDistance(const RoundShapeSpec& spec, const CentreLine& line, double
 
 }  // namespace
 
-QRect RoundShapeExtent(const RoundShapeSpec& spec) {
-    const int w = spec.penWidth;
-    const int x1 = spec.box.left(), x2 = spec.box.left() + spec.box.width();
-    const int y1 = spec.box.top(), y2 = spec.box.top() + spec.box.height();
+QRect RoundShapeExtent(const RoundShapeParams& params) {
+    const int w = params.penWidth;
+    const int x1 = params.box.left(), x2 = params.box.left() + params.box.width();
+    const int y1 = params.box.top(), y2 = params.box.top() + params.box.height();
     return QRect(QPoint(x1 - w / 2, y1 - w / 2),
                  QPoint(x2 + (w - 1) / 2 - 1, y2 + (w - 1) / 2 - 1));
 }
 
-RoundShapeMask RasterizeRoundShape(const RoundShapeSpec& spec, qreal ratio) {
-    const CentreLine line = CentreLineOf(spec);
-    const double halfPen = spec.penWidth / 2.0;
-    const QRect device = DeviceRect(RoundShapeExtent(spec), ratio);
+RoundShapeMask RasterizeRoundShape(const RoundShapeParams& params, qreal ratio) {
+    const CentreLine line = CentreLineOf(params);
+    const double halfPen = params.penWidth / 2.0;
+    const QRect device = DeviceRect(RoundShapeExtent(params), ratio);
     // Measured in device units from the middle, so that a pixel and its mirror
     // image get exactly the same distance.
     const double middleX = line.cx * ratio, middleY = line.cy * ratio;
@@ -114,7 +114,7 @@ RoundShapeMask RasterizeRoundShape(const RoundShapeSpec& spec, qreal ratio) {
         for (int x = device.left(); x <= device.right() + 1; ++x) {
             std::optional<RoundShapeMask::Part> part;
             if (x <= device.right()) {
-                const double d = SignedDistance(spec, line, (x + 0.5 - middleX) / ratio, v);
+                const double d = SignedDistance(params, line, (x + 0.5 - middleX) / ratio, v);
                 if (std::abs(d) <= halfPen)
                     part = RoundShapeMask::Part::Outline;
                 else if (d < 0)
@@ -145,14 +145,14 @@ void PaintRoundShape(QImage& target, const RoundShapeMask& mask, QRgb pen,
     }
 }
 
-const RoundShapeMask& RoundShapeCache::Mask(const RoundShapeSpec& spec, qreal ratio) {
+const RoundShapeMask& RoundShapeCache::Mask(const RoundShapeParams& params, qreal ratio) {
     if (ratio != ratio_) {
         masks_.clear();
         ratio_ = ratio;
     }
-    auto found = masks_.find(spec.Key());
+    auto found = masks_.find(params.Key());
     if (found == masks_.end())
-        found = masks_.emplace(spec.Key(), RasterizeRoundShape(spec, ratio)).first;
+        found = masks_.emplace(params.Key(), RasterizeRoundShape(params, ratio)).first;
     return found->second;
 }
 

@@ -23,7 +23,7 @@ enum class RoundShape { Ellipse, RoundedRect };
 // (x1, y1) to (x2, y2), column x2 and row y2 outside, with the outline running
 // through the pixels x1 and x2 - 1 (and y1, y2 - 1). A rounded rectangle's
 // corners are rounded by a cornerSize x cornerSize ellipse.
-struct RoundShapeSpec {
+struct RoundShapeParams {
     RoundShape shape = RoundShape::Ellipse;
     QRect box;  // (x1, y1) to (x2, y2) as QRect(x1, y1, x2 - x1, y2 - y1)
     int penWidth = 1;
@@ -46,9 +46,9 @@ struct RoundShapeMask {
 };
 
 // The logical pixels a shape covers, its outline's outer edge included.
-QRect RoundShapeExtent(const RoundShapeSpec& spec);
+QRect RoundShapeExtent(const RoundShapeParams& params);
 
-RoundShapeMask RasterizeRoundShape(const RoundShapeSpec& spec, qreal ratio);
+RoundShapeMask RasterizeRoundShape(const RoundShapeParams& params, qreal ratio);
 
 // Paints the outline in pen and, when given, the inside in brush into an RGB32
 // picture; the mask's coordinates are the picture's device pixels.
@@ -59,11 +59,11 @@ void PaintRoundShape(QImage& target, const RoundShapeMask& mask, QRgb pen,
 // same few shapes over and over.
 class RoundShapeCache {
 public:
-    const RoundShapeMask& Mask(const RoundShapeSpec& spec, qreal ratio);
+    const RoundShapeMask& Mask(const RoundShapeParams& params, qreal ratio);
 
 private:
     qreal ratio_ = 0;
-    std::map<decltype(RoundShapeSpec{}.Key()), RoundShapeMask> masks_;
+    std::map<decltype(RoundShapeParams{}.Key()), RoundShapeMask> masks_;
 };
 
 }  // namespace tryngo

@@ -69,10 +69,11 @@ QPen WidePen(ColorValue color, int width) {
 // Frame and card outline in slot-bitmap coordinates; PaintSlot and
 // PaintSelectionFrame share them so that a drawn or erased frame lands on
 // exactly the pixels of a freshly painted slot.
-const RoundShapeSpec kFrame{RoundShape::RoundedRect, QRect(3, 3, 107, 147), kFramePen, kCornerSize};
-const RoundShapeSpec kCardFace{RoundShape::RoundedRect,
-                               QRect(kMargin, kMargin, kCardWidth, kCardHeight), kCardPen,
-                               kCornerSize};
+const RoundShapeParams kFrame{RoundShape::RoundedRect, QRect(3, 3, 107, 147), kFramePen,
+                              kCornerSize};
+const RoundShapeParams kCardFace{RoundShape::RoundedRect,
+                                 QRect(kMargin, kMargin, kCardWidth, kCardHeight), kCardPen,
+                                 kCornerSize};
 
 void DrawFrame(QImage& image, RoundShapeCache& shapes, ColorValue color) {
     PaintRoundShape(image, shapes.Mask(kFrame, image.devicePixelRatio()), Rgb(color), std::nullopt);
@@ -244,8 +245,8 @@ void TablePainter::PaintCard(QImage& image, int slot) const {
             painter.drawRect(Box(kFigureLeft, y, kFigureLeft + kFigureWidth, y + kFigureHeight));
     } else if (shape == u'2') {
         for (int i = 0, y = kFirstFigureTop[amount]; i < amount; ++i, y += kFigureStep) {
-            const RoundShapeSpec oval{RoundShape::Ellipse,
-                                      QRect(kFigureLeft, y, kFigureWidth, kFigureHeight), kCardPen};
+            const RoundShapeParams oval{
+                RoundShape::Ellipse, QRect(kFigureLeft, y, kFigureWidth, kFigureHeight), kCardPen};
             PaintRoundShape(image, shapes_.Mask(oval, ratio), Rgb(figureColor),
                             Rgb(settings_.CardColor));
         }
