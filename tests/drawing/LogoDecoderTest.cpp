@@ -133,7 +133,8 @@ TEST(LogoDecoder, SurvivesEverySingleByteDamageToTheLogo) {
 }
 
 TEST(LogoDecoder, AcceptsOtherEncodersUpToTheSizeLimit) {
-    if (!HasJpegWriter()) GTEST_SKIP() << "Qt's JPEG plug-in is not installed";
+    // Qt's JPEG plug-in comes with libqt6gui6, so it is always there to encode with.
+    ASSERT_TRUE(HasJpegWriter()) << "Qt's JPEG plug-in is not installed";
 
     QImage wide(kMaxJpegSide, 16, QImage::Format_RGB32);
     wide.fill(QColor(0, 128, 0));

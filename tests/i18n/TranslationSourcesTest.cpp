@@ -268,9 +268,6 @@ TEST_F(TranslationSources, HelpTextsNameTheCaptions) {
 }
 
 TEST_F(TranslationSources, ModulesHoldExactlyTheTextsTheWindowsTranslate) {
-#ifndef TRYNGO_WINDOW_TEXTS_TS
-    GTEST_SKIP() << "no window sources";
-#else
     const TsFile windows = ReadTs(QStringLiteral(TRYNGO_WINDOW_TEXTS_TS));
     ASSERT_TRUE(windows.error.isEmpty()) << windows.error.toStdString();
     ASSERT_FALSE(windows.translations.empty());
@@ -284,5 +281,4 @@ TEST_F(TranslationSources, ModulesHoldExactlyTheTextsTheWindowsTranslate) {
             << "no window asks for: " << key.first.toStdString() << " / "
             << key.second.toStdString();
     }
-#endif
 }
