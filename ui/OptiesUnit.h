@@ -12,7 +12,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QString>
+#include <cstdint>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "OptionsHost.h"
 #include "SettingsRecord.h"
@@ -121,6 +124,9 @@ private:
     void FitCaptions();
     bool CaptionsFit() const;
     void ArrangeRadioItems();
+    // Ties every control to its setting (SettingsTable.h): FormShow,
+    // ShowColorSwatches and ApplyOptions go through these.
+    void BindControls();
     void ShowColorSwatches();
     void ApplyOptions();
     // OK when a colour was changed in this showing, Cancel otherwise.
@@ -133,6 +139,15 @@ private:
     OptionsHost& host_;
     tryngo::ColorPicker* picker_ = nullptr;
     bool placed_ = false;
+
+    struct Binding {
+        const char* key;
+        // Shows a value of the field.
+        std::function<void(std::int32_t)> show;
+        // The value the control holds; nothing keeps the record's.
+        std::function<std::optional<std::int32_t>()> value;
+    };
+    std::vector<Binding> bindings_;
 
     bool ColorsChanged = false;
     bool SuppressLanguageClick = false;

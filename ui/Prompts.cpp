@@ -23,17 +23,17 @@ QString ApplicationTitle() { return QString::fromLatin1(kApplicationTitle); }
 void MessageBoxPrompter::Information(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::NoButton,
                     QApplication::activeWindow());
-    QPushButton* ok = box.addButton(MessageText(65364), QMessageBox::AcceptRole);
+    QPushButton* ok = box.addButton(MessageText(kMsgOk), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
 }
 
 bool MessageBoxPrompter::Confirm(const QString& text) {
-    QMessageBox box(QMessageBox::Question, MessageText(65361), text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
-    QPushButton* yes = box.addButton(MessageText(65362), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(MessageText(65363), QMessageBox::NoRole);
+    QMessageBox box(QMessageBox::Question, MessageText(kMsgConfirmTitle), text,
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    QPushButton* yes = box.addButton(MessageText(kMsgYes), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(MessageText(kMsgNo), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     // Escape and the close button both count as No.
     box.setEscapeButton(no);
@@ -44,7 +44,7 @@ bool MessageBoxPrompter::Confirm(const QString& text) {
 void MessageBoxPrompter::Error(const QString& text) {
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::NoButton,
                     QApplication::activeWindow());
-    QPushButton* ok = box.addButton(MessageText(65364), QMessageBox::AcceptRole);
+    QPushButton* ok = box.addButton(MessageText(kMsgOk), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();

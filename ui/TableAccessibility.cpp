@@ -16,13 +16,9 @@
 #include <iterator>
 
 #include "TableKeyboard.h"
-#include "TablePainter.h"
 
 namespace tryngo {
 namespace {
-
-constexpr int kCardWidth = 100;
-constexpr int kCardHeight = 140;
 
 // Every text passed here is marked with QT_TRANSLATE_NOOP in this context, so
 // lupdate finds it wherever it is written.
@@ -81,12 +77,6 @@ constexpr const char* kPanelNames[] = {
     QT_TRANSLATE_NOOP("TableAccessibility", "Hint"),
     QT_TRANSLATE_NOOP("TableAccessibility", "Playing time"),
 };
-
-int Digit(const CardCode& code, int position) {
-    if (code.size() <= position) return 0;
-    const int digit = code.at(position).unicode() - u'0';
-    return digit >= 1 && digit <= 3 ? digit : 0;
-}
 
 // Which widget is whose table, and which label is which panel. The interfaces
 // look their table up here at every call, so that one outliving its table
@@ -163,8 +153,8 @@ public:
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
-        const QPoint origin = table_.Table().mapToGlobal(TablePainter::SlotOrigin(slot_));
-        return QRect(origin, QSize(kCardWidth, kCardHeight));
+        const QRect card = table_.Layout().CardRect(slot_);
+        return QRect(table_.Table().mapToGlobal(card.topLeft()), card.size());
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override {
@@ -273,10 +263,10 @@ QString ColorName(ColorValue value, int colorNumber) {
 }
 
 QString CardDescription(const CardCode& code, const SettingsRecord& settings) {
-    const int colour = Digit(code, 0);
-    const int amount = Digit(code, 1);
-    const int filling = Digit(code, 2);
-    const int shape = Digit(code, 3);
+    const int colour = CodeDigit(code, 0);
+    const int amount = CodeDigit(code, 1);
+    const int filling = CodeDigit(code, 2);
+    const int shape = CodeDigit(code, 3);
     if (!colour || !amount || !filling || !shape) return code;
     return Translate(QT_TRANSLATE_NOOP("TableAccessibility", "%1, %2, %3"))
         .arg(Translate(kFigures[shape - 1][amount - 1]),
@@ -310,7 +300,8 @@ TableAccessibility::TableAccessibility(TableKeyboard& keyboard, const GameState&
     InstallFactoryOnce();
     Tables().insert(&table_, this);
     table_.installEventFilter(this);
-    connect(&keyboard, &TableKeyboard::Changed, this, &TableAccessibility::TableChanged);
+    // The keyboard tells of every change of the table's cards, selection and focus.
+    connect(&keyboard, &TableKeyboard::Changed, this, &TableAccessibility::Refresh);
     Refresh();
 }
 
@@ -396,15 +387,9 @@ int TableAccessibility::SlotOfItem(const QAccessibleInterface* item) const {
     return 0;
 }
 
-int TableAccessibility::SlotAt(QPoint p) const {
-    for (int slot = 1; slot <= Cards(); ++slot) {
-        const QPoint o = TablePainter::SlotOrigin(slot);
-        if (o.x() < p.x() && p.x() < o.x() + kCardWidth && o.y() < p.y() &&
-            p.y() < o.y() + kCardHeight)
-            return slot;
-    }
-    return 0;
-}
+const TableLayout& TableAccessibility::Layout() const { return keyboard_.Layout(); }
+
+int TableAccessibility::SlotAt(QPoint p) const { return Layout().SlotAt(p, Cards()); }
 
 void TableAccessibility::Toggle(int slot) {
     // A screen reader asks from inside its own call; the game may open a
@@ -429,21 +414,6 @@ bool TableAccessibility::eventFilter(QObject* watched, QEvent* event) {
         Refresh();
     }
     return false;
-}
-
-void TableAccessibility::TableChanged() {
-    Refresh();
-    // The game repaints a slot before it records the slot's new selection, so
-    // the state is looked at once more when the handler at work has returned.
-    if (refreshPending_) return;
-    refreshPending_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            refreshPending_ = false;
-            Refresh();
-        },
-        Qt::QueuedConnection);
 }
 
 void TableAccessibility::Refresh() {

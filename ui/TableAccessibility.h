@@ -19,6 +19,7 @@
 #include "Cards.h"
 #include "GameState.h"
 #include "SettingsRecord.h"
+#include "TableLayout.h"
 
 class QLabel;
 class QWidget;
@@ -74,6 +75,7 @@ public:
     QAccessibleInterface* Item(int slot);
     // The slot of one of this table's items, 0 for any other interface.
     int SlotOfItem(const QAccessibleInterface* item) const;
+    const TableLayout& Layout() const;
     int SlotAt(QPoint tablePoint) const;
     void Toggle(int slot);
 
@@ -81,7 +83,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void TableChanged();
     static bool Listening();
     static void Announce(QAccessibleEvent& event);
 
@@ -91,7 +92,7 @@ private:
         bool focused = false;
         QString name;
     };
-    static constexpr int kSlots = 15;
+    static constexpr int kSlots = kSlotCount;
 
     QWidget& table_;
     TableKeyboard& keyboard_;
@@ -100,7 +101,6 @@ private:
     std::function<void(int)> toggle_;
     std::array<Told, kSlots + 1> told_{};
     std::array<QAccessible::Id, kSlots + 1> items_{};
-    bool refreshPending_ = false;
 };
 
 }  // namespace tryngo
