@@ -399,8 +399,8 @@ void TableAccessibility::Toggle(int slot) {
         this,
         [self, slot] {
             if (!self || !self->Holds(slot) || !self->toggle_) return;
+            // The game tells of the change, and the keyboard passes it on.
             self->toggle_(slot);
-            if (self) self->Refresh();
         },
         Qt::QueuedConnection);
 }

@@ -6,8 +6,9 @@
 // Screen-reader access to the table and the status bar. Each slot that holds a
 // card is an item of the table (a list) named after its card in the language in
 // force, with its selection and keyboard focus as states; the status panels get
-// names that say what they count. Changes reach screen readers as accessibility
-// events. Texts are in the translation context "TableAccessibility".
+// names that say what they count. The keyboard's Changed tells of every change
+// of the game's table and of the focus; the differences reach screen readers as
+// accessibility events. Texts are in the translation context "TableAccessibility".
 
 #include <QAccessible>
 #include <QList>
