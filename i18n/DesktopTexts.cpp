@@ -30,8 +30,8 @@ constexpr char kContext[] = "DesktopEntry";
 constexpr char kLanguagesItem[] = "Languages: %1";
 
 struct Language {
-    QString code;                      // "de"
-    QMap<QString, QString> texts;      // English text -> translation
+    QString code;                  // "de"
+    QMap<QString, QString> texts;  // English text -> translation
 };
 
 [[noreturn]] void Fail(const QString& why) {
@@ -120,8 +120,7 @@ QString Desktop(const QString& templateText, const QList<Language>& languages) {
 
 QString Metainfo(const QString& templateText, const QList<Language>& languages,
                  const QString& languageNames) {
-    static const QRegularExpression element(
-        QStringLiteral("^(\\s*)<(summary|p|li)>(.*)</\\2>$"));
+    static const QRegularExpression element(QStringLiteral("^(\\s*)<(summary|p|li)>(.*)</\\2>$"));
     static const QRegularExpression keyword(QStringLiteral("^(\\s*)<keyword>(.*)</keyword>$"));
     QStringList out;
     QStringList englishKeywords;

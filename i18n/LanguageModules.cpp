@@ -261,7 +261,8 @@ void ChooseStartupLanguage(const QString& exePath, const QLocale& locale) {
 LanguageSwitch ApplyLanguageSetting(std::int32_t language, const QString& exePath) {
     if (language == 0) return LanguageSwitch::NotAsked;
     if (const QString added = AddedLanguageOf(language); !added.isEmpty())
-        return LoadAddedLanguage(added, exePath) ? LanguageSwitch::Switched : LanguageSwitch::Failed;
+        return LoadAddedLanguage(added, exePath) ? LanguageSwitch::Switched
+                                                 : LanguageSwitch::Failed;
     const PrimaryLanguage wanted =
         language == 2 ? PrimaryLanguage::Dutch : PrimaryLanguage::English;
     return LoadLanguage(wanted, exePath) ? LanguageSwitch::Switched : LanguageSwitch::Failed;
@@ -269,7 +270,8 @@ LanguageSwitch ApplyLanguageSetting(std::int32_t language, const QString& exePat
 
 LanguageSwitch SwitchLanguageNow(int index, const QString& exePath) {
     if (const QString added = AddedLanguageOf(index); !added.isEmpty())
-        return LoadAddedLanguage(added, exePath) ? LanguageSwitch::Switched : LanguageSwitch::Failed;
+        return LoadAddedLanguage(added, exePath) ? LanguageSwitch::Switched
+                                                 : LanguageSwitch::Failed;
     if (index != 1 && index != 2) return LanguageSwitch::NotAsked;
     const PrimaryLanguage wanted = index == 2 ? PrimaryLanguage::Dutch : PrimaryLanguage::English;
     return LoadLanguage(wanted, exePath) ? LanguageSwitch::Switched : LanguageSwitch::Failed;

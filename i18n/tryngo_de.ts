@@ -511,7 +511,7 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     <message>
         <source>Could not change to the appriopriate language, using English...</source>
         <extracomment>Start-up: the language chosen in the options has no module, the language in force stays. English and Dutch keep the text as it is, spelling included.</extracomment>
-        <translation>Die gewählte Sprache ist nicht verfügbar, die bisherige bleibt eingestellt…</translation>
+        <translation>Die gewählte Sprache ist nicht verfügbar, die bisherige bleibt eingestellt.</translation>
     </message>
 </context>
 <context>

@@ -511,7 +511,7 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
     <message>
         <source>Could not change to the appriopriate language, using English...</source>
         <extracomment>Start-up: the language chosen in the options has no module, the language in force stays. English and Dutch keep the text as it is, spelling included.</extracomment>
-        <translation>La langue choisie n’est pas disponible ; la langue actuelle est conservée…</translation>
+        <translation>La langue choisie n’est pas disponible ; la langue actuelle est conservée.</translation>
     </message>
 </context>
 <context>

@@ -12,8 +12,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
-#include <QProxyStyle>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
@@ -297,7 +297,7 @@ void TOptiesForm::BuildWindow() {
         if (checked) RadioGroup1Click();
     });
 
-    QList<QWidget*> chain = {Button1, Button2,   Button3,   Button4, Button5,   Button6,
+    QList<QWidget*> chain = {Button1, Button2,   Button3,   Button4,  Button5,   Button6,
                              Button7, Button8,   Button11,  Button10, CheckBox1, CheckBox3,
                              Button9, CheckBox2, ComboBox1, CheckBox4};
     for (QRadioButton* radio : RadioItems) chain.append(radio);

@@ -244,9 +244,12 @@ TEST_F(LanguageModules, LanguageSettingAsksForItsModule) {
         LanguageSwitch result;
         const char* module;
     } cases[] = {
-        {2, LanguageSwitch::Switched, "NL"},  {1, LanguageSwitch::Switched, "EN"},
-        {3, LanguageSwitch::Switched, "DE"},  {4, LanguageSwitch::Switched, "FR"},
-        {5, LanguageSwitch::Switched, "EN"},  {-1, LanguageSwitch::Switched, "EN"},
+        {2, LanguageSwitch::Switched, "NL"},
+        {1, LanguageSwitch::Switched, "EN"},
+        {3, LanguageSwitch::Switched, "DE"},
+        {4, LanguageSwitch::Switched, "FR"},
+        {5, LanguageSwitch::Switched, "EN"},
+        {-1, LanguageSwitch::Switched, "EN"},
         {-2147483647 - 1, LanguageSwitch::Switched, "EN"},
         {0, LanguageSwitch::NotAsked, ""},
     };
@@ -259,8 +262,7 @@ TEST_F(LanguageModules, LanguageSettingAsksForItsModule) {
     // The options dialog's choice: the same values, but nothing for an unknown one.
     for (const auto& c : cases) {
         const bool known = c.language >= 0 && c.language <= 4;
-        EXPECT_EQ(SwitchLanguageNow(c.language, Exe()),
-                  known ? c.result : LanguageSwitch::NotAsked)
+        EXPECT_EQ(SwitchLanguageNow(c.language, Exe()), known ? c.result : LanguageSwitch::NotAsked)
             << c.language;
         EXPECT_EQ(ActiveLanguageModulePath(),
                   known && *c.module ? Module(QLatin1String(c.module)) : "")
@@ -277,8 +279,7 @@ TEST_F(LanguageModules, LanguageSettingAsksForItsModule) {
 // The options name each added language as its own module does.
 TEST_F(LanguageModules, AddedLanguagesGoByTheNameTheirModulesGive) {
     for (const QString& code : AddedLanguages()) {
-        const QString module =
-            QStringLiteral(TRYNGO_DUTCH_MODULE).chopped(2) + code.toUpper();
+        const QString module = QStringLiteral(TRYNGO_DUTCH_MODULE).chopped(2) + code.toUpper();
         ASSERT_EQ(LoadLanguageModule(module), ModuleLoad::Loaded) << module.toStdString();
         EXPECT_EQ(OwnLanguageName(code), MessageText(65315)) << code.toStdString();
     }

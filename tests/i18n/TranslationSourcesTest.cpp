@@ -387,11 +387,11 @@ TEST_F(TranslationSources, DesktopEntryAndMetainfoCarryEveryLanguage) {
         const auto entry = [&](const char* source) { return Text(ts, "DesktopEntry", source); };
         EXPECT_TRUE(lines.contains("GenericName[" + code + "]=" + entry("Card Game")));
         EXPECT_TRUE(lines.contains(
-            "Comment[" + code + "]=" +
-            entry("Find three cards that agree or differ in every attribute")));
+            "Comment[" + code +
+            "]=" + entry("Find three cards that agree or differ in every attribute")));
         const QString keywords = entry("cards, KWINK, pattern, puzzle");
-        EXPECT_TRUE(lines.contains("Keywords[" + code + "]=" +
-                                   keywords.split(QStringLiteral(", ")).join(';') + ';'));
+        EXPECT_TRUE(lines.contains("Keywords[" + code +
+                                   "]=" + keywords.split(QStringLiteral(", ")).join(';') + ';'));
 
         const QString lang = "xml:lang=\"" + code + "\"";
         EXPECT_TRUE(metainfo.contains(

@@ -31,10 +31,10 @@ using namespace tryngo;
 namespace {
 
 struct Choice {
-    int item;              // the radio item, and the Language value it stores
-    const char* caption;   // in the English options
-    const char* locale;    // of the next run
-    const char* nextRun;   // what the next run shows: name, Game menu, hint prefix
+    int item;             // the radio item, and the Language value it stores
+    const char* caption;  // in the English options
+    const char* locale;   // of the next run
+    const char* nextRun;  // what the next run shows: name, Game menu, hint prefix
 };
 
 const Choice kChoices[] = {

@@ -149,8 +149,8 @@ QStringList StatusBarDuringPlay(TMainForm& main) {
 QStringList MessageTexts() {
     QStringList texts;
     for (MessageId id = 65296; id <= 65364; ++id) texts << MessageText(id);
-    for (const char* fixed : {kKwinksPrefix, kHintPrefix, kHintSeparator, kKwinkFound,
-                              kLanguageFailed})
+    for (const char* fixed :
+         {kKwinksPrefix, kHintPrefix, kHintSeparator, kKwinkFound, kLanguageFailed})
         texts << FixedText(fixed);
     texts << QCoreApplication::translate("GameRecorder", "New best time: %1!")
           << QCoreApplication::translate(
@@ -166,9 +166,9 @@ QStringList MessageTexts() {
 QStringList EverythingShown(ProgramWindows& windows) {
     TStatistiekForm statistics(windows.main->Records(), windows.main.get());
     QStringList texts = StatusBarDuringPlay(*windows.main);
-    for (QWidget* window : std::initializer_list<QWidget*>{
-             windows.main.get(), windows.opties.get(), windows.help.get(), windows.about.get(),
-             &statistics})
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{windows.main.get(), windows.opties.get(),
+                                         windows.help.get(), windows.about.get(), &statistics})
         texts << ShownTexts(window);
     return texts << MessageTexts();
 }
@@ -177,7 +177,8 @@ QSet<QString> Words(const QStringList& texts) {
     static const QRegularExpression word(QStringLiteral("[\\p{L}]{2,}"));
     QSet<QString> words;
     for (const QString& text : texts)
-        for (auto it = word.globalMatch(text); it.hasNext();) words.insert(it.next().captured().toLower());
+        for (auto it = word.globalMatch(text); it.hasNext();)
+            words.insert(it.next().captured().toLower());
     return words;
 }
 

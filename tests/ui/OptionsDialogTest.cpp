@@ -765,7 +765,9 @@ TEST_F(OptionsDialogTest, WindowAsDesigned) {
         EXPECT_LE(place.bottom(), 64);
         const QRect row = LanguageItem(item % 3)->geometry();
         EXPECT_EQ(place.top(), row.top()) << "three rows";
-        if (item >= 3) EXPECT_GT(place.left(), LanguageItem(2)->geometry().right());
+        if (item >= 3) {
+            EXPECT_GT(place.left(), LanguageItem(2)->geometry().right());
+        }
     }
     EXPECT_EQ(LanguageItem(3)->geometry().left(), LanguageItem(4)->geometry().left());
     EXPECT_EQ(SelectedLanguage(), 0) << "Auto as designed";
@@ -773,12 +775,13 @@ TEST_F(OptionsDialogTest, WindowAsDesigned) {
 
 TEST_F(OptionsDialogTest, TabOrderFollowsTheDesign) {
     Show();
-    const char* const expected[] = {
-        "Button1",   "Button2",          "Button3",          "Button4",         "Button5",
-        "Button6",   "Button7",          "Button8",          "Button11",        "Button10",
-        "CheckBox1", "CheckBox3",        "Button9",          "CheckBox2",       "ComboBox1",
-        "CheckBox4", "RadioGroup1Item0", "RadioGroup1Item1", "RadioGroup1Item2",
-        "RadioGroup1Item3", "RadioGroup1Item4"};
+    const char* const expected[] = {"Button1",          "Button2",          "Button3",
+                                    "Button4",          "Button5",          "Button6",
+                                    "Button7",          "Button8",          "Button11",
+                                    "Button10",         "CheckBox1",        "CheckBox3",
+                                    "Button9",          "CheckBox2",        "ComboBox1",
+                                    "CheckBox4",        "RadioGroup1Item0", "RadioGroup1Item1",
+                                    "RadioGroup1Item2", "RadioGroup1Item3", "RadioGroup1Item4"};
     QStringList chain;
     QWidget* widget = Button("Button1");
     do {
