@@ -85,7 +85,8 @@ const Expectations kLanguages[] = {
      "Das Spiel:",
      "Informationen \u00fcber Tryngo!",
      "Version",
-     "tryngo zq version ok kwink kwinks english nederlands deutsch fran\u00e7ais normal oval"},
+     "tryngo zq nr version ok kwink kwinks english nederlands deutsch fran\u00e7ais normal oval "
+     "in computer"},
     {"fr_FR",
      "Fran\u00e7ais",
      "&Partie",
@@ -104,7 +105,9 @@ const Expectations kLanguages[] = {
      "Le jeu\u00a0:",
      "\u00c0 propos de Tryngo!",
      "Version",
-     "tryngo zq version ok kwink kwinks english nederlands deutsch fran\u00e7ais normal oval"},
+     "tryngo zq nr version ok kwink kwinks english nederlands deutsch fran\u00e7ais normal oval "
+     "but date double figure figures long message messages options possible rectangle table "
+     "total"},
 };
 
 QString U(const char* text) { return QString::fromUtf8(text); }
@@ -266,7 +269,8 @@ TEST_P(LanguageStartupTest, TheHelpTextIsTheModulesOwn) {
 
     // The window shows it, and names the menus as they are captioned.
     const QString shown = windows_->help->RichEdit1->toPlainText();
-    EXPECT_TRUE(shown.contains(U(e.firstHeading)));
+    // The view gives a no-break space back as a plain one.
+    EXPECT_TRUE(shown.contains(U(e.firstHeading).replace(QChar(0x00A0), QLatin1Char(' '))));
     for (const char* caption : {e.gameMenu, e.newGame, e.options, e.addCards})
         EXPECT_TRUE(shown.contains(U(caption).remove(QLatin1Char('&')))) << caption;
     EXPECT_FALSE(shown.contains(QLatin1String("<b>")));

@@ -171,7 +171,7 @@ protected:
         return swatch ? swatch->Color() : 0xFFFFFFFFu;
     }
     int SelectedLanguage() const {
-        for (int item = 0; item < 3; ++item)
+        for (int item = 0; LanguageItem(item); ++item)
             if (LanguageItem(item)->isChecked()) return item;
         return -1;
     }
@@ -843,7 +843,7 @@ TEST_F(OptionsDialogTest, EveryCaptionFitsItsControlWithoutNarrowing) {
                 << widget->font().stretch();
             EXPECT_LE(CaptionWidth(widget), CaptionRoom(widget)) << Caption(widget).toStdString();
         }
-        EXPECT_EQ(captions, 22) << "every button, check box, group, radio item and the label";
+        EXPECT_EQ(captions, 24) << "every button, check box, group, radio item and the label";
         // The hint-speed items in the list's text field, which draws them a
         // pixel in from either side.
         QComboBox* speeds = Speeds();

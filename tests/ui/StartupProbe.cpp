@@ -39,6 +39,8 @@ int main(int argc, char* argv[]) {
     tryngo::ChooseStartupLanguage();
     {
         TMainForm main(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());
+        // What the event loop would deliver first: the windows re-read their texts.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         const QMenu* game = main.findChild<QMenu*>(QStringLiteral("Spel1"));
         std::printf("%s|%s|%s\n", qUtf8Printable(tryngo::MessageText(65315)),
                     qUtf8Printable(game ? game->title() : QString()),
