@@ -22,23 +22,17 @@ int FigureCount(const CardCode& code) { return Digit(code, 2); }
 
 BrushStyle FillStyle(const CardCode& code) {
     switch (code.at(2).unicode()) {
-        case u'2':
-            return BrushStyle::Solid;
-        case u'3':
-            return BrushStyle::DiagCross;
-        default:
-            return BrushStyle::Clear;
+        case u'2': return BrushStyle::Solid;
+        case u'3': return BrushStyle::DiagCross;
+        default: return BrushStyle::Clear;
     }
 }
 
 QString FillingName(const CardCode& code) {
     switch (code.at(2).unicode()) {
-        case u'2':
-            return MessageText(65326);
-        case u'3':
-            return MessageText(65327);
-        default:
-            return MessageText(65325);
+        case u'2': return MessageText(65326);
+        case u'3': return MessageText(65327);
+        default: return MessageText(65325);
     }
 }
 

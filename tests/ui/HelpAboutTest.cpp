@@ -322,8 +322,8 @@ TEST(HelpForm, EveryLineFitsTheViewWithoutWrapping) {
     EXPECT_EQ(HelpTextFontFamily(), QStringLiteral("Liberation Sans Narrow"));
     int widest = 0;
     int room = 0;
-    for (const char* module :
-         {TRYNGO_ENGLISH_MODULE, TRYNGO_DUTCH_MODULE, TRYNGO_GERMAN_MODULE, TRYNGO_FRENCH_MODULE}) {
+    for (const char* module : {TRYNGO_ENGLISH_MODULE, TRYNGO_DUTCH_MODULE,
+                               TRYNGO_GERMAN_MODULE, TRYNGO_FRENCH_MODULE}) {
         SCOPED_TRACE(module);
         ActiveModule active(module);
         THelpForm form(nullptr);
