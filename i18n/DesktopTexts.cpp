@@ -18,8 +18,9 @@
 #include <QSaveFile>
 #include <QStringList>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cstdio>
-#include <optional>
+#include <cstdlib>
 
 #include "LanguageModules.h"
 
