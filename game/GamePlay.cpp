@@ -106,7 +106,7 @@ void GamePlay::ToggleSlot(int slot) {
 
 void GamePlay::FoundPath(int a, int b, int c) {
     state_.Selection.clear();
-    if (!settings_.Quiet) window_.ShowInformation(QString::fromLatin1(kKwinkFound));
+    if (!settings_.Quiet) window_.ShowInformation(FixedText(kKwinkFound));
     if (state_.Table.size() <= 12 && !state_.Deck.isEmpty()) {
         // The deck holds a multiple of three, so three cards are there.
         for (int slot : {a, b, c}) state_.Table[slot - 1] = state_.Deck.takeFirst();
@@ -185,7 +185,7 @@ std::optional<QString> GamePlay::Tick() {
     std::optional<QString> line;
     if (settings_.Hints) {
         const QString number = QString::number(state_.HintCount + 1);
-        line = QString::fromLatin1(kHintPrefix) + number + QString::fromLatin1(kHintSeparator) +
+        line = FixedText(kHintPrefix) + number + FixedText(kHintSeparator) +
                MakeHint(state_, settings_, random_);
         ++state_.HintsShown;
     }

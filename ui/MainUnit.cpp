@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -203,6 +204,9 @@ void TMainForm::BuildWindow() {
     Help2->setObjectName(QStringLiteral("Help2"));
     Info1 = Help1->addAction(QString(), this, &TMainForm::Info1Click);
     Info1->setObjectName(QStringLiteral("Info1"));
+    // Menus are windows of their own, which take no font from the window they
+    // drop down from: they would show the system's face beside the menu bar's.
+    for (QMenu* menu : {Spel1, Help1}) menu->setFont(WindowFont());
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
@@ -312,7 +316,7 @@ void TMainForm::LoadSettings() {
     // all the player needs, so the result is not shown.
     (void)tryngo::LoadSettings(CurrentSettingsLocation(), settings_);
     if (ApplyLanguageSetting(settings_.Language) == LanguageSwitch::Failed)
-        CurrentPrompter().Information(QString::fromLatin1(kLanguageFailed));
+        CurrentPrompter().Information(FixedText(kLanguageFailed));
 }
 
 bool TMainForm::SaveSettings() {
@@ -382,7 +386,7 @@ QString TMainForm::PlayingTimeText() const {
 }
 
 void TMainForm::UpdateStatusBar() {
-    SetPanel(0, QString::fromLatin1(kKwinksPrefix) + QString::number(state_.FoundCount));
+    SetPanel(0, FixedText(kKwinksPrefix) + QString::number(state_.FoundCount));
     SetPanel(1, MessageText(65317) + QString::number(state_.MissCount));
     SetPanel(2, MessageText(65318) + QString::number(state_.Deck.size()));
     SetPanel(kTimePanel, PlayingTimeText());
@@ -391,8 +395,7 @@ void TMainForm::UpdateStatusBar() {
     if (settings_.Quiet) {
         const QString blank = QStringLiteral(" ");
         if (state_.FoundCount == toldFound_ + 1)
-            AnnounceNews(*notice_,
-                         QString::fromLatin1(kKwinkFound).trimmed() + blank + panels_[0]->text());
+            AnnounceNews(*notice_, FixedText(kKwinkFound).trimmed() + blank + panels_[0]->text());
         else if (state_.MissCount == toldMisses_ + 1)
             AnnounceNews(*notice_, MessageText(65322) + blank + panels_[1]->text());
     }
