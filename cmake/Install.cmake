@@ -28,8 +28,9 @@ file(MAKE_DIRECTORY "${PROJECT_BINARY_DIR}/launcher")
 file(CREATE_LINK "${_launcher_target}" "${_launcher}" SYMBOLIC)
 install(FILES "${_launcher}" DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-install(FILES "${_resources}/${TRYNGO_APP_ID}.desktop" DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES "${_resources}/${TRYNGO_APP_ID}.metainfo.xml" DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Both written by the build with every language's texts (i18n/).
+install(FILES "${TRYNGO_DESKTOP_FILE}" DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES "${TRYNGO_METAINFO_FILE}" DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # Under the package's name, where Debian looks for it.
 install(FILES "${_resources}/copyright" DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tryngo)
 set(_icons "${_resources}/icons/hicolor")

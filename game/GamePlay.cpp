@@ -118,7 +118,7 @@ void GamePlay::FoundPath(const SlotGroup& group) {
     for (int slot : group) kwink.cards.append(state_.Table.at(slot - 1));
     state_.Selection.clear();
     // The box shows over the group as it was found.
-    if (!settings_.Quiet) window_.ShowInformation(QString::fromLatin1(kKwinkFound));
+    if (!settings_.Quiet) window_.ShowInformation(FixedText(kKwinkFound));
     if (state_.Table.size() <= 12 && !state_.Deck.isEmpty()) {
         // The deck holds a multiple of three, so three cards are there.
         for (int slot : group) state_.Table[slot - 1] = state_.Deck.takeFirst();
@@ -195,7 +195,7 @@ void GamePlay::Tick() {
     if (state_.HintCountdown < 1) {
         if (settings_.Hints) {
             const QString number = QString::number(state_.HintCount + 1);
-            line = QString::fromLatin1(kHintPrefix) + number + QString::fromLatin1(kHintSeparator) +
+            line = FixedText(kHintPrefix) + number + FixedText(kHintSeparator) +
                    MakeHint(state_, settings_, random_);
             ++state_.HintsShown;
         }

@@ -68,6 +68,9 @@ public:
         const QByteArray key = QByteArray::number(id);
         return translator_.translate(kCatalogueContext, key.constData());
     }
+    QString LookupFixed(const char* fixed) const override {
+        return translator_.translate(kFixedTextsContext, fixed);
+    }
 
 private:
     const QTranslator& translator_;
@@ -143,7 +146,37 @@ bool TryModules(const QString& exePath, const LanguageAbbreviation& abbreviation
     return false;
 }
 
+// The added language of a Language value, or an empty text.
+QString AddedLanguageOf(std::int32_t language) {
+    const QStringList added = AddedLanguages();
+    const std::int64_t index = std::int64_t{language} - kFirstAddedLanguage;
+    return index >= 0 && index < added.size() ? added.at(static_cast<qsizetype>(index)) : QString();
+}
+
+// Loads the module of an added language, as the locale of that language finds it.
+bool LoadAddedLanguage(const QString& code, const QString& exePath) {
+    return TryModules(exePath, LanguageAbbreviations(QLocale(code)));
+}
+
 }  // namespace
+
+QStringList AddedLanguages() {
+    QStringList added = QStringLiteral(TRYNGO_BUILT_LANGUAGES).split(QLatin1Char(','));
+    added.removeAll(QStringLiteral("en"));
+    added.removeAll(QStringLiteral("nl"));
+    return added;
+}
+
+QString OwnLanguageName(const QString& code) {
+    const QLocale locale(code);
+    // Qt names English after its default country ("American English").
+    if (locale.language() == QLocale::English) return QStringLiteral("English");
+    QString name = locale.nativeLanguageName();
+    // Some languages write their own name in small letters ("français"); in a list
+    // of choices it starts with a capital, as the language's own texts have it.
+    if (!name.isEmpty()) name.replace(0, 1, name.at(0).toUpper());
+    return name;
+}
 
 LanguageAbbreviation LanguageAbbreviations(const QLocale& locale) {
     const QLocale::Language language = locale.language();
@@ -227,15 +260,29 @@ void ChooseStartupLanguage(const QString& exePath, const QLocale& locale) {
 
 LanguageSwitch ApplyLanguageSetting(std::int32_t language, const QString& exePath) {
     if (language == 0) return LanguageSwitch::NotAsked;
+    if (const QString added = AddedLanguageOf(language); !added.isEmpty())
+        return LoadAddedLanguage(added, exePath) ? LanguageSwitch::Switched
+                                                 : LanguageSwitch::Failed;
     const PrimaryLanguage wanted =
         language == 2 ? PrimaryLanguage::Dutch : PrimaryLanguage::English;
     return LoadLanguage(wanted, exePath) ? LanguageSwitch::Switched : LanguageSwitch::Failed;
 }
 
 LanguageSwitch SwitchLanguageNow(int index, const QString& exePath) {
+    if (const QString added = AddedLanguageOf(index); !added.isEmpty())
+        return LoadAddedLanguage(added, exePath) ? LanguageSwitch::Switched
+                                                 : LanguageSwitch::Failed;
     if (index != 1 && index != 2) return LanguageSwitch::NotAsked;
     const PrimaryLanguage wanted = index == 2 ? PrimaryLanguage::Dutch : PrimaryLanguage::English;
     return LoadLanguage(wanted, exePath) ? LanguageSwitch::Switched : LanguageSwitch::Failed;
+}
+
+QLocale LanguageInForceLocale() {
+    const ActiveState& state = State();
+    const QLocale language(state.module ? state.module->translator.language()
+                                        : QStringLiteral("en_US"));
+    const QLocale system = QLocale::system();
+    return system.language() == language.language() ? system : language;
 }
 
 QString ActiveLanguageModulePath() {

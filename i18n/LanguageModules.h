@@ -15,6 +15,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 #include "ExecutablePath.h"
@@ -28,6 +29,15 @@ inline constexpr const char* kCatalogueContext = "MessageCatalogue";
 // The two languages the program asks for by name (the platform's primary
 // language identifiers).
 enum class PrimaryLanguage : std::uint16_t { English = 0x09, Dutch = 0x13 };
+
+// The languages the build makes modules of beyond English and Dutch, as ISO 639
+// codes in the order of the build's list ("de", "fr"). The settings' Language
+// gives each its own value from kFirstAddedLanguage on, in that order.
+QStringList AddedLanguages();
+inline constexpr int kFirstAddedLanguage = 3;
+
+// A language's own name, as a list of languages shows it: "Deutsch", "Français".
+QString OwnLanguageName(const QString& code);
 
 // A locale's abbreviated language name (NLD, NLB, ENU, ENG: the ISO 639 code in
 // capitals and a letter for the country) and its first two letters (NL, EN).
@@ -77,14 +87,20 @@ enum class LanguageSwitch {
     Failed,    // no module could be loaded; the language in force stays
 };
 
-// The settings' Language at start-up: 0 asks for nothing, 2 for Dutch, any other
-// value for English. Failed means the window must show kLanguageFailed.
+// The settings' Language at start-up: 0 asks for nothing, 2 for Dutch, the value
+// of an added language for that language, any other value for English. Failed
+// means the window must show kLanguageFailed.
 [[nodiscard]] LanguageSwitch ApplyLanguageSetting(std::int32_t language,
                                                   const QString& exePath = ExecutablePath());
 
-// The options dialog's language choice: 1 English, 2 Dutch; 0 ("Auto") loads nothing.
+// The options dialog's language choice: 1 English, 2 Dutch, an added language by
+// its Language value; 0 ("Auto") loads nothing.
 [[nodiscard]] LanguageSwitch SwitchLanguageNow(int index,
                                                const QString& exePath = ExecutablePath());
+
+// The locale that dates are written in: the system's where it is of the language
+// in force (a de_AT player keeps Austrian dates), else that language's own.
+QLocale LanguageInForceLocale();
 
 // The file of the active module; empty while the built-in texts are in force.
 QString ActiveLanguageModulePath();

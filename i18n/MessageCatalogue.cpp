@@ -74,6 +74,11 @@ QString MessageText(MessageId id) {
     return text.left(kMaxTextLength);
 }
 
+QString FixedText(const char* fixed) {
+    const QString text = g_activeSource ? g_activeSource->LookupFixed(fixed) : QString();
+    return text.isEmpty() ? QString::fromLatin1(fixed) : text.left(kMaxTextLength);
+}
+
 void SetActiveMessageSource(const MessageSource* source) { g_activeSource = source; }
 
 const MessageSource* ActiveMessageSource() { return g_activeSource; }

@@ -13,57 +13,56 @@ namespace tryngo {
 
 using MessageId = std::uint16_t;
 
-// The identifiers of the messages, as the language modules number them.
-inline constexpr MessageId kMsgHintAmountOfAll = 65296;       // All cards have %s figures
-inline constexpr MessageId kMsgHintAllRectangles = 65297;     // All cards contain a rectangle
-inline constexpr MessageId kMsgHintAllOvals = 65298;          // All cards contain an oval
-inline constexpr MessageId kMsgHintAllWaves = 65299;          // All cards contain a waveshape
-inline constexpr MessageId kMsgHintColorNumberOfAll = 65300;  // The color of all figures is number
-inline constexpr MessageId kMsgHintAllDifferent =
-    65301;                                             // Everything about the cards is different...
-inline constexpr MessageId kMsgHintSameColor = 65302;  // All cards have the same color
-inline constexpr MessageId kMsgHintDifferentColors = 65303;  // Each card has a different color
-inline constexpr MessageId kMsgHintSameFilling = 65304;      // All figures have the same filling
-inline constexpr MessageId kMsgHintDifferentFillings =
-    65305;                                              // Each figure has a different filling
-inline constexpr MessageId kMsgHintSameAmount = 65306;  // All cards have the same amount of figures
-inline constexpr MessageId kMsgHintDifferentAmounts =
-    65307;  // The cards have different amounts of figures
-inline constexpr MessageId kMsgHintSameShape = 65308;        // All figures have the same shape
-inline constexpr MessageId kMsgHintDifferentShapes = 65309;  // Each card has different shapes
-inline constexpr MessageId kMsgHintMaybeNoKwink = 65310;     // Maybe there's no KWINK on the table?
-inline constexpr MessageId kMsgRestartForAuto =
-    65313;  // Changes will be made after a restart of the program (save them now)...
-inline constexpr MessageId kMsgLanguageBeingChanged =
-    65314;  // Language is being changed, reopen options to save settings, then restart Tryngo!
-inline constexpr MessageId kMsgLanguageName = 65315;  // English
-inline constexpr MessageId kMsgPlayingTime = 65316;   // Playing time:
-inline constexpr MessageId kMsgMisses = 65317;        // No Kwink:
-inline constexpr MessageId kMsgCardsLeft = 65318;     // Cards left:
-inline constexpr MessageId kMsgSavedFile = 65319;     // Saved file:
-inline constexpr MessageId kMsgAbortGame = 65320;     // Do you want to abort the current game?
-inline constexpr MessageId kMsgCannotAddCards =
-    65321;  // There's a KWINK on the table, you cannot add cards!
-inline constexpr MessageId kMsgNotAKwink = 65322;         // This is NOT a KWINK!
-inline constexpr MessageId kMsgDealAgain = 65323;         // There's no KWINK left, deal again?
-inline constexpr MessageId kMsgHintFillingOfAll = 65324;  // The filling of all figures is
-inline constexpr MessageId kMsgFillingOpen = 65325;       // open
-inline constexpr MessageId kMsgFillingSolid = 65326;      // solid
-inline constexpr MessageId kMsgFillingDotted = 65327;     // dotted
-inline constexpr MessageId kMsgUnableToWrite = 65331;     // Unable to write to %s
-inline constexpr MessageId kMsgConfirmTitle = 65361;      // Confirm
-inline constexpr MessageId kMsgYes = 65362;               // &Yes
-inline constexpr MessageId kMsgNo = 65363;                // &No
-inline constexpr MessageId kMsgOk = 65364;                // OK
+// The identifiers of the messages, as the language modules number them; the
+// English text of each stands beside its name in MessageCatalogue.cpp.
+inline constexpr MessageId kMsgHintAmountOfAll = 65296;
+inline constexpr MessageId kMsgHintAllRectangles = 65297;
+inline constexpr MessageId kMsgHintAllOvals = 65298;
+inline constexpr MessageId kMsgHintAllWaves = 65299;
+inline constexpr MessageId kMsgHintColorNumberOfAll = 65300;
+inline constexpr MessageId kMsgHintAllDifferent = 65301;
+inline constexpr MessageId kMsgHintSameColor = 65302;
+inline constexpr MessageId kMsgHintDifferentColors = 65303;
+inline constexpr MessageId kMsgHintSameFilling = 65304;
+inline constexpr MessageId kMsgHintDifferentFillings = 65305;
+inline constexpr MessageId kMsgHintSameAmount = 65306;
+inline constexpr MessageId kMsgHintDifferentAmounts = 65307;
+inline constexpr MessageId kMsgHintSameShape = 65308;
+inline constexpr MessageId kMsgHintDifferentShapes = 65309;
+inline constexpr MessageId kMsgHintMaybeNoKwink = 65310;
+inline constexpr MessageId kMsgRestartForAuto = 65313;
+inline constexpr MessageId kMsgLanguageBeingChanged = 65314;
+inline constexpr MessageId kMsgLanguageName = 65315;
+inline constexpr MessageId kMsgPlayingTime = 65316;
+inline constexpr MessageId kMsgMisses = 65317;
+inline constexpr MessageId kMsgCardsLeft = 65318;
+inline constexpr MessageId kMsgSavedFile = 65319;
+inline constexpr MessageId kMsgAbortGame = 65320;
+inline constexpr MessageId kMsgCannotAddCards = 65321;
+inline constexpr MessageId kMsgNotAKwink = 65322;
+inline constexpr MessageId kMsgDealAgain = 65323;
+inline constexpr MessageId kMsgHintFillingOfAll = 65324;
+inline constexpr MessageId kMsgFillingOpen = 65325;
+inline constexpr MessageId kMsgFillingSolid = 65326;
+inline constexpr MessageId kMsgFillingDotted = 65327;
+inline constexpr MessageId kMsgUnableToWrite = 65331;
+inline constexpr MessageId kMsgConfirmTitle = 65361;
+inline constexpr MessageId kMsgYes = 65362;
+inline constexpr MessageId kMsgNo = 65363;
+inline constexpr MessageId kMsgOk = 65364;
 
-// Texts that never change with the language.
+// Fixed texts. English and Dutch show them exactly as they are; a module of
+// another language may carry its own under kFixedTextsContext, with the fixed
+// text as the source ("Tipp ", "Indice "). Fetch them through FixedText.
+inline constexpr const char* kFixedTextsContext = "FixedTexts";
 inline constexpr const char* kKwinksPrefix = "Kwinks: ";
 inline constexpr const char* kHintPrefix = "Hint ";
 inline constexpr const char* kHintSeparator = ": ";
 inline constexpr const char* kKwinkFound = "      KWINK!";
-inline constexpr const char* kApplicationTitle = "Tryngo!";
 inline constexpr const char* kLanguageFailed =
     "Could not change to the appriopriate language, using English...";
+// The application title, the same in every language.
+inline constexpr const char* kApplicationTitle = "Tryngo!";
 
 // A catalogue that answers instead of the built-in English one while it is active.
 class MessageSource {
@@ -71,11 +70,19 @@ public:
     virtual ~MessageSource() = default;
     // A null QString when the identifier is not in this catalogue.
     virtual QString Lookup(MessageId id) const = 0;
+    // The catalogue's own text for one of the fixed texts, or a null QString.
+    virtual QString LookupFixed(const char* fixed) const {
+        (void)fixed;
+        return {};
+    }
 };
 
 // The text of id in the language in force, at most 1023 characters; empty when
 // the active catalogue does not hold id (no fall-back to English).
 QString MessageText(MessageId id);
+
+// One of the fixed texts above, as the active catalogue has it, or as it is.
+QString FixedText(const char* fixed);
 
 // The built-in English text of id, or a null QString.
 QString BuiltInMessageText(MessageId id);

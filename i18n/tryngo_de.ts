@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>If there's no KWINK on the table, you can add 3 cards...</source>
-        <translation>Wenn kein KWINK auf dem Tisch liegt, kannst du 3 Karten nachlegen...</translation>
+        <translation>Wenn kein KWINK auf dem Tisch liegt, kannst du 3 Karten nachlegen…</translation>
     </message>
 </context>
 <context>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Restore default colors</source>
-        <translation>Standardfarben</translation>
+        <translation>Farben zurücksetzen</translation>
     </message>
     <message>
         <source>Color sets</source>
@@ -108,11 +108,11 @@
     </message>
     <message>
         <source>Give message on (no) KWINK</source>
-        <translation>Meldung bei (keinem) KWINK</translation>
+        <translation>Meldung bei KWINK und Fehlgriff</translation>
     </message>
     <message>
         <source>Give sound on no KWINK</source>
-        <translation>Ton bei keinem KWINK</translation>
+        <translation>Ton bei Fehlgriff</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -209,24 +209,24 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
 &lt;b&gt;Das Spiel:&lt;/b&gt;
 Kwink ist ein Spiel, bei dem 12 Karten (von insgesamt 81) auf dem Tisch liegen.
 Jede Karte zeigt 1 bis 3 Figuren mit einer bestimmten Form, Farbe und Füllung. Die Anzahl,
-die Form, die Farbe und die Füllung sind die &quot;Merkmale&quot; einer Karte.
+die Form, die Farbe und die Füllung sind die „Merkmale“ einer Karte.
 
 Ziel ist es, so schnell wie möglich 3 Karten zu finden, bei denen jedes Merkmal
 entweder bei allen gleich oder bei allen verschieden ist. Beispiele sind Karten mit
 je 1 rotem Rechteck, jedes mit einer anderen Füllung. In diesem Fall sind die Merkmale
-&quot;Farbe&quot;, &quot;Form&quot; und &quot;Anzahl&quot; gleich, und das Merkmal &quot;Füllung&quot; ist auf jeder
+„Farbe“, „Form“ und „Anzahl“ gleich, und das Merkmal „Füllung“ ist auf jeder
 Karte anders.
 
 &lt;b&gt;So wird gespielt:&lt;/b&gt;
-Ein neues Spiel startest du mit &quot;Spiel&quot; -&gt; &quot;Neues Spiel&quot;. Die Einstellungen des
-Programms änderst du unter &quot;Optionen&quot;, wo du die gewünschten Optionen auswählst.
+Ein neues Spiel startest du mit „Spiel“ -&gt; „Neues Spiel“. Die Einstellungen des
+Programms änderst du unter „Optionen“, wo du die gewünschten Optionen auswählst.
 
 Klicke mit der linken Maustaste auf eine Karte, um sie auszuwählen. Nach der 3. Karte
-prüft der Computer, ob die 3 Karten wirklich ein Kwink sind oder nicht.
+prüft der Computer, ob die 3 Karten wirklich einen Kwink bilden.
 Ein Doppelklick wählt die Karte nicht aus.
 Ein Klick auf eine bereits ausgewählte Karte hebt die Auswahl wieder auf.
 
-Wenn du glaubst, dass kein Kwink auf dem Tisch liegt, klicke auf &quot;Nachlegen&quot;. Liegt
+Wenn du glaubst, dass kein Kwink auf dem Tisch liegt, klicke auf „Nachlegen“. Liegt
 doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Bescheid.</translation>
     </message>
 </context>
@@ -408,7 +408,7 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     </message>
     <message>
         <source>Full game</source>
-        <translation>Volles Spiel</translation>
+        <translation>Normales Spiel</translation>
     </message>
     <message>
         <source>Easy game</source>
@@ -432,7 +432,7 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     </message>
     <message>
         <source>Fewest misses:</source>
-        <translation>Wenigste Fehler:</translation>
+        <translation>Wenigste Fehlgriffe:</translation>
     </message>
     <message>
         <source>Date</source>
@@ -440,11 +440,11 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     </message>
     <message>
         <source>Time</source>
-        <translation>Zeit</translation>
+        <translation>Spielzeit</translation>
     </message>
     <message>
         <source>Misses</source>
-        <translation>Fehler</translation>
+        <translation>Fehlgriffe</translation>
     </message>
     <message>
         <source>Fastest games without hints:</source>
@@ -464,7 +464,7 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     </message>
     <message>
         <source>none</source>
-        <translation>keine</translation>
+        <translation>–</translation>
     </message>
     <message>
         <source>The records file %1 could not be read. It is left as it is; new games are recorded in %2.</source>
@@ -476,7 +476,7 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     </message>
     <message>
         <source>Do you want to erase the records of all games?</source>
-        <translation>Möchten Sie die Aufzeichnungen aller Spiele löschen?</translation>
+        <translation>Willst du die Aufzeichnungen aller Spiele löschen?</translation>
     </message>
 </context>
 <context>
@@ -487,11 +487,87 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     </message>
 </context>
 <context>
+    <name>FixedTexts</name>
+    <message>
+        <source>Kwinks: </source>
+        <extracomment>Status bar: before the number of KWINKs found. English and Dutch keep it as it is.</extracomment>
+        <translation>Kwinks: </translation>
+    </message>
+    <message>
+        <source>Hint </source>
+        <extracomment>Status bar: before the number of the hint, as in &quot;Hint 3: All cards have the same color&quot;.</extracomment>
+        <translation>Tipp </translation>
+    </message>
+    <message>
+        <source>: </source>
+        <extracomment>Status bar: between the number of the hint and the hint.</extracomment>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>      KWINK!</source>
+        <extracomment>Message box when a KWINK is found; keep the six blanks in front.</extracomment>
+        <translation>      KWINK!</translation>
+    </message>
+    <message>
+        <source>Could not change to the appriopriate language, using English...</source>
+        <extracomment>Start-up: the language chosen in the options has no module, the language in force stays. English and Dutch keep the text as it is, spelling included.</extracomment>
+        <translation>Die gewählte Sprache ist nicht verfügbar, die bisherige bleibt eingestellt.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Card Game</source>
+        <extracomment>Menu entry: what kind of program this is.</extracomment>
+        <translation>Kartenspiel</translation>
+    </message>
+    <message>
+        <source>Find three cards that agree or differ in every attribute</source>
+        <extracomment>Menu entry&apos;s tooltip and the software centre&apos;s summary: one line, no full stop.</extracomment>
+        <translation>Finde drei Karten, die in jedem Merkmal gleich oder alle verschieden sind</translation>
+    </message>
+    <message>
+        <source>cards, KWINK, pattern, puzzle</source>
+        <extracomment>Search words of the menu and the software centre, separated by commas.</extracomment>
+        <translation>Karten, KWINK, Muster, Rätsel</translation>
+    </message>
+    <message>
+        <source>Tryngo is a card game for one player. Twelve cards lie face up on the table. Every card has four attributes: its colour, the number of figures, their filling and their shape.</source>
+        <extracomment>Software centre&apos;s description.</extracomment>
+        <translation>Tryngo ist ein Kartenspiel für eine Person. Zwölf Karten liegen offen auf dem Tisch. Jede Karte hat vier Merkmale: ihre Farbe, die Anzahl der Figuren, deren Füllung und deren Form.</translation>
+    </message>
+    <message>
+        <source>Three cards form a KWINK when each attribute is the same on all three cards or different on all three. Find as many KWINKs as you can until the deck is empty.</source>
+        <extracomment>Software centre&apos;s description.</extracomment>
+        <translation>Drei Karten bilden einen KWINK, wenn jedes Merkmal auf allen drei Karten gleich oder auf allen dreien verschieden ist. Finde so viele KWINKs wie möglich, bis der Stapel leer ist.</translation>
+    </message>
+    <message>
+        <source>A full deck of 81 cards, or a simple game of 27 cards in one colour</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Ein volles Spiel mit 81 Karten oder ein leichtes Spiel mit 27 Karten in einer Farbe</translation>
+    </message>
+    <message>
+        <source>Hints about a KWINK on the table, at a speed you choose</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Tipps zu einem KWINK auf dem Tisch, in einem Tempo deiner Wahl</translation>
+    </message>
+    <message>
+        <source>Colours of your own choice</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Frei wählbare Farben</translation>
+    </message>
+    <message>
+        <source>Languages: %1</source>
+        <extracomment>Software centre&apos;s description, an item of a list; %1 becomes the languages&apos; own names.</extracomment>
+        <translation>Sprachen: %1</translation>
+    </message>
+</context>
+<context>
     <name>MessageCatalogue</name>
     <message>
         <source>65296</source>
         <extracomment>All cards have %s figures</extracomment>
-        <translation>Alle Karten haben %s Figuren</translation>
+        <translation>Alle Karten haben gleich viele Figuren: %s</translation>
     </message>
     <message>
         <source>65297</source>
@@ -511,12 +587,12 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     <message>
         <source>65300</source>
         <extracomment>The color of all figures is number</extracomment>
-        <translation>Die Farbe aller Figuren ist Nummer</translation>
+        <translation>Alle Figuren haben Farbe</translation>
     </message>
     <message>
         <source>65301</source>
         <extracomment>Everything about the cards is different...</extracomment>
-        <translation>An den Karten ist alles verschieden...</translation>
+        <translation>Bei diesen Karten ist alles verschieden…</translation>
     </message>
     <message>
         <source>65302</source>
@@ -566,7 +642,7 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     <message>
         <source>65313</source>
         <extracomment>Changes will be made after a restart of the program (save them now)...</extracomment>
-        <translation>Änderungen werden nach einem Neustart des Programms wirksam (jetzt speichern)...</translation>
+        <translation>Änderungen werden nach einem Neustart des Programms wirksam (jetzt speichern)…</translation>
     </message>
     <message>
         <source>65314</source>
@@ -586,7 +662,7 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     <message>
         <source>65317</source>
         <extracomment>No Kwink: </extracomment>
-        <translation>Kein Kwink: </translation>
+        <translation>Fehlgriffe: </translation>
     </message>
     <message>
         <source>65318</source>
@@ -621,17 +697,17 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     <message>
         <source>65324</source>
         <extracomment>The filling of all figures is</extracomment>
-        <translation>Die Füllung aller Figuren ist</translation>
+        <translation>Alle Figuren sind</translation>
     </message>
     <message>
         <source>65325</source>
         <extracomment>open</extracomment>
-        <translation>leer</translation>
+        <translation>ungefüllt</translation>
     </message>
     <message>
         <source>65326</source>
         <extracomment>solid</extracomment>
-        <translation>voll</translation>
+        <translation>gefüllt</translation>
     </message>
     <message>
         <source>65327</source>
@@ -641,12 +717,12 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     <message>
         <source>65331</source>
         <extracomment>Unable to write to %s</extracomment>
-        <translation>Kann nicht in %s schreiben</translation>
+        <translation>%s kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>65361</source>
         <extracomment>Confirm</extracomment>
-        <translation>Bestätigen</translation>
+        <translation>Bestätigung</translation>
     </message>
     <message>
         <source>65362</source>

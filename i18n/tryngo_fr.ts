@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>&amp;Add cards</source>
-        <translation>A&amp;jouter</translation>
+        <translation>Ajou&amp;ter</translation>
     </message>
     <message>
         <source>If there's no KWINK on the table, you can add 3 cards...</source>
-        <translation>S&apos;il n&apos;y a pas de KWINK sur la table, vous pouvez ajouter 3 cartes...</translation>
+        <translation>S’il n’y a pas de KWINK sur la table, vous pouvez ajouter 3 cartes…</translation>
     </message>
 </context>
 <context>
@@ -108,11 +108,11 @@
     </message>
     <message>
         <source>Give message on (no) KWINK</source>
-        <translation>Message si KWINK (ou non)</translation>
+        <translation>Message si KWINK ou erreur</translation>
     </message>
     <message>
         <source>Give sound on no KWINK</source>
-        <translation>Son si pas de KWINK</translation>
+        <translation>Son en cas d’erreur</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>Time between hints</source>
-        <translation>Délai des indices</translation>
+        <translation>Délai entre indices</translation>
     </message>
     <message>
         <source>Short</source>
@@ -206,28 +206,28 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
         <translation>{11px}
 {#008000 20px}                                         Tryngo!
 
-&lt;b&gt;Le jeu :&lt;/b&gt;
+&lt;b&gt;Le jeu :&lt;/b&gt;
 Kwink est un jeu où 12 cartes (sur un total de 81) sont posées sur la table.
-Chaque carte porte 1 à 3 figures d&apos;une certaine forme, couleur et remplissage. Le nombre,
-la forme, la couleur et le remplissage sont les « caractéristiques » d&apos;une carte.
+Chaque carte porte 1 à 3 figures qui ont une forme, une couleur et un remplissage. Le nombre,
+la forme, la couleur et le remplissage sont les « caractéristiques » d’une carte.
 
 Le but est de trouver le plus vite possible 3 cartes dont chaque caractéristique est
 soit identique sur toutes, soit différente sur chacune. Par exemple, des cartes portant
 chacune 1 rectangle rouge, chaque rectangle avec un remplissage différent. Dans ce cas,
-les caractéristiques « couleur », « forme » et « nombre » sont identiques, et la
-caractéristique « remplissage » est différente sur chaque carte.
+les caractéristiques « couleur », « forme » et « nombre » sont identiques, et la
+caractéristique « remplissage » est différente sur chaque carte.
 
-&lt;b&gt;Comment jouer :&lt;/b&gt;
-Une nouvelle partie commence par « Partie » -&gt; « Nouvelle partie ». Pour modifier les
-réglages du programme, allez dans « Options » et choisissez les options voulues.
+&lt;b&gt;Comment jouer :&lt;/b&gt;
+Une nouvelle partie commence par « Partie » -&gt; « Nouvelle partie ». Pour modifier les
+réglages du programme, allez dans « Options » et choisissez les options voulues.
 
 Cliquez sur une carte avec le bouton gauche de la souris pour la sélectionner. Après
-la 3e carte, l&apos;ordinateur vérifie si les 3 cartes forment bien un kwink ou non.
+la 3e carte, l’ordinateur vérifie si les 3 cartes forment bien un kwink ou non.
 Un double-clic ne sélectionne pas la carte.
 Cliquer sur une carte déjà sélectionnée la désélectionne.
 
-Si vous pensez qu&apos;il n&apos;y a pas de kwink sur la table, cliquez sur « Ajouter ».
-S&apos;il reste un kwink que vous n&apos;avez pas vu, le programme vous le dira.</translation>
+Si vous pensez qu’il n’y a pas de kwink sur la table, cliquez sur « Ajouter ».
+S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</translation>
     </message>
 </context>
 <context>
@@ -246,7 +246,7 @@ S&apos;il reste un kwink que vous n&apos;avez pas vu, le programme vous le dira.
     </message>
     <message>
         <source>© the Tryngo developers, GPLv3+</source>
-        <translation>© l&apos;équipe Tryngo, GPLv3+</translation>
+        <translation>© l’équipe Tryngo, GPLv3+</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -393,7 +393,7 @@ S&apos;il reste un kwink que vous n&apos;avez pas vu, le programme vous le dira.
     </message>
     <message>
         <source>Slot %1: %2</source>
-        <translation>Case %1 : %2</translation>
+        <translation>Case %1 : %2</translation>
     </message>
     <message>
         <source>%1, selected</source>
@@ -408,7 +408,7 @@ S&apos;il reste un kwink que vous n&apos;avez pas vu, le programme vous le dira.
     </message>
     <message>
         <source>Full game</source>
-        <translation>Partie complète</translation>
+        <translation>Partie normale</translation>
     </message>
     <message>
         <source>Easy game</source>
@@ -416,23 +416,23 @@ S&apos;il reste un kwink que vous n&apos;avez pas vu, le programme vous le dira.
     </message>
     <message>
         <source>Games played:</source>
-        <translation>Parties jouées :</translation>
+        <translation>Parties jouées :</translation>
     </message>
     <message>
         <source>Games finished:</source>
-        <translation>Parties terminées :</translation>
+        <translation>Parties terminées :</translation>
     </message>
     <message>
         <source>Best time:</source>
-        <translation>Meilleur temps :</translation>
+        <translation>Meilleur temps :</translation>
     </message>
     <message>
         <source>Average time:</source>
-        <translation>Temps moyen :</translation>
+        <translation>Temps moyen :</translation>
     </message>
     <message>
         <source>Fewest misses:</source>
-        <translation>Moins d&apos;erreurs :</translation>
+        <translation>Le moins d’erreurs :</translation>
     </message>
     <message>
         <source>Date</source>
@@ -448,7 +448,7 @@ S&apos;il reste un kwink que vous n&apos;avez pas vu, le programme vous le dira.
     </message>
     <message>
         <source>Fastest games without hints:</source>
-        <translation>Parties les plus rapides sans indices :</translation>
+        <translation>Parties les plus rapides sans indices :</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
@@ -456,7 +456,7 @@ S&apos;il reste un kwink que vous n&apos;avez pas vu, le programme vous le dira.
     </message>
     <message>
         <source>Erase the records of all games</source>
-        <translation>Effacer l&apos;historique de toutes les parties</translation>
+        <translation>Effacer l’historique de toutes les parties</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -464,11 +464,11 @@ S&apos;il reste un kwink que vous n&apos;avez pas vu, le programme vous le dira.
     </message>
     <message>
         <source>none</source>
-        <translation>aucun</translation>
+        <translation>–</translation>
     </message>
     <message>
         <source>The records file %1 could not be read. It is left as it is; new games are recorded in %2.</source>
-        <translation>Le fichier d&apos;historique %1 n&apos;a pas pu être lu. Il reste tel quel ; les nouvelles parties sont enregistrées dans %2.</translation>
+        <translation>Le fichier d’historique %1 n’a pas pu être lu. Il reste tel quel ; les nouvelles parties sont enregistrées dans %2.</translation>
     </message>
     <message>
         <source>%1 (new)</source>
@@ -476,14 +476,90 @@ S&apos;il reste un kwink que vous n&apos;avez pas vu, le programme vous le dira.
     </message>
     <message>
         <source>Do you want to erase the records of all games?</source>
-        <translation>Voulez-vous effacer l&apos;historique de toutes les parties ?</translation>
+        <translation>Voulez-vous effacer l’historique de toutes les parties ?</translation>
     </message>
 </context>
 <context>
     <name>GameRecorder</name>
     <message>
         <source>New best time: %1!</source>
-        <translation>Nouveau meilleur temps : %1 !</translation>
+        <translation>Nouveau meilleur temps : %1 !</translation>
+    </message>
+</context>
+<context>
+    <name>FixedTexts</name>
+    <message>
+        <source>Kwinks: </source>
+        <extracomment>Status bar: before the number of KWINKs found. English and Dutch keep it as it is.</extracomment>
+        <translation>Kwinks : </translation>
+    </message>
+    <message>
+        <source>Hint </source>
+        <extracomment>Status bar: before the number of the hint, as in &quot;Hint 3: All cards have the same color&quot;.</extracomment>
+        <translation>Indice </translation>
+    </message>
+    <message>
+        <source>: </source>
+        <extracomment>Status bar: between the number of the hint and the hint.</extracomment>
+        <translation> : </translation>
+    </message>
+    <message>
+        <source>      KWINK!</source>
+        <extracomment>Message box when a KWINK is found; keep the six blanks in front.</extracomment>
+        <translation>      KWINK !</translation>
+    </message>
+    <message>
+        <source>Could not change to the appriopriate language, using English...</source>
+        <extracomment>Start-up: the language chosen in the options has no module, the language in force stays. English and Dutch keep the text as it is, spelling included.</extracomment>
+        <translation>La langue choisie n’est pas disponible ; la langue actuelle est conservée.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Card Game</source>
+        <extracomment>Menu entry: what kind of program this is.</extracomment>
+        <translation>Jeu de cartes</translation>
+    </message>
+    <message>
+        <source>Find three cards that agree or differ in every attribute</source>
+        <extracomment>Menu entry&apos;s tooltip and the software centre&apos;s summary: one line, no full stop.</extracomment>
+        <translation>Trouvez trois cartes identiques ou toutes différentes pour chaque caractéristique</translation>
+    </message>
+    <message>
+        <source>cards, KWINK, pattern, puzzle</source>
+        <extracomment>Search words of the menu and the software centre, separated by commas.</extracomment>
+        <translation>cartes, KWINK, motif, casse-tête</translation>
+    </message>
+    <message>
+        <source>Tryngo is a card game for one player. Twelve cards lie face up on the table. Every card has four attributes: its colour, the number of figures, their filling and their shape.</source>
+        <extracomment>Software centre&apos;s description.</extracomment>
+        <translation>Tryngo est un jeu de cartes pour un joueur. Douze cartes sont posées face visible sur la table. Chaque carte a quatre caractéristiques : sa couleur, le nombre de figures, leur remplissage et leur forme.</translation>
+    </message>
+    <message>
+        <source>Three cards form a KWINK when each attribute is the same on all three cards or different on all three. Find as many KWINKs as you can until the deck is empty.</source>
+        <extracomment>Software centre&apos;s description.</extracomment>
+        <translation>Trois cartes forment un KWINK quand chaque caractéristique est identique sur les trois cartes ou différente sur chacune. Trouvez autant de KWINK que possible jusqu’à épuisement de la pioche.</translation>
+    </message>
+    <message>
+        <source>A full deck of 81 cards, or a simple game of 27 cards in one colour</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Un jeu complet de 81 cartes, ou une partie facile de 27 cartes d’une seule couleur</translation>
+    </message>
+    <message>
+        <source>Hints about a KWINK on the table, at a speed you choose</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Des indices sur un KWINK de la table, au rythme de votre choix</translation>
+    </message>
+    <message>
+        <source>Colours of your own choice</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Des couleurs à votre goût</translation>
+    </message>
+    <message>
+        <source>Languages: %1</source>
+        <extracomment>Software centre&apos;s description, an item of a list; %1 becomes the languages&apos; own names.</extracomment>
+        <translation>Langues : %1</translation>
     </message>
 </context>
 <context>
@@ -491,7 +567,7 @@ S&apos;il reste un kwink que vous n&apos;avez pas vu, le programme vous le dira.
     <message>
         <source>65296</source>
         <extracomment>All cards have %s figures</extracomment>
-        <translation>Toutes les cartes ont %s figures</translation>
+        <translation>Toutes les cartes ont le même nombre de figures : %s</translation>
     </message>
     <message>
         <source>65297</source>
@@ -511,12 +587,12 @@ S&apos;il reste un kwink que vous n&apos;avez pas vu, le programme vous le dira.
     <message>
         <source>65300</source>
         <extracomment>The color of all figures is number</extracomment>
-        <translation>La couleur de toutes les figures est le numéro</translation>
+        <translation>Toutes les figures ont la couleur</translation>
     </message>
     <message>
         <source>65301</source>
         <extracomment>Everything about the cards is different...</extracomment>
-        <translation>Tout est différent sur ces cartes...</translation>
+        <translation>Tout est différent sur ces cartes…</translation>
     </message>
     <message>
         <source>65302</source>
@@ -561,17 +637,17 @@ S&apos;il reste un kwink que vous n&apos;avez pas vu, le programme vous le dira.
     <message>
         <source>65310</source>
         <extracomment>Maybe there's no KWINK on the table?</extracomment>
-        <translation>Il n&apos;y a peut-être pas de KWINK sur la table ?</translation>
+        <translation>Il n’y a peut-être pas de KWINK sur la table ?</translation>
     </message>
     <message>
         <source>65313</source>
         <extracomment>Changes will be made after a restart of the program (save them now)...</extracomment>
-        <translation>Les modifications prendront effet au prochain démarrage du programme (enregistrez-les maintenant)...</translation>
+        <translation>Les modifications prendront effet au prochain démarrage du programme (enregistrez-les maintenant)…</translation>
     </message>
     <message>
         <source>65314</source>
         <extracomment>Language is being changed, reopen options to save settings, then restart Tryngo!</extracomment>
-        <translation>La langue va changer : rouvrez les options pour enregistrer les réglages, puis redémarrez Tryngo!</translation>
+        <translation>La langue va changer : rouvrez les options pour enregistrer les réglages, puis redémarrez Tryngo!</translation>
     </message>
     <message>
         <source>65315</source>
@@ -581,47 +657,47 @@ S&apos;il reste un kwink que vous n&apos;avez pas vu, le programme vous le dira.
     <message>
         <source>65316</source>
         <extracomment>Playing time: </extracomment>
-        <translation>Temps de jeu : </translation>
+        <translation>Temps de jeu : </translation>
     </message>
     <message>
         <source>65317</source>
         <extracomment>No Kwink: </extracomment>
-        <translation>Erreurs : </translation>
+        <translation>Erreurs : </translation>
     </message>
     <message>
         <source>65318</source>
         <extracomment>Cards left: </extracomment>
-        <translation>Pioche : </translation>
+        <translation>Pioche : </translation>
     </message>
     <message>
         <source>65319</source>
         <extracomment>Saved file: </extracomment>
-        <translation>Fichier enregistré : </translation>
+        <translation>Fichier enregistré : </translation>
     </message>
     <message>
         <source>65320</source>
         <extracomment>Do you want to abort the current game?</extracomment>
-        <translation>Voulez-vous abandonner la partie en cours ?</translation>
+        <translation>Voulez-vous abandonner la partie en cours ?</translation>
     </message>
     <message>
         <source>65321</source>
         <extracomment>There's a KWINK on the table, you cannot add cards!</extracomment>
-        <translation>Il y a un KWINK sur la table, vous ne pouvez pas ajouter de cartes !</translation>
+        <translation>Il y a un KWINK sur la table, vous ne pouvez pas ajouter de cartes !</translation>
     </message>
     <message>
         <source>65322</source>
         <extracomment>This is NOT a KWINK!</extracomment>
-        <translation>Ce n&apos;est PAS un KWINK !</translation>
+        <translation>Ce n’est PAS un KWINK !</translation>
     </message>
     <message>
         <source>65323</source>
         <extracomment>There's no KWINK left, deal again?</extracomment>
-        <translation>Il n&apos;y a plus de KWINK, redistribuer ?</translation>
+        <translation>Il n’y a plus de KWINK, redistribuer ?</translation>
     </message>
     <message>
         <source>65324</source>
         <extracomment>The filling of all figures is</extracomment>
-        <translation>Le remplissage de toutes les figures est</translation>
+        <translation>Toutes les figures ont le même remplissage :</translation>
     </message>
     <message>
         <source>65325</source>
@@ -641,7 +717,7 @@ S&apos;il reste un kwink que vous n&apos;avez pas vu, le programme vous le dira.
     <message>
         <source>65331</source>
         <extracomment>Unable to write to %s</extracomment>
-        <translation>Impossible d&apos;écrire dans %s</translation>
+        <translation>Impossible d’écrire dans %s</translation>
     </message>
     <message>
         <source>65361</source>

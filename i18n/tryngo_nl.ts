@@ -487,6 +487,82 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     </message>
 </context>
 <context>
+    <name>FixedTexts</name>
+    <message>
+        <source>Kwinks: </source>
+        <extracomment>Status bar: before the number of KWINKs found. English and Dutch keep it as it is.</extracomment>
+        <translation>Kwinks: </translation>
+    </message>
+    <message>
+        <source>Hint </source>
+        <extracomment>Status bar: before the number of the hint, as in &quot;Hint 3: All cards have the same color&quot;.</extracomment>
+        <translation>Hint </translation>
+    </message>
+    <message>
+        <source>: </source>
+        <extracomment>Status bar: between the number of the hint and the hint.</extracomment>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>      KWINK!</source>
+        <extracomment>Message box when a KWINK is found; keep the six blanks in front.</extracomment>
+        <translation>      KWINK!</translation>
+    </message>
+    <message>
+        <source>Could not change to the appriopriate language, using English...</source>
+        <extracomment>Start-up: the language chosen in the options has no module, the language in force stays. English and Dutch keep the text as it is, spelling included.</extracomment>
+        <translation>Could not change to the appriopriate language, using English...</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Card Game</source>
+        <extracomment>Menu entry: what kind of program this is.</extracomment>
+        <translation>Kaartspel</translation>
+    </message>
+    <message>
+        <source>Find three cards that agree or differ in every attribute</source>
+        <extracomment>Menu entry&apos;s tooltip and the software centre&apos;s summary: one line, no full stop.</extracomment>
+        <translation>Vind drie kaarten die in elke eigenschap gelijk zijn of allemaal verschillen</translation>
+    </message>
+    <message>
+        <source>cards, KWINK, pattern, puzzle</source>
+        <extracomment>Search words of the menu and the software centre, separated by commas.</extracomment>
+        <translation>kaarten, KWINK, patroon, puzzel</translation>
+    </message>
+    <message>
+        <source>Tryngo is a card game for one player. Twelve cards lie face up on the table. Every card has four attributes: its colour, the number of figures, their filling and their shape.</source>
+        <extracomment>Software centre&apos;s description.</extracomment>
+        <translation>Tryngo is een kaartspel voor één speler. Twaalf kaarten liggen open op tafel. Elke kaart heeft vier eigenschappen: de kleur, het aantal figuren, hun vulling en hun vorm.</translation>
+    </message>
+    <message>
+        <source>Three cards form a KWINK when each attribute is the same on all three cards or different on all three. Find as many KWINKs as you can until the deck is empty.</source>
+        <extracomment>Software centre&apos;s description.</extracomment>
+        <translation>Drie kaarten vormen een KWINK als elke eigenschap op alle drie de kaarten gelijk is of op alle drie verschillend. Vind zo veel mogelijk KWINKs tot de stapel op is.</translation>
+    </message>
+    <message>
+        <source>A full deck of 81 cards, or a simple game of 27 cards in one colour</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Een volledig spel van 81 kaarten, of een makkelijk spel van 27 kaarten in één kleur</translation>
+    </message>
+    <message>
+        <source>Hints about a KWINK on the table, at a speed you choose</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Hints over een KWINK op tafel, in een tempo naar keuze</translation>
+    </message>
+    <message>
+        <source>Colours of your own choice</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Kleuren naar eigen keuze</translation>
+    </message>
+    <message>
+        <source>Languages: %1</source>
+        <extracomment>Software centre&apos;s description, an item of a list; %1 becomes the languages&apos; own names.</extracomment>
+        <translation>Talen: %1</translation>
+    </message>
+</context>
+<context>
     <name>MessageCatalogue</name>
     <message>
         <source>65296</source>

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -207,6 +208,9 @@ void TMainForm::BuildWindow() {
     Help2->setObjectName(QStringLiteral("Help2"));
     Info1 = Help1->addAction(QString(), this, &TMainForm::Info1Click);
     Info1->setObjectName(QStringLiteral("Info1"));
+    // Menus are windows of their own, which take no font from the window they
+    // drop down from: they would show the system's face beside the menu bar's.
+    for (QMenu* menu : {Spel1, Help1}) menu->setFont(WindowFont());
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
@@ -315,7 +319,7 @@ void TMainForm::LoadSettings() {
     // all the player needs, so the result is not shown.
     (void)tryngo::LoadSettings(CurrentSettingsLocation(), settings_);
     if (ApplyLanguageSetting(settings_.Language) == LanguageSwitch::Failed)
-        CurrentPrompter().Information(QString::fromLatin1(kLanguageFailed));
+        CurrentPrompter().Information(FixedText(kLanguageFailed));
 }
 
 bool TMainForm::SaveSettings() {
@@ -392,7 +396,7 @@ QString TMainForm::PlayingTimeText() const {
 }
 
 void TMainForm::UpdateStatusBar() {
-    SetPanel(0, QString::fromLatin1(kKwinksPrefix) + QString::number(state_.FoundCount));
+    SetPanel(0, FixedText(kKwinksPrefix) + QString::number(state_.FoundCount));
     SetPanel(1, MessageText(kMsgMisses) + QString::number(state_.MissCount));
     SetPanel(2, MessageText(kMsgCardsLeft) + QString::number(state_.Deck.size()));
     SetPanel(kTimePanel, PlayingTimeText());
@@ -441,8 +445,8 @@ void TMainForm::KwinkFound(const FoundKwink& kwink) {
     UpdateStatusBar();
     // Without messages the player hears it this way.
     if (settings_.Quiet)
-        AnnounceNews(*notice_, QString::fromLatin1(kKwinkFound).trimmed() + QStringLiteral(" ") +
-                                   panels_[0]->text());
+        AnnounceNews(*notice_,
+                     FixedText(kKwinkFound).trimmed() + QStringLiteral(" ") + panels_[0]->text());
     ClearHintPanel();
 }
 

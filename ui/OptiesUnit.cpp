@@ -26,6 +26,7 @@
 
 #include "Colors.h"
 #include "DialogButtons.h"
+#include "LanguageModules.h"
 #include "MessageCatalogue.h"
 #include "Prompts.h"
 #include "SettingsTable.h"
@@ -36,7 +37,9 @@ namespace tryngo {
 
 namespace {
 
-constexpr int kLanguageItems = 3;
+// Auto, English and Dutch, one below the other as designed; the added languages
+// stand in a column of their own beside them.
+constexpr int kDesignedLanguageItems = 3;
 
 // The room between a check box's caption and its box.
 constexpr int kCaptionGap = 4;
@@ -283,6 +286,8 @@ void TOptiesForm::BuildWindow() {
     // menu, which would squeeze a second, smaller arrow into so narrow a button.
     ColorSetMenu = new QMenu(Button11);
     ColorSetMenu->setObjectName(QStringLiteral("ColorSetMenu"));
+    // A window of its own, which takes no font from the dialog.
+    ColorSetMenu->setFont(normal);
     ClassicColorsItem = ColorSetMenu->addAction(
         QString(), this, [this] { ColorSetClick(tryngo::FigureColorSet::Classic); });
     SafeColorsItem = ColorSetMenu->addAction(
@@ -324,11 +329,13 @@ void TOptiesForm::BuildWindow() {
     RadioGroup1->setFont(bold);
     RadioButtons = new QButtonGroup(RadioGroup1);
     RadioButtons->setExclusive(true);
-    for (int item = 0; item < tryngo::kLanguageItems; ++item) {
+    const int languageItems =
+        tryngo::kDesignedLanguageItems + static_cast<int>(tryngo::AddedLanguages().size());
+    for (int item = 0; item < languageItems; ++item) {
         QRadioButton* radio = new tryngo::RadioGroupItem(RadioGroup1);
         radio->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(item));
         RadioButtons->addButton(radio, item);
-        RadioItems[item] = radio;
+        RadioItems.append(radio);
     }
     RadioItems[0]->setChecked(true);
     // Only a newly selected item counts; clicking the selected one toggles nothing.
@@ -336,11 +343,11 @@ void TOptiesForm::BuildWindow() {
         if (checked) RadioGroup1Click();
     });
 
-    QWidget* const chain[] = {Button1,   Button2,       Button3,       Button4,      Button5,
-                              Button6,   Button7,       Button8,       Button11,     Button10,
-                              CheckBox1, CheckBox3,     Button9,       CheckBox2,    ComboBox1,
-                              CheckBox4, RadioItems[0], RadioItems[1], RadioItems[2]};
-    for (std::size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
+    QList<QWidget*> chain = {Button1, Button2,   Button3,   Button4,  Button5,   Button6,
+                             Button7, Button8,   Button11,  Button10, CheckBox1, CheckBox3,
+                             Button9, CheckBox2, ComboBox1, CheckBox4};
+    for (QRadioButton* radio : RadioItems) chain.append(radio);
+    for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 
     // Enter closes nothing but through the button that has the focus.
     tryngo::MakeNoButtonDefault(*this);
@@ -377,6 +384,11 @@ void TOptiesForm::RetranslateUi() {
     RadioItems[0]->setText(tr("Auto"));
     RadioItems[1]->setText(tr("English"));
     RadioItems[2]->setText(tr("Dutch (Nederlands)"));
+    // The added languages by their own names, the same in every language.
+    const QStringList added = tryngo::AddedLanguages();
+    for (qsizetype i = 0; i < added.size(); ++i)
+        RadioItems[tryngo::kDesignedLanguageItems + i]->setText(
+            tryngo::OwnLanguageName(added.at(i)));
     FitCaptions();
 }
 
@@ -395,14 +407,29 @@ void TOptiesForm::FitCaptions() {
 }
 
 void TOptiesForm::ArrangeRadioItems() {
-    // One column of equal rows under the caption, which the style may draw
-    // above the frame rather than across it.
+    // Columns of three equal rows under the caption, which the style may draw
+    // above the frame rather than across it: the designed items on the left,
+    // the added languages at the right edge, as wide as their longest name.
     const QRect inside = RadioGroup1->contentsRect();
     const int top = std::max(inside.top(), 14);
-    const int rowHeight = std::max((RadioGroup1->height() - 3 - top) / tryngo::kLanguageItems, 13);
-    for (int item = 0; item < tryngo::kLanguageItems; ++item)
-        RadioItems[item]->setGeometry(8, top + rowHeight * item, RadioGroup1->width() - 10,
-                                      rowHeight);
+    const int rows = tryngo::kDesignedLanguageItems;
+    const int rowHeight = std::max((RadioGroup1->height() - 3 - top) / rows, 13);
+    const int right = RadioGroup1->width() - 2;
+    int addedLeft = right;
+    for (qsizetype item = rows; item < RadioItems.size(); ++item)
+        addedLeft = std::min(addedLeft, right - RadioItems[item]->sizeHint().width());
+    const int addedColumns = static_cast<int>((RadioItems.size() - 1) / rows);
+    const int columnWidth = addedColumns > 0 ? (right - addedLeft) : 0;
+    for (qsizetype item = 0; item < RadioItems.size(); ++item) {
+        const int column = static_cast<int>(item / rows);
+        const int row = static_cast<int>(item % rows);
+        if (column == 0)
+            RadioItems[item]->setGeometry(8, top + rowHeight * row,
+                                          right - 8 - columnWidth * addedColumns, rowHeight);
+        else
+            RadioItems[item]->setGeometry(right - columnWidth * (addedColumns - column + 1),
+                                          top + rowHeight * row, columnWidth, rowHeight);
+    }
 }
 
 bool TOptiesForm::CaptionsFit() const {
@@ -560,7 +587,7 @@ void TOptiesForm::SelectLanguageItem(int index) {
         RadioButtons->setExclusive(true);
         return;
     }
-    RadioItems[std::min(index, tryngo::kLanguageItems - 1)]->setChecked(true);
+    RadioItems[std::min<qsizetype>(index, RadioItems.size() - 1)]->setChecked(true);
 }
 
 int TOptiesForm::SelectedLanguageItem() const { return RadioButtons->checkedId(); }

@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QLineEdit>
+#include <QList>
 #include <QRadioButton>
 #include <QString>
 #include <cstdint>
@@ -131,7 +132,7 @@ private:
     void ApplyOptions();
     // OK when a colour was changed in this showing, Cancel otherwise.
     void CloseWithAnswer();
-    // Selects item index of RadioGroup1: none below 0, the last above 2.
+    // Selects the item of Language value index: none below 0, the last above the last.
     void SelectLanguageItem(int index);
     int SelectedLanguageItem() const;
     tryngo::ColorPicker& Picker();
@@ -182,7 +183,9 @@ private:
     QComboBox* ComboBox1 = nullptr;
     QCheckBox* CheckBox4 = nullptr;
     QGroupBox* RadioGroup1 = nullptr;
-    QRadioButton* RadioItems[3] = {};
+    // Auto, English and Dutch, then each added language; an item's id in
+    // RadioButtons is its Language value.
+    QList<QRadioButton*> RadioItems;
     QButtonGroup* RadioButtons = nullptr;
 };
 

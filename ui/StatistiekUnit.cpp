@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "LanguageModules.h"
 #include "Prompts.h"
 #include "SettingsFile.h"
 #include "WindowFont.h"
@@ -28,9 +29,9 @@ QString Plain(const QString& caption) {
 }
 
 QString DateText(const GameRecord& record) {
-    // One unambiguous form in every language.
-    return record.endedDate.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') +
-           record.endedTime.toString(QStringLiteral("HH:mm"));
+    const QLocale locale = LanguageInForceLocale();
+    return locale.toString(record.endedDate, QLocale::ShortFormat) + QLatin1Char(' ') +
+           locale.toString(record.endedTime, QLocale::ShortFormat);
 }
 
 }  // namespace

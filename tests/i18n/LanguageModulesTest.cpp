@@ -169,9 +169,9 @@ TEST_F(LanguageModules, GermanAndFrenchStartByTheirLocale) {
         {"de_DE", "DE", "Deutsch", "Das ist KEIN KWINK!", "&Nachlegen"},
         {"de_AT", "DE", "Deutsch", "Das ist KEIN KWINK!", "&Nachlegen"},
         {"de_CH", "DE", "Deutsch", "Das ist KEIN KWINK!", "&Nachlegen"},
-        {"fr_FR", "FR", "Fran\u00e7ais", "Ce n'est PAS un KWINK !", "A&jouter"},
-        {"fr_BE", "FR", "Fran\u00e7ais", "Ce n'est PAS un KWINK !", "A&jouter"},
-        {"fr_CA", "FR", "Fran\u00e7ais", "Ce n'est PAS un KWINK !", "A&jouter"},
+        {"fr_FR", "FR", "Fran\u00e7ais", "Ce n\u2019est PAS un KWINK\u202f!", "Ajou&ter"},
+        {"fr_BE", "FR", "Fran\u00e7ais", "Ce n\u2019est PAS un KWINK\u202f!", "Ajou&ter"},
+        {"fr_CA", "FR", "Fran\u00e7ais", "Ce n\u2019est PAS un KWINK\u202f!", "Ajou&ter"},
         {"nl_NL", "NL", "Nederlands", "Dit is GEEN KWINK!", "&Bijleggen"},
         {"en_GB", "EN", "English", "This is NOT a KWINK!", "&Add cards"},
     };
@@ -231,16 +231,26 @@ TEST_F(LanguageModules, StartupTriesTheTwoLetterNameWhenTheThreeLetterOneIsBroke
     EXPECT_EQ(ActiveLanguageModulePath(), Module(QStringLiteral("NL")));
 }
 
-TEST_F(LanguageModules, LanguageSettingAtStartupAsksForItsModule) {
+// English 1 and Dutch 2 as designed, then the other languages of the build in
+// its order; any other value asks for English, 0 for nothing.
+TEST_F(LanguageModules, LanguageSettingAsksForItsModule) {
     Place(QStringLiteral("NL"), kDutch);
     Place(QStringLiteral("EN"), kEnglish);
+    Place(QStringLiteral("DE"), kGerman);
+    Place(QStringLiteral("FR"), kFrench);
+    EXPECT_EQ(AddedLanguages(), (QStringList{QStringLiteral("de"), QStringLiteral("fr")}));
     const struct {
         std::int32_t language;
         LanguageSwitch result;
         const char* module;
     } cases[] = {
-        {2, LanguageSwitch::Switched, "NL"}, {1, LanguageSwitch::Switched, "EN"},
-        {3, LanguageSwitch::Switched, "EN"}, {-1, LanguageSwitch::Switched, "EN"},
+        {2, LanguageSwitch::Switched, "NL"},
+        {1, LanguageSwitch::Switched, "EN"},
+        {3, LanguageSwitch::Switched, "DE"},
+        {4, LanguageSwitch::Switched, "FR"},
+        {5, LanguageSwitch::Switched, "EN"},
+        {-1, LanguageSwitch::Switched, "EN"},
+        {-2147483647 - 1, LanguageSwitch::Switched, "EN"},
         {0, LanguageSwitch::NotAsked, ""},
     };
     for (const auto& c : cases) {
@@ -249,6 +259,66 @@ TEST_F(LanguageModules, LanguageSettingAtStartupAsksForItsModule) {
             << c.language;
         UnloadLanguageModule();
     }
+    // The options dialog's choice: the same values, but nothing for an unknown one.
+    for (const auto& c : cases) {
+        const bool known = c.language >= 0 && c.language <= 4;
+        EXPECT_EQ(SwitchLanguageNow(c.language, Exe()), known ? c.result : LanguageSwitch::NotAsked)
+            << c.language;
+        EXPECT_EQ(ActiveLanguageModulePath(),
+                  known && *c.module ? Module(QLatin1String(c.module)) : "")
+            << c.language;
+        UnloadLanguageModule();
+    }
+    // A German module that is missing fails and leaves the language in force.
+    QFile::remove(Module(QStringLiteral("DE")));
+    ASSERT_EQ(SwitchLanguageNow(4, Exe()), LanguageSwitch::Switched);
+    EXPECT_EQ(ApplyLanguageSetting(3, Exe()), LanguageSwitch::Failed);
+    EXPECT_EQ(ActiveLanguageModulePath(), Module(QStringLiteral("FR")));
+}
+
+// The options name each added language as its own module does.
+TEST_F(LanguageModules, AddedLanguagesGoByTheNameTheirModulesGive) {
+    for (const QString& code : AddedLanguages()) {
+        const QString module = QStringLiteral(TRYNGO_DUTCH_MODULE).chopped(2) + code.toUpper();
+        ASSERT_EQ(LoadLanguageModule(module), ModuleLoad::Loaded) << module.toStdString();
+        EXPECT_EQ(OwnLanguageName(code), MessageText(kMsgLanguageName)) << code.toStdString();
+    }
+    EXPECT_EQ(OwnLanguageName(QStringLiteral("fr")), QString::fromUtf8("Fran\u00e7ais"));
+    EXPECT_EQ(OwnLanguageName(QStringLiteral("de")), QStringLiteral("Deutsch"));
+}
+
+// English and Dutch keep the fixed texts as designed; other modules bring their own.
+TEST_F(LanguageModules, FixedTextsComeFromModulesOfOtherLanguages) {
+    const struct {
+        const QString* module;
+        const char* kwinks;
+        const char* hint;
+        const char* separator;
+    } cases[] = {
+        {nullptr, "Kwinks: ", "Hint ", ": "},
+        {&kEnglish, "Kwinks: ", "Hint ", ": "},
+        {&kDutch, "Kwinks: ", "Hint ", ": "},
+        {&kGerman, "Kwinks: ", "Tipp ", ": "},
+        {&kFrench, "Kwinks\u00a0: ", "Indice ", "\u00a0: "},
+    };
+    for (const auto& c : cases) {
+        if (c.module) {
+            ASSERT_EQ(LoadLanguageModule(*c.module), ModuleLoad::Loaded);
+        }
+        const std::string name = c.module ? c.module->toStdString() : "built-in";
+        EXPECT_EQ(FixedText(kKwinksPrefix), QString::fromUtf8(c.kwinks)) << name;
+        EXPECT_EQ(FixedText(kHintPrefix), QString::fromUtf8(c.hint)) << name;
+        EXPECT_EQ(FixedText(kHintSeparator), QString::fromUtf8(c.separator)) << name;
+        const bool designed = !c.module || c.module == &kEnglish || c.module == &kDutch;
+        if (c.module == &kFrench) {
+            EXPECT_EQ(FixedText(kKwinkFound), QString::fromUtf8("      KWINK\u202f!"));
+        }
+        EXPECT_EQ(FixedText(kLanguageFailed) == QLatin1String(kLanguageFailed), designed) << name;
+        UnloadLanguageModule();
+    }
+    // A module without them (an older one) shows them as they are.
+    ASSERT_EQ(LoadLanguageModule(kPartial), ModuleLoad::Loaded);
+    EXPECT_EQ(FixedText(kHintPrefix), QStringLiteral("Hint "));
 }
 
 TEST_F(LanguageModules, AutoKeepsWhatTheStartupChoiceMade) {

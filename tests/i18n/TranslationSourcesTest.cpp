@@ -174,7 +174,8 @@ TEST_F(TranslationSources, EnglishCatalogueIsTheBuiltInOne) {
             EXPECT_TRUE(context == "TMainForm" || context == "TOptiesForm" ||
                         context == "THelpForm" || context == "TAboutBox" ||
                         context == "THelpText" || context == "TableAccessibility" ||
-                        context == "TStatistiekForm" || context == "GameRecorder")
+                        context == "TStatistiekForm" || context == "GameRecorder" ||
+                        context == kFixedTextsContext || context == "DesktopEntry")
                 << context.toStdString();
         }
     }
@@ -276,9 +277,139 @@ TEST_F(TranslationSources, ModulesHoldExactlyTheTextsTheWindowsTranslate) {
             << "missing from the modules: " << key.first.toStdString() << " / "
             << key.second.toStdString();
     for (const auto& [key, unused] : english_.translations) {
-        if (key.first == QLatin1String(kCatalogueContext)) continue;
+        // Looked up by identifier, by the fixed text, and by the build (DesktopEntry).
+        if (key.first == QLatin1String(kCatalogueContext) ||
+            key.first == QLatin1String(kFixedTextsContext) || key.first == "DesktopEntry")
+            continue;
         EXPECT_TRUE(windows.translations.count(key))
             << "no window asks for: " << key.first.toStdString() << " / "
             << key.second.toStdString();
     }
+}
+
+// The fixed texts stay exactly as designed in English and Dutch; the other
+// languages carry their own.
+TEST_F(TranslationSources, FixedTextsAreTheProgramsOwn) {
+    const char* const fixed[] = {kKwinksPrefix, kHintPrefix, kHintSeparator, kKwinkFound,
+                                 kLanguageFailed};
+    QStringList sources;
+    for (const auto& [key, text] : english_.translations)
+        if (key.first == QLatin1String(kFixedTextsContext)) sources.append(key.second);
+    QStringList wanted;
+    for (const char* text : fixed) wanted.append(QLatin1String(text));
+    sources.sort();
+    wanted.sort();
+    EXPECT_EQ(sources, wanted);
+    for (const char* text : fixed) {
+        EXPECT_EQ(Text(english_, kFixedTextsContext, text), QLatin1String(text));
+        EXPECT_EQ(Dutch(kFixedTextsContext, text), QLatin1String(text));
+    }
+    for (const auto& [name, ts] : translations_) {
+        if (name != "nl") {
+            EXPECT_NE(Text(ts, kFixedTextsContext, kHintPrefix), QLatin1String(kHintPrefix))
+                << name << " shows the English \"Hint \"";
+        }
+    }
+}
+
+namespace {
+
+bool IsNoBreakSpace(QChar c) { return c == QChar(0x00A0) || c == QChar(0x202F); }
+
+// What French typography asks that a text breaks: a no-break space before
+// ; ? ! and :, and inside « ». The program's name keeps its own "!".
+std::vector<std::string> FrenchSpacingFaults(QString text) {
+    text.replace(QStringLiteral("Tryngo!"), QStringLiteral("Tryngo"));
+    std::vector<std::string> faults;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const bool before = c == ';' || c == '?' || c == '!' || c == ':' || c == QChar(0x00BB);
+        if (before && (i == 0 || !IsNoBreakSpace(text[i - 1])))
+            faults.push_back("no no-break space before '" + QString(c).toStdString() + "' in \"" +
+                             text.toStdString() + "\"");
+        if (c == QChar(0x00AB) && (i + 1 == text.size() || !IsNoBreakSpace(text[i + 1])))
+            faults.push_back("no no-break space after '\u00ab' in \"" + text.toStdString() + "\"");
+    }
+    return faults;
+}
+
+}  // namespace
+
+TEST_F(TranslationSources, FrenchTextsKeepFrenchSpacing) {
+    const TsFile& french = translations_["fr"];
+    ASSERT_FALSE(french.translations.empty());
+    for (const auto& [key, text] : french.translations)
+        for (const std::string& fault : FrenchSpacingFaults(text))
+            ADD_FAILURE() << key.first.toStdString() << " / " << key.second.toStdString() << ": "
+                          << fault;
+    // The check itself: what it must find, and what it must let pass.
+    EXPECT_EQ(FrenchSpacingFaults(QStringLiteral("Erreurs : ")).size(), 1u);
+    EXPECT_EQ(FrenchSpacingFaults(QStringLiteral("Pas de KWINK!")).size(), 1u);
+    EXPECT_EQ(FrenchSpacingFaults(QString::fromUtf8("\u00ab Partie \u00bb")).size(), 2u);
+    EXPECT_TRUE(FrenchSpacingFaults(QString::fromUtf8("Redémarrez Tryngo!")).empty());
+    EXPECT_TRUE(FrenchSpacingFaults(QString::fromUtf8("Erreurs\u00a0: 3\u202f?")).empty());
+}
+
+// Each language quotes with its own marks („“, « »), never with the typewriter's.
+TEST_F(TranslationSources, GermanAndFrenchQuoteWithTheirOwnMarks) {
+    QString germanHelp;
+    for (const char* name : {"de", "fr"}) {
+        for (const auto& [key, text] : translations_[name].translations) {
+            EXPECT_FALSE(text.contains(QLatin1Char('"')))
+                << name << ": " << key.first.toStdString() << " / " << key.second.toStdString();
+            if (name == std::string("de") && key.first == "THelpText") germanHelp = text;
+        }
+    }
+    EXPECT_TRUE(germanHelp.contains(QString::fromUtf8("\u201eNachlegen\u201c")));
+}
+
+namespace {
+
+QString FileText(const char* path) {
+    QFile file(QString::fromUtf8(path));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+}  // namespace
+
+// The menu entry and the software centre speak every language of the build,
+// with the texts of its .ts file.
+TEST_F(TranslationSources, DesktopEntryAndMetainfoCarryEveryLanguage) {
+    const QString desktop = FileText(TRYNGO_DESKTOP_FILE);
+    const QString metainfo = FileText(TRYNGO_METAINFO_FILE);
+    ASSERT_FALSE(desktop.isEmpty());
+    ASSERT_FALSE(metainfo.isEmpty());
+    const QStringList lines = desktop.split(QLatin1Char('\n'));
+    ASSERT_GE(translations_.size(), 3u);
+    for (const auto& [name, ts] : translations_) {
+        SCOPED_TRACE(name);
+        const QString code = QString::fromStdString(name);
+        const auto entry = [&](const char* source) { return Text(ts, "DesktopEntry", source); };
+        EXPECT_TRUE(lines.contains("GenericName[" + code + "]=" + entry("Card Game")));
+        EXPECT_TRUE(lines.contains(
+            "Comment[" + code +
+            "]=" + entry("Find three cards that agree or differ in every attribute")));
+        const QString keywords = entry("cards, KWINK, pattern, puzzle");
+        EXPECT_TRUE(lines.contains("Keywords[" + code +
+                                   "]=" + keywords.split(QStringLiteral(", ")).join(';') + ';'));
+
+        const QString lang = "xml:lang=\"" + code + "\"";
+        EXPECT_TRUE(metainfo.contains(
+            "<summary " + lang + ">" +
+            entry("Find three cards that agree or differ in every attribute").toHtmlEscaped() +
+            "</summary>"));
+        // Every paragraph and list item, and every search word.
+        EXPECT_EQ(metainfo.count("<p " + lang + ">"), metainfo.count(QStringLiteral("<p>")));
+        EXPECT_EQ(metainfo.count("<li " + lang + ">"), metainfo.count(QStringLiteral("<li>")));
+        EXPECT_EQ(metainfo.count("<keyword " + lang + ">"), keywords.split(',').size());
+        for (const auto& [key, text] : ts.translations) {
+            if (key.first == "DesktopEntry" && key.second.startsWith(QStringLiteral("Tryngo is"))) {
+                EXPECT_TRUE(metainfo.contains(text.toHtmlEscaped())) << text.toStdString();
+            }
+        }
+    }
+    // The list of languages names each by its own name.
+    EXPECT_TRUE(metainfo.contains(
+        QString::fromUtf8("<li>Languages: English, Nederlands, Deutsch, Fran\u00e7ais</li>")));
+    EXPECT_FALSE(metainfo.contains(QStringLiteral("%1")));
 }

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
@@ -15,6 +16,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -31,6 +35,7 @@
 #include "ProgramWindows.h"
 #include "Prompts.h"
 #include "ScriptedPrompter.h"
+#include "StatistiekUnit.h"
 
 using namespace tryngo;
 
@@ -50,13 +55,15 @@ struct Expectations {
     const char* restoreColors;
     const char* safeColors;
     const char* giveHints;
-    const char* languageItems[3];
+    const char* languageItems[5];
     // Help window and About box
     const char* helpTitle;
     const char* close;
     const char* firstHeading;
     const char* aboutTitle;
     const char* version;
+    // Words this language shares with the English texts, rightly.
+    const char* sharedWords;
 };
 
 const Expectations kLanguages[] = {
@@ -68,35 +75,115 @@ const Expectations kLanguages[] = {
      "&Nachlegen",
      "Tryngo!-Optionen",
      "&Abbrechen",
-     "Standardfarben",
+     "Farben zur\u00fccksetzen",
      "Farben f\u00fcr &Farbenblinde",
      "Tipps geben (schummeln)",
-     {"Automatisch", "Englisch (English)", "Niederl\u00e4ndisch (Nederlands)"},
+     {"Automatisch", "Englisch (English)", "Niederl\u00e4ndisch (Nederlands)", "Deutsch",
+      "Fran\u00e7ais"},
      "Hilfe zu Tryngo!",
      "&Schlie\u00dfen",
      "Das Spiel:",
      "Informationen \u00fcber Tryngo!",
-     "Version"},
+     "Version",
+     "tryngo zq nr version ok kwink kwinks english nederlands deutsch fran\u00e7ais normal oval "
+     "in computer"},
     {"fr_FR",
      "Fran\u00e7ais",
      "&Partie",
      "&Nouvelle partie",
      "&Options",
-     "A&jouter",
+     "Ajou&ter",
      "Options de Tryngo!",
      "&Annuler",
      "Couleurs par d\u00e9faut",
      "Couleurs pour &daltoniens",
      "Donner des indices (triche)",
-     {"Automatique", "Anglais (English)", "N\u00e9erlandais (Nederlands)"},
+     {"Automatique", "Anglais (English)", "N\u00e9erlandais (Nederlands)", "Deutsch",
+      "Fran\u00e7ais"},
      "Aide de Tryngo!",
      "&Fermer",
-     "Le jeu :",
+     "Le jeu\u00a0:",
      "\u00c0 propos de Tryngo!",
-     "Version"},
+     "Version",
+     "tryngo zq nr version ok kwink kwinks english nederlands deutsch fran\u00e7ais normal oval "
+     "but date double figure figures long message messages options possible rectangle table "
+     "total"},
 };
 
 QString U(const char* text) { return QString::fromUtf8(text); }
+
+// Every text a window shows: its title, captions, items, headers, tooltips and contents.
+QStringList ShownTexts(QWidget* window) {
+    QStringList texts{window->windowTitle(), window->toolTip()};
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        texts << widget->toolTip();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) texts << button->text();
+        if (auto* label = qobject_cast<QLabel*>(widget)) texts << label->text();
+        if (auto* group = qobject_cast<QGroupBox*>(widget)) texts << group->title();
+        if (auto* edit = qobject_cast<QTextEdit*>(widget)) texts << edit->toPlainText();
+        if (auto* list = qobject_cast<QComboBox*>(widget))
+            for (int i = 0; i < list->count(); ++i) texts << list->itemText(i);
+        if (auto* table = qobject_cast<QTableWidget*>(widget))
+            for (int i = 0; i < table->columnCount(); ++i)
+                texts << table->horizontalHeaderItem(i)->text();
+        if (auto* menu = qobject_cast<QMenu*>(widget)) {
+            texts << menu->title();
+            for (const QAction* action : menu->actions()) texts << action->text();
+        }
+    }
+    return texts;
+}
+
+// Plays until hints have been shown, and gathers the status bar each time.
+QStringList StatusBarDuringPlay(TMainForm& main) {
+    main.Settings().Hints = true;
+    main.Nieuwspel1Click();
+    QStringList texts;
+    for (int hint = 0; hint < 5; ++hint) {
+        main.State().HintCountdown = 1;
+        main.Timer1Timer();
+        for (int panel = 0; panel < TMainForm::kPanelCount; ++panel)
+            texts << main.StatusPanelText(panel);
+    }
+    return texts;
+}
+
+// What the message boxes and the status bar say, in the language in force.
+QStringList MessageTexts() {
+    QStringList texts;
+    for (MessageId id = 65296; id <= 65364; ++id) texts << MessageText(id);
+    for (const char* fixed :
+         {kKwinksPrefix, kHintPrefix, kHintSeparator, kKwinkFound, kLanguageFailed})
+        texts << FixedText(fixed);
+    texts << QCoreApplication::translate("GameRecorder", "New best time: %1!")
+          << QCoreApplication::translate(
+                 "TStatistiekForm",
+                 "The records file %1 could not be read. It is left as it is; new games are "
+                 "recorded in %2.")
+          << QCoreApplication::translate("TStatistiekForm",
+                                         "Do you want to erase the records of all games?");
+    return texts;
+}
+
+// The program's windows, a game with hints, the statistics window and every message.
+QStringList EverythingShown(ProgramWindows& windows) {
+    TStatistiekForm statistics(windows.main->Records(), windows.main.get());
+    QStringList texts = StatusBarDuringPlay(*windows.main);
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{windows.main.get(), windows.opties.get(),
+                                         windows.help.get(), windows.about.get(), &statistics})
+        texts << ShownTexts(window);
+    return texts << MessageTexts();
+}
+
+QSet<QString> Words(const QStringList& texts) {
+    static const QRegularExpression word(QStringLiteral("[\\p{L}]{2,}"));
+    QSet<QString> words;
+    for (const QString& text : texts)
+        for (auto it = word.globalMatch(text); it.hasNext();)
+            words.insert(it.next().captured().toLower());
+    return words;
+}
 
 class LanguageStartupTest : public ::testing::TestWithParam<Expectations> {
 protected:
@@ -154,9 +241,9 @@ TEST_P(LanguageStartupTest, EveryWindowSpeaksTheLanguageOfTheLocale) {
     ASSERT_EQ(menu->actions().size(), 2);
     EXPECT_EQ(menu->actions()[1]->text(), U(e.safeColors));
     EXPECT_EQ(Child<QCheckBox>(windows_->opties.get(), "CheckBox2")->text(), U(e.giveHints));
-    // The designed three items, in this language.
-    EXPECT_EQ(windows_->opties->findChildren<QRadioButton*>().size(), 3);
-    for (int item = 0; item < 3; ++item)
+    // The designed three items in this language, then every added language by its own name.
+    EXPECT_EQ(windows_->opties->findChildren<QRadioButton*>().size(), 5);
+    for (int item = 0; item < 5; ++item)
         EXPECT_EQ(Child<QRadioButton>(windows_->opties.get(),
                                       QStringLiteral("RadioGroup1Item%1").arg(item).toLatin1())
                       ->text(),
@@ -182,7 +269,8 @@ TEST_P(LanguageStartupTest, TheHelpTextIsTheModulesOwn) {
 
     // The window shows it, and names the menus as they are captioned.
     const QString shown = windows_->help->RichEdit1->toPlainText();
-    EXPECT_TRUE(shown.contains(U(e.firstHeading)));
+    // The view gives a no-break space back as a plain one.
+    EXPECT_TRUE(shown.contains(U(e.firstHeading).replace(QChar(0x00A0), QLatin1Char(' '))));
     for (const char* caption : {e.gameMenu, e.newGame, e.options, e.addCards})
         EXPECT_TRUE(shown.contains(U(caption).remove(QLatin1Char('&')))) << caption;
     EXPECT_FALSE(shown.contains(QLatin1String("<b>")));
@@ -207,6 +295,28 @@ TEST_P(LanguageStartupTest, CaptionsFitTheirControls) {
     EXPECT_TRUE(fits(addCards, addCards->text(), addCards->width() - 6));
     windows_->about->hide();
     windows_->opties->hide();
+}
+
+// Nothing on any window, panel or message box is left in English, the hint
+// line included; only the words the language shares with English may show.
+TEST_P(LanguageStartupTest, NoEnglishWordIsLeftAnywhere) {
+    const QSet<QString> shown = Words(EverythingShown(*windows_));
+
+    windows_.reset();
+    UnloadLanguageModule();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QTemporaryDir englishDir;
+    ProgramWindows english(englishDir.filePath(QStringLiteral("Tryngo.ini")));
+    const QSet<QString> englishWords = Words(EverythingShown(english));
+    ASSERT_TRUE(englishWords.contains(QStringLiteral("hint")));
+
+    const QSet<QString> shared =
+        Words({U(GetParam().sharedWords)}) | QSet<QString>{QStringLiteral("gplv")};
+    QStringList left;
+    for (const QString& w : shown)
+        if (englishWords.contains(w) && !shared.contains(w)) left << w;
+    left.sort();
+    EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char(' ')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(GermanAndFrench, LanguageStartupTest, ::testing::ValuesIn(kLanguages),

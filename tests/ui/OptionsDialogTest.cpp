@@ -171,7 +171,7 @@ protected:
         return swatch ? swatch->Color() : 0xFFFFFFFFu;
     }
     int SelectedLanguage() const {
-        for (int item = 0; item < 3; ++item)
+        for (int item = 0; LanguageItem(item); ++item)
             if (LanguageItem(item)->isChecked()) return item;
         return -1;
     }
@@ -593,9 +593,10 @@ TEST_F(OptionsDialogTest, LanguageOutsideTheItemsShowsTheNearestAndStoresIt) {
         const char* closer;
         int stored;
     };
+    // 3 and 4 are German and French; above them the last item stands in.
     const Case cases[] = {
-        {-1, -1, "Button9", -1}, {-5, -1, "Button1", -1}, {3, 2, "Button9", 2},
-        {7, 2, "Button1", 2},    {0, 0, "Button1", 0},
+        {-1, -1, "Button9", -1}, {-5, -1, "Button1", -1}, {3, 3, "Button9", 3},
+        {4, 4, "Button1", 4},    {7, 4, "Button1", 4},    {0, 0, "Button1", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -747,23 +748,40 @@ TEST_F(OptionsDialogTest, WindowAsDesigned) {
     EXPECT_EQ(speeds->itemText(2), QStringLiteral("Long"));
     EXPECT_FALSE(speeds->isEditable());
 
-    const char* const items[] = {"Auto", "English", "Dutch (Nederlands)"};
-    for (int item = 0; item < 3; ++item) {
+    // The designed three items one below the other, then every other language
+    // the build makes by its own name, in a column at the group's right edge.
+    const char* const items[] = {"Auto", "English", "Dutch (Nederlands)", "Deutsch",
+                                 "Fran\u00e7ais"};
+    EXPECT_EQ(dialog_->findChildren<QRadioButton*>().size(), 5);
+    for (int item = 0; item < 5; ++item) {
+        SCOPED_TRACE(item);
         ASSERT_NE(LanguageItem(item), nullptr);
-        EXPECT_EQ(LanguageItem(item)->text(), QLatin1String(items[item]));
+        EXPECT_EQ(LanguageItem(item)->text(), QString::fromUtf8(items[item]));
         EXPECT_EQ(LanguageItem(item)->parentWidget()->objectName(), QStringLiteral("RadioGroup1"));
         EXPECT_TRUE(LanguageItem(item)->font().bold());
+        EXPECT_LE(CaptionWidth(LanguageItem(item)), CaptionRoom(LanguageItem(item)));
+        const QRect place = LanguageItem(item)->geometry();
+        EXPECT_LE(place.right(), 233 - 2);
+        EXPECT_LE(place.bottom(), 64);
+        const QRect row = LanguageItem(item % 3)->geometry();
+        EXPECT_EQ(place.top(), row.top()) << "three rows";
+        if (item >= 3) {
+            EXPECT_GT(place.left(), LanguageItem(2)->geometry().right());
+        }
     }
+    EXPECT_EQ(LanguageItem(3)->geometry().left(), LanguageItem(4)->geometry().left());
     EXPECT_EQ(SelectedLanguage(), 0) << "Auto as designed";
 }
 
 TEST_F(OptionsDialogTest, TabOrderFollowsTheDesign) {
     Show();
-    const char* const expected[] = {
-        "Button1",   "Button2",          "Button3",          "Button4",         "Button5",
-        "Button6",   "Button7",          "Button8",          "Button11",        "Button10",
-        "CheckBox1", "CheckBox3",        "Button9",          "CheckBox2",       "ComboBox1",
-        "CheckBox4", "RadioGroup1Item0", "RadioGroup1Item1", "RadioGroup1Item2"};
+    const char* const expected[] = {"Button1",          "Button2",          "Button3",
+                                    "Button4",          "Button5",          "Button6",
+                                    "Button7",          "Button8",          "Button11",
+                                    "Button10",         "CheckBox1",        "CheckBox3",
+                                    "Button9",          "CheckBox2",        "ComboBox1",
+                                    "CheckBox4",        "RadioGroup1Item0", "RadioGroup1Item1",
+                                    "RadioGroup1Item2", "RadioGroup1Item3", "RadioGroup1Item4"};
     QStringList chain;
     QWidget* widget = Button("Button1");
     do {
@@ -825,7 +843,7 @@ TEST_F(OptionsDialogTest, EveryCaptionFitsItsControlWithoutNarrowing) {
                 << widget->font().stretch();
             EXPECT_LE(CaptionWidth(widget), CaptionRoom(widget)) << Caption(widget).toStdString();
         }
-        EXPECT_EQ(captions, 22) << "every button, check box, group, radio item and the label";
+        EXPECT_EQ(captions, 24) << "every button, check box, group, radio item and the label";
         // The hint-speed items in the list's text field, which draws them a
         // pixel in from either side.
         QComboBox* speeds = Speeds();

@@ -101,8 +101,9 @@ TEST_F(StatisticsWindowTest, ShowsTheFiguresOfTheRecordsInEnglishAndDutch) {
     EXPECT_EQ(Read(form).simple, (QStringList{"1", "1", "none", "none", "none"}));
     QTableWidget* full = Fastest(form, "Full");
     ASSERT_EQ(full->rowCount(), 2);
-    EXPECT_EQ(Row(full, 0), (QStringList{"1", "2026-12-02 21:30", "3:10", "5"}));
-    EXPECT_EQ(Row(full, 1), (QStringList{"2", "2026-12-01 20:00", "4:32", "3"}));
+    // Dates in the short form of the language in force (the C locale is of no language).
+    EXPECT_EQ(Row(full, 0), (QStringList{"1", "12/2/26 9:30 PM", "3:10", "5"}));
+    EXPECT_EQ(Row(full, 1), (QStringList{"2", "12/1/26 8:00 PM", "4:32", "3"}));
     EXPECT_EQ(Fastest(form, "Simple")->rowCount(), 0);
     EXPECT_EQ(full->horizontalHeaderItem(0)->text(), QStringLiteral("Date"));
     const auto boxes = form.findChildren<QGroupBox*>();
@@ -118,6 +119,7 @@ TEST_F(StatisticsWindowTest, ShowsTheFiguresOfTheRecordsInEnglishAndDutch) {
     EXPECT_EQ(boxes[0]->title(), QStringLiteral("Volledig spel"));
     EXPECT_EQ(boxes[1]->title(), QStringLiteral("Makkelijk spel"));
     EXPECT_EQ(full->horizontalHeaderItem(0)->text(), QStringLiteral("Datum"));
+    EXPECT_EQ(Row(full, 0), (QStringList{"1", "02-12-2026 21:30", "3:10", "5"}));
     EXPECT_EQ(full->horizontalHeaderItem(2)->text(), QStringLiteral("Missers"));
     EXPECT_EQ(form.findChild<QPushButton*>(QStringLiteral("ResetButton"))->text(), "&Wissen");
     EXPECT_EQ(form.findChild<QPushButton*>(QStringLiteral("CloseButton"))->text(), "&Sluiten");
