@@ -347,9 +347,9 @@ def play(orca, game):
     def focus_back(step):
         heard_slot(orca.expect(r"^Slot \d+: ", step))
 
-    def arrow(key, step):
+    def arrow(key, step=None):
         orca.key(key)
-        return heard_slot(orca.expect(r"^Slot \d+: ", step))
+        return heard_slot(orca.expect(r"^Slot \d+: ", step or "arrow", record=bool(step)))
 
     def walk_to(slot):
         while at["slot"] != slot:
@@ -358,13 +358,13 @@ def play(orca, game):
                 key = "Right" if (slot - 1) // 3 > column else "Left"
             else:
                 key = "Down" if (slot - 1) % 3 > row else "Up"
-            arrow(key, "arrow")
+            arrow(key)
 
     def pick(group, expect_last, step):
         for card in group[:-1]:
             walk_to(card["slot"])
             orca.key("space")
-            orca.expect(r"^selected$", "Space")
+            orca.expect(r"^selected$", "Space", record=False)
         walk_to(group[-1]["slot"])
         orca.key("space")
         return orca.expect(expect_last, step)
