@@ -481,7 +481,8 @@ def play(orca, game):
     orca.menu("g", "t", r"^Statistics", "Statistics opens")
     figures = []
     for _ in range(12):
-        figures.append(orca.expect(r"^(Games|Best|Average|Fewest|Fastest)", "statistics"))
+        figures.append(orca.expect(r"^(Games|Best|Average|Fewest|Fastest)", "statistics",
+                                   record=False))
         orca.key("Tab")
     # Hints were on: no best time or fewest misses, the games count all the same.
     for pattern, step in [(r"^Games played: 1\b", "statistics: games played"),
@@ -498,10 +499,10 @@ def play(orca, game):
     # Help, line by line.
     orca.menu("h", "h", r"Close push button", "Help opens")
     orca.key("Tab")
-    orca.expect(r".", "Tab into the help text")
+    orca.expect(r"\btext$", "Tab into the help text")
     for _ in range(6):
         orca.key("Down")
-        line = orca.expect(r".", "Down in the help text")
+        line = orca.expect(r"^(?!down$)", "Down in the help text", record=False)
         if line.startswith("Kwink is a game where 12 cards"):
             orca.heard.append(("a help line on Down", line))
             break
