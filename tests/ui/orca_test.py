@@ -204,27 +204,31 @@ class Orca:
         self.mark = len(self.said())
         subprocess.run(["xdotool", "key"] + list(keys), check=True)
 
-    def alt(self, letter, expect_first):
+    def alt(self, letter, expect_first, timeout=None):
         """Alt and a letter, as a player holds Alt down, then presses the letter."""
         self.mark = len(self.said())
         subprocess.run(["xdotool", "keydown", "alt"], check=True)
-        self.expect("left alt", "Alt", record=False)
-        subprocess.run(["xdotool", "key", letter], check=True)
-        self.expect(expect_first, "Alt+" + letter, record=False)
-        subprocess.run(["xdotool", "keyup", "alt"], check=True)
+        try:
+            self.expect("left alt", "Alt", record=False)
+            subprocess.run(["xdotool", "key", letter], check=True)
+            self.expect(expect_first, "Alt+" + letter, record=False, timeout=timeout)
+        finally:
+            subprocess.run(["xdotool", "keyup", "alt"], check=True)
 
     def menu(self, letter, item, pattern, step):
         """A menu command by keyboard: Alt and the menu's letter, then the
         item's letter, until Orca says pattern. openbox may hand the focus back
-        to the window a moment after a box has closed, which closes a menu
-        just opened; the command is then given again, at most three times."""
+        to the window a moment after it was shown or a box has closed, which
+        closes a menu just opened (or takes Alt's effect away); the command is
+        then given again, at most three times."""
         for attempt in range(3):
-            self.alt(letter, r"^(New game|Help)$")
-            self.key(item)
+            last = attempt == 2
             try:
-                return self.expect(pattern, step, timeout=TIMEOUT if attempt == 2 else 5)
+                self.alt(letter, r"^(New game|Help)$", timeout=None if last else 5)
+                self.key(item)
+                return self.expect(pattern, step, timeout=None if last else 5)
             except Missed:
-                continue
+                self.key("Escape")  # whatever half opened
 
     def expect(self, pattern, step, record=True, joined=False, timeout=None):
         """Waits for an utterance since the last key that matches pattern, or
