@@ -607,8 +607,8 @@ void TMainForm::SetUpKeyboardPlay() {
     // A key toggles a slot exactly as a completed click does.
     const auto toggle = [this](int slot) { play_.ToggleSlot(slot); };
     keyboard_ = new TableKeyboard(*table_, state_, painter_, toggle);
-    accessibility_ = new TableAccessibility(*keyboard_, state_, settings_, toggle);
-    connect(accessibility_, &TableAccessibility::News, this, [this](const QString& text) {
+    auto* accessibility = new TableAccessibility(*keyboard_, state_, settings_, toggle);
+    connect(accessibility, &TableAccessibility::News, this, [this](const QString& text) {
         TellNews(text);
         TellNewsNow();
     });

@@ -35,7 +35,6 @@ class TOptiesForm;
 class THelpForm;
 
 namespace tryngo {
-class TableAccessibility;
 class TableKeyboard;
 class TableView;
 }  // namespace tryngo
@@ -181,7 +180,6 @@ private:
     // Read by screen readers with the next question the game asks.
     QString spokenWithQuestion_;
     std::unique_ptr<tryngo::GameObserver> gameEnd_;
-    tryngo::TableAccessibility* accessibility_ = nullptr;
     QTimer* Timer1 = nullptr;
     tryngo::TableKeyboard* keyboard_ = nullptr;
     bool formPainting_ = false;

@@ -436,6 +436,12 @@ def play(orca, game):
     if not (news_showing() or "").startswith(("KWINK! Kwinks: 2", "Hint")):
         fail("the status bar does not hold the last news: %r" % news_showing())
 
+    # Escape from a menu: the table names the marked card again.
+    orca.menu("g", "Escape", r"^Game\b|^Slot \d+: ", "Escape closes the menu")
+    if not orca.heard[-1][1].startswith("Slot"):
+        orca.key("Escape")  # the menu bar had kept the keys
+    focus_back("focus back after Escape from a menu")
+
     # Options: the hint speed list is named by its label, the colour buttons
     # say their colour, the colour-set arrow that it opens a menu and which set
     # is in use. Tab on to "Easy game" and switch it on for the next game.
