@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -22,6 +23,8 @@
 #include <QTimer>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
+#include <algorithm>
+#include <utility>
 
 #include "AboutUnit.h"
 #include "Colors.h"
@@ -120,6 +123,15 @@ public:
     using QPushButton::QPushButton;
 
 protected:
+    // Enter deals as Space does, as the table's description tells.
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+            !event->isAutoRepeat()) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
     void paintEvent(QPaintEvent* event) override {
         QPushButton::paintEvent(event);
         if (!hasFocus()) return;
@@ -134,6 +146,23 @@ constexpr int kPanelWidths[TMainForm::kPanelCount - 1] = {55, 80, 100, 300};
 constexpr int kHintPanel = 3;
 constexpr int kTimePanel = 4;
 constexpr int kSmallestPanelPixels = 8;
+
+// Hears the end of a game first, so that its result is told before the
+// recorder and the game ask anything of the player.
+class GameEndListener : public GameObserver {
+public:
+    GameEndListener(GameObserver& next, std::function<void()> finished)
+        : next_(next), finished_(std::move(finished)) {}
+    void GameFinished() override {
+        finished_();
+        next_.GameFinished();
+    }
+    void GameAborted() override { next_.GameAborted(); }
+
+private:
+    GameObserver& next_;
+    std::function<void()> finished_;
+};
 
 int PrimaryScreenHeight() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -153,7 +182,8 @@ TMainForm::TMainForm(const QString& settingsPath, QWidget* parent)
       records_([this] { return CurrentRecordsLocation(); }),
       recorder_(state_, settings_, *this, records_),
       screenHeight_(PrimaryScreenHeight) {
-    play_.SetObserver(&recorder_);
+    gameEnd_ = std::make_unique<GameEndListener>(recorder_, [this] { TellGameResult(); });
+    play_.SetObserver(gameEnd_.get());
     BuildWindow();
     FormCreate();
     SetUpKeyboardPlay();
@@ -357,7 +387,12 @@ void TMainForm::SetScreenHeightSource(std::function<int()> screenHeight) {
 
 int TMainForm::SlotAtPoint(int x, int y) { return painter_.SlotAtPoint(x, y); }
 
-void TMainForm::PaintSlot(int slot) { painter_.PaintSlot(slot); }
+void TMainForm::PaintSlot(int slot) {
+    painter_.PaintSlot(slot);
+    // The game repaints a single slot only when it deals a card into it.
+    if (!newCards_.contains(slot)) newCards_.append(slot);
+    TellNews(QString());
+}
 
 void TMainForm::PaintSelectionFrame(int slot, bool erase) {
     painter_.PaintSelectionFrame(slot, erase);
@@ -395,19 +430,22 @@ void TMainForm::UpdateStatusBar() {
     if (settings_.Quiet) {
         const QString blank = QStringLiteral(" ");
         if (state_.FoundCount == toldFound_ + 1)
-            AnnounceNews(*notice_, FixedText(kKwinkFound).trimmed() + blank + panels_[0]->text());
+            TellNews(FixedText(kKwinkFound).trimmed() + blank + panels_[0]->text());
         else if (state_.MissCount == toldMisses_ + 1)
-            AnnounceNews(*notice_, MessageText(65322) + blank + panels_[1]->text());
+            TellNews(MessageText(65322) + blank + panels_[1]->text());
     }
     toldFound_ = state_.FoundCount;
     toldMisses_ = state_.MissCount;
 }
 
 void TMainForm::SetGameTimer(bool on) {
-    if (on)
+    if (on) {
         Timer1->start();  // a fresh full period
-    else
+        // Only a new game starts the clock: what was news in the last one is not now.
+        ForgetOldNews();
+    } else {
         Timer1->stop();
+    }
 }
 
 void TMainForm::SetAddCardsVisible(bool visible) { Button1->setVisible(visible); }
@@ -418,7 +456,9 @@ void TMainForm::ShowInformation(const QString& text) { CurrentPrompter().Informa
 
 void TMainForm::ShowError(const QString& text) { CurrentPrompter().Error(text); }
 
-bool TMainForm::Confirm(const QString& text) { return CurrentPrompter().Confirm(text); }
+bool TMainForm::Confirm(const QString& text) {
+    return CurrentPrompter().ConfirmWithDetail(text, std::exchange(spokenWithQuestion_, QString()));
+}
 
 void TMainForm::Beep() { QApplication::beep(); }
 
@@ -512,6 +552,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 void TMainForm::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         RetranslateUi();
+        ForgetOldNews();
     } else if (event->type() == QEvent::WindowStateChange) {
         const auto* change = static_cast<QWindowStateChangeEvent*>(event);
         const bool wasMinimized = change->oldState() & Qt::WindowMinimized;
@@ -570,9 +611,48 @@ void TMainForm::SetUpKeyboardPlay() {
     // A key toggles a slot exactly as a completed click does.
     const auto toggle = [this](int slot) { play_.ToggleSlot(slot); };
     keyboard_ = new TableKeyboard(*table_, state_, painter_, toggle);
-    new TableAccessibility(*keyboard_, state_, settings_, toggle);
+    auto* accessibility = new TableAccessibility(*keyboard_, state_, settings_, toggle);
+    connect(accessibility, &TableAccessibility::News, this, [this](const QString& text) {
+        TellNews(text);
+        TellNewsNow();
+    });
 }
 
 void TMainForm::TableChanged() {
     if (keyboard_) keyboard_->TableChanged();
+}
+
+void TMainForm::TellNews(const QString& text) {
+    if (!text.isEmpty()) pendingNews_.append(text);
+    if (newsQueued_) return;
+    newsQueued_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { TellNewsNow(); }, Qt::QueuedConnection);
+}
+
+void TMainForm::TellNewsNow() {
+    newsQueued_ = false;
+    if (!newCards_.isEmpty()) {
+        std::sort(newCards_.begin(), newCards_.end());
+        const QString cards = NewCardsNews(newCards_, state_, settings_);
+        if (!cards.isEmpty()) pendingNews_.append(cards);
+        newCards_.clear();
+    }
+    if (pendingNews_.isEmpty()) return;
+    AnnounceNews(*notice_, pendingNews_.join(QStringLiteral(". ")));
+    pendingNews_.clear();
+}
+
+void TMainForm::ForgetOldNews() {
+    pendingNews_.clear();
+    newCards_.clear();
+    notice_->hide();
+    notice_->clear();
+}
+
+void TMainForm::TellGameResult() {
+    // The last find is heard first; the result comes with the question that
+    // follows, as a screen reader would speak over news told just before it.
+    TellNewsNow();
+    spokenWithQuestion_ = GameResultNews(state_);
 }

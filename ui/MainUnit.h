@@ -12,6 +12,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "FigureBitmaps.h"
 #include "GamePlay.h"
@@ -135,6 +136,15 @@ private:
     // them in step with every change of the table's picture.
     void SetUpKeyboardPlay();
     void TableChanged();
+    // News for screen readers. Pieces told while a handler runs are heard
+    // together, in order, once it has returned (or at once by TellNewsNow);
+    // old news goes at a new game and at a change of language.
+    void TellNews(const QString& text);
+    void TellNewsNow();
+    void ForgetOldNews();
+    // The finds, misses and playing time, as a game ends: heard with the
+    // end-of-game question.
+    void TellGameResult();
 
     QString settingsPath_;
     tryngo::SettingsRecord settings_;
@@ -163,6 +173,13 @@ private:
     QLabel* notice_ = nullptr;
     int toldFound_ = 0;
     int toldMisses_ = 0;
+    QStringList pendingNews_;
+    // Slots the game dealt new cards into since the news was last told.
+    QList<int> newCards_;
+    bool newsQueued_ = false;
+    // Read by screen readers with the next question the game asks.
+    QString spokenWithQuestion_;
+    std::unique_ptr<tryngo::GameObserver> gameEnd_;
     QTimer* Timer1 = nullptr;
     tryngo::TableKeyboard* keyboard_ = nullptr;
     bool formPainting_ = false;

@@ -285,6 +285,22 @@ TEST(HelpForm, BoldRunsWithinALine) {
     EXPECT_EQ(runs[2].format.fontWeight(), QFont::Normal);
 }
 
+// A screen reader reads the rules line by line as the caret moves.
+TEST(HelpForm, TheArrowKeysMoveACaretThroughTheRules) {
+    THelpForm form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.RichEdit1->setFocus();
+    const QString text = form.RichEdit1->toPlainText();
+    ASSERT_EQ(form.RichEdit1->textCursor().blockNumber(), 0);
+    for (int line = 1; line <= 3; ++line) {
+        QTest::keyClick(form.RichEdit1, Qt::Key_Down);
+        EXPECT_EQ(form.RichEdit1->textCursor().blockNumber(), line);
+    }
+    QTest::keyClick(form.RichEdit1, Qt::Key_X);
+    EXPECT_EQ(form.RichEdit1->toPlainText(), text) << "still read-only";
+}
+
 TEST(HelpForm, ControlsAsDesigned) {
     THelpForm form(nullptr);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Help about Tryngo!"));
@@ -322,8 +338,8 @@ TEST(HelpForm, EveryLineFitsTheViewWithoutWrapping) {
     EXPECT_EQ(HelpTextFontFamily(), QStringLiteral("Liberation Sans Narrow"));
     int widest = 0;
     int room = 0;
-    for (const char* module : {TRYNGO_ENGLISH_MODULE, TRYNGO_DUTCH_MODULE,
-                               TRYNGO_GERMAN_MODULE, TRYNGO_FRENCH_MODULE}) {
+    for (const char* module :
+         {TRYNGO_ENGLISH_MODULE, TRYNGO_DUTCH_MODULE, TRYNGO_GERMAN_MODULE, TRYNGO_FRENCH_MODULE}) {
         SCOPED_TRACE(module);
         ActiveModule active(module);
         THelpForm form(nullptr);
