@@ -399,6 +399,22 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
         <source>%1, selected</source>
         <translation>%1, ausgewählt</translation>
     </message>
+    <message>
+        <source>Arrow keys move between the cards, Space selects or deselects one. When you see no KWINK, Tab leads to Add cards: Enter there deals three more.</source>
+        <translation>Die Pfeiltasten gehen von Karte zu Karte, die Leertaste wählt eine aus oder ab. Siehst du kein KWINK, führt Tab zu Nachlegen: Enter legt dort drei Karten nach.</translation>
+    </message>
+    <message>
+        <source>New cards: %1</source>
+        <translation>Neue Karten: %1</translation>
+    </message>
+    <message>
+        <source>Game over: %1 found, %2 missed, playing time %3</source>
+        <translation>Spiel vorbei: %1 gefunden, %2 Fehlgriffe, Spielzeit %3</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <translation>hellgelb</translation>
+    </message>
 </context>
 <context>
     <name>TStatistiekForm</name>

@@ -399,6 +399,22 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
         <source>%1, selected</source>
         <translation>%1, selected</translation>
     </message>
+    <message>
+        <source>Arrow keys move between the cards, Space selects or deselects one. When you see no KWINK, Tab leads to Add cards: Enter there deals three more.</source>
+        <translation>Arrow keys move between the cards, Space selects or deselects one. When you see no KWINK, Tab leads to Add cards: Enter there deals three more.</translation>
+    </message>
+    <message>
+        <source>New cards: %1</source>
+        <translation>New cards: %1</translation>
+    </message>
+    <message>
+        <source>Game over: %1 found, %2 missed, playing time %3</source>
+        <translation>Game over: %1 found, %2 missed, playing time %3</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <translation>light yellow</translation>
+    </message>
 </context>
 <context>
     <name>TStatistiekForm</name>

@@ -399,6 +399,22 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
         <source>%1, selected</source>
         <translation>%1, sélectionnée</translation>
     </message>
+    <message>
+        <source>Arrow keys move between the cards, Space selects or deselects one. When you see no KWINK, Tab leads to Add cards: Enter there deals three more.</source>
+        <translation>Les flèches passent d’une carte à l’autre, Espace sélectionne ou désélectionne une carte. Si vous ne voyez aucun KWINK, Tab mène à Ajouter : Entrée y ajoute trois cartes.</translation>
+    </message>
+    <message>
+        <source>New cards: %1</source>
+        <translation>Nouvelles cartes : %1</translation>
+    </message>
+    <message>
+        <source>Game over: %1 found, %2 missed, playing time %3</source>
+        <translation>Partie terminée : %1 trouvés, %2 erreurs, temps de jeu %3</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <translation>jaune clair</translation>
+    </message>
 </context>
 <context>
     <name>TStatistiekForm</name>

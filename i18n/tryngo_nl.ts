@@ -399,6 +399,22 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
         <source>%1, selected</source>
         <translation>%1, geselecteerd</translation>
     </message>
+    <message>
+        <source>Arrow keys move between the cards, Space selects or deselects one. When you see no KWINK, Tab leads to Add cards: Enter there deals three more.</source>
+        <translation>Pijltjestoetsen gaan van kaart naar kaart, Spatie selecteert of deselecteert er een. Zie je geen KWINK, dan leidt Tab naar Bijleggen: Enter daar legt er drie bij.</translation>
+    </message>
+    <message>
+        <source>New cards: %1</source>
+        <translation>Nieuwe kaarten: %1</translation>
+    </message>
+    <message>
+        <source>Game over: %1 found, %2 missed, playing time %3</source>
+        <translation>Spel voorbij: %1 gevonden, %2 gemist, speeltijd %3</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <translation>lichtgeel</translation>
+    </message>
 </context>
 <context>
     <name>TStatistiekForm</name>

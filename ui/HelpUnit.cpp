@@ -27,6 +27,8 @@ THelpForm::THelpForm(QWidget* parent)
     RichEdit1->setGeometry(6, 8, 535, 465);
     RichEdit1->setFont(HelpTextFont());
     RichEdit1->setReadOnly(true);
+    // A caret the keys move, so that a screen reader reads the rules line by line.
+    RichEdit1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
     // Where the narrow face is missing the lines wrap and the text outgrows
     // the view, so a scroll bar must appear then rather than hide the end of

@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -22,6 +23,8 @@
 #include <QTimer>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
+#include <algorithm>
+#include <utility>
 
 #include "AboutUnit.h"
 #include "Colors.h"
@@ -120,6 +123,15 @@ public:
     using QPushButton::QPushButton;
 
 protected:
+    // Enter deals as Space does, as the table's description tells.
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+            !event->isAutoRepeat()) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
     void paintEvent(QPaintEvent* event) override {
         QPushButton::paintEvent(event);
         if (!hasFocus()) return;
@@ -419,13 +431,17 @@ void TMainForm::ShowInformation(const QString& text) { CurrentPrompter().Informa
 
 void TMainForm::ShowError(const QString& text) { CurrentPrompter().Error(text); }
 
-bool TMainForm::Confirm(const QString& text) { return CurrentPrompter().Confirm(text); }
+bool TMainForm::Confirm(const QString& text) {
+    return CurrentPrompter().ConfirmWithDetail(text, std::exchange(spokenWithQuestion_, QString()));
+}
 
 void TMainForm::Beep() { QApplication::beep(); }
 
 // --- what the game play tells ---
 
 void TMainForm::Dealt() {
+    // What was news in the last game is not now.
+    ForgetOldNews();
     RepaintTable();
     SetAddCardsVisible(play_.AddCardsOffered());
     ClearHintPanel();
@@ -437,16 +453,17 @@ void TMainForm::SelectionChanged(int slot, bool selected) {
 }
 
 void TMainForm::KwinkFound(const FoundKwink& kwink) {
-    if (kwink.newCards.isEmpty())
+    if (kwink.newCards.isEmpty()) {
         RepaintTable();
-    else
+    } else {
         for (int slot : kwink.group) painter_.PaintSlot(slot);
+        TellNewCards(kwink.group);
+    }
     SetAddCardsVisible(play_.AddCardsOffered());
     UpdateStatusBar();
     // Without messages the player hears it this way.
     if (settings_.Quiet)
-        AnnounceNews(*notice_,
-                     FixedText(kKwinkFound).trimmed() + QStringLiteral(" ") + panels_[0]->text());
+        TellNews(FixedText(kKwinkFound).trimmed() + QStringLiteral(" ") + panels_[0]->text());
     ClearHintPanel();
 }
 
@@ -454,8 +471,7 @@ void TMainForm::Missed(const SlotGroup& group) {
     for (int slot : group) painter_.PaintSelectionFrame(slot, true);
     UpdateStatusBar();
     if (settings_.Quiet)
-        AnnounceNews(*notice_,
-                     MessageText(kMsgNotAKwink) + QStringLiteral(" ") + panels_[1]->text());
+        TellNews(MessageText(kMsgNotAKwink) + QStringLiteral(" ") + panels_[1]->text());
 }
 
 void TMainForm::CardsAdded(const SlotGroup& group) {
@@ -463,12 +479,16 @@ void TMainForm::CardsAdded(const SlotGroup& group) {
     ClearHintPanel();
     UpdateStatusBar();
     for (int slot : group) painter_.PaintSlot(slot);
+    TellNewCards(group);
 }
 
 void TMainForm::HintWritten(const QString& line) {
     SetPanel(kHintPanel, line);
     AnnounceNews(*notice_, line);
 }
+
+// Told before the recorder and the game ask anything of the player.
+void TMainForm::GameEnded() { TellGameResult(); }
 
 void TMainForm::ClockChanged(ClockChange change) {
     switch (change) {
@@ -565,6 +585,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 void TMainForm::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         RetranslateUi();
+        ForgetOldNews();
     } else if (event->type() == QEvent::WindowStateChange) {
         const auto* change = static_cast<QWindowStateChangeEvent*>(event);
         const bool wasMinimized = change->oldState() & Qt::WindowMinimized;
@@ -624,9 +645,54 @@ void TMainForm::SetUpKeyboardPlay() {
     const auto toggle = [this](int slot) { play_.ToggleSlot(slot); };
     keyboard_ = new TableKeyboard(*table_, state_, layout_, toggle);
     play_.AddListener(*keyboard_);
-    new TableAccessibility(*keyboard_, state_, settings_, toggle);
+    auto* accessibility = new TableAccessibility(*keyboard_, state_, settings_, toggle);
+    connect(accessibility, &TableAccessibility::News, this, [this](const QString& text) {
+        TellNews(text);
+        TellNewsNow();
+    });
 }
 
 void TMainForm::TableChanged() {
     if (keyboard_) keyboard_->TableChanged();
+}
+
+void TMainForm::TellNews(const QString& text) {
+    if (!text.isEmpty()) pendingNews_.append(text);
+    if (newsQueued_) return;
+    newsQueued_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { TellNewsNow(); }, Qt::QueuedConnection);
+}
+
+void TMainForm::TellNewCards(const SlotGroup& group) {
+    for (int slot : group)
+        if (!newCards_.contains(slot)) newCards_.append(slot);
+    TellNews(QString());
+}
+
+void TMainForm::TellNewsNow() {
+    newsQueued_ = false;
+    if (!newCards_.isEmpty()) {
+        std::sort(newCards_.begin(), newCards_.end());
+        const QString cards = NewCardsNews(newCards_, state_, settings_);
+        if (!cards.isEmpty()) pendingNews_.append(cards);
+        newCards_.clear();
+    }
+    if (pendingNews_.isEmpty()) return;
+    AnnounceNews(*notice_, pendingNews_.join(QStringLiteral(". ")));
+    pendingNews_.clear();
+}
+
+void TMainForm::ForgetOldNews() {
+    pendingNews_.clear();
+    newCards_.clear();
+    notice_->hide();
+    notice_->clear();
+}
+
+void TMainForm::TellGameResult() {
+    // The last find is heard first; the result comes with the question that
+    // follows, as a screen reader would speak over news told just before it.
+    TellNewsNow();
+    spokenWithQuestion_ = GameResultNews(state_);
 }

@@ -88,6 +88,7 @@ public:
     void CardsAdded(const tryngo::SlotGroup& group) override;
     void HintWritten(const QString& line) override;
     void ClockChanged(tryngo::ClockChange change) override;
+    void GameEnded() override;
 
     // The slot whose card box strictly contains (x, y), among those that hold a card; 0 for none.
     int SlotAtPoint(int x, int y) const;
@@ -155,6 +156,17 @@ private:
     // game's events, and TableChanged when the table changed outside the game.
     void SetUpKeyboardPlay();
     void TableChanged();
+    // News for screen readers. Pieces told while a handler runs are heard
+    // together, in order, once it has returned (or at once by TellNewsNow);
+    // old news goes at a new game and at a change of language.
+    void TellNews(const QString& text);
+    // Cards the game dealt into these slots: heard with the news, by slot.
+    void TellNewCards(const tryngo::SlotGroup& group);
+    void TellNewsNow();
+    void ForgetOldNews();
+    // The finds, misses and playing time, as a game ends: heard with the
+    // end-of-game question.
+    void TellGameResult();
 
     QString settingsPath_;
     tryngo::SettingsRecord settings_;
@@ -182,6 +194,12 @@ private:
     // News for screen readers: a hint, and a found KWINK or a miss when no
     // message box tells of it.
     QLabel* notice_ = nullptr;
+    QStringList pendingNews_;
+    // Slots the game dealt new cards into since the news was last told.
+    QList<int> newCards_;
+    bool newsQueued_ = false;
+    // Read by screen readers with the next question the game asks.
+    QString spokenWithQuestion_;
     QTimer* Timer1 = nullptr;
     tryngo::TableKeyboard* keyboard_ = nullptr;
     bool formPainting_ = false;

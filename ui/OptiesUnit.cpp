@@ -4,6 +4,7 @@
 
 #include "OptiesUnit.h"
 
+#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QColorDialog>
 #include <QComboBox>
@@ -30,6 +31,7 @@
 #include "MessageCatalogue.h"
 #include "Prompts.h"
 #include "SettingsTable.h"
+#include "TableAccessibility.h"
 #include "WindowFont.h"
 #include "WindowPlacement.h"
 
@@ -65,6 +67,39 @@ public:
 private:
     static constexpr int kButtonWidth = 15;
 };
+
+// The arrow right of "Restore default colors" opens a menu of its own,
+// which screen readers are told as a collapsed button that opens a menu.
+class MenuArrowInterface : public QAccessibleWidget {
+public:
+    explicit MenuArrowInterface(QWidget* button)
+        : QAccessibleWidget(button, QAccessible::ButtonMenu) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.hasPopup = true;
+        state.expandable = true;
+        state.collapsed = true;  // the menu, once open, has the focus itself
+        return state;
+    }
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction()} << QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == showMenuAction() || action == pressAction())
+            static_cast<QToolButton*>(widget())->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+constexpr char kOpensMenu[] = "tryngoOpensMenu";
+
+QAccessibleInterface* MenuArrowFactory(const QString&, QObject* object) {
+    auto* button = qobject_cast<QToolButton*>(object);
+    if (button && button->property(kOpensMenu).toBool()) return new MenuArrowInterface(button);
+    return nullptr;
+}
 
 }  // namespace
 
@@ -282,6 +317,12 @@ void TOptiesForm::BuildWindow() {
     place(Button11, "Button11", 184, 242, 14, 25);
     Button11->setArrowType(Qt::DownArrow);
     Button11->setFocusPolicy(Qt::StrongFocus);
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(tryngo::MenuArrowFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
+    Button11->setProperty(tryngo::kOpensMenu, true);
     // The menu opens from a click (or Space) rather than as the button's own
     // menu, which would squeeze a second, smaller arrow into so narrow a button.
     ColorSetMenu = new QMenu(Button11);
@@ -321,6 +362,9 @@ void TOptiesForm::BuildWindow() {
     ComboBox1->setEditable(false);
     ComboBox1->addItems({QString(), QString(), QString()});
     connect(ComboBox1, &QComboBox::activated, this, &TOptiesForm::ComboBox1Change);
+    // No mnemonic, but screen readers take the list's name from its buddy.
+    Label1->setBuddy(ComboBox1);
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TOptiesForm::DescribeHintSpeed);
     CheckBox4 = checkBox(GroupBox3, "CheckBox4", 81);
 
     // The items stand one below the other in the room under the caption.
@@ -390,6 +434,41 @@ void TOptiesForm::RetranslateUi() {
         RadioItems[tryngo::kDesignedLanguageItems + i]->setText(
             tryngo::OwnLanguageName(added.at(i)));
     FitCaptions();
+    DescribeColors();
+    DescribeHintSpeed();
+}
+
+void TOptiesForm::DescribeHintSpeed() {
+    // Named by its label, the list would keep its value from screen readers
+    // that look for it only in a selection: they get it as the description.
+    ComboBox1->setAccessibleDescription(ComboBox1->currentText());
+}
+
+void TOptiesForm::DescribeColors() {
+    // The swatches show their colours only to the eye: the buttons beside
+    // them name the colour for screen readers, and the swatches are named by it.
+    const std::pair<QPushButton*, ColorSwatch*> rows[] = {{Button3, Edit1},  {Button4, Edit2},
+                                                          {Button10, Edit6}, {Button5, Edit4},
+                                                          {Button6, Edit3},  {Button7, Edit5}};
+    for (const auto& [button, swatch] : rows) {
+        const QString name = tryngo::SpokenColorName(swatch->Color());
+        button->setAccessibleDescription(name);
+        swatch->setAccessibleName(name);
+        swatch->setAccessibleDescription(button->text());
+    }
+    // The colour-set arrow tells which ready set the figures have, if any.
+    QString inUse;
+    const std::array<tryngo::ColorValue, 4> shown = {0, Edit4->Color(), Edit3->Color(),
+                                                     Edit5->Color()};
+    const std::pair<tryngo::FigureColorSet, QAction*> sets[] = {
+        {tryngo::FigureColorSet::Classic, ClassicColorsItem},
+        {tryngo::FigureColorSet::ColorBlindSafe, SafeColorsItem}};
+    for (const auto& [set, item] : sets) {
+        const std::array<tryngo::ColorValue, 4> colors = tryngo::FigureColorsOf(set);
+        if (std::equal(colors.begin() + 1, colors.end(), shown.begin() + 1))
+            inUse = item->text().remove(QLatin1Char('&'));
+    }
+    Button11->setAccessibleDescription(inUse);
 }
 
 void TOptiesForm::FitCaptions() {
@@ -478,6 +557,7 @@ void TOptiesForm::FormShow() {
     const tryngo::SettingsRecord& settings = host_.Settings();
     for (const Binding& binding : bindings_)
         binding.show(tryngo::SettingRowOf(binding.key).field.get(settings));
+    DescribeColors();
     // After the check boxes, whose changes enable it.
     Button1->setEnabled(false);
     Button2->setEnabled(true);
@@ -491,6 +571,7 @@ void TOptiesForm::ShowColorSwatches() {
         if (row.section == std::string_view(tryngo::kColorsSection))
             binding.show(row.field.get(settings));
     }
+    DescribeColors();
 }
 
 void TOptiesForm::ApplyOptions() {
@@ -527,6 +608,7 @@ void TOptiesForm::ColorButtonClick(QPushButton* sender) {
 
     const tryngo::ColorValue color = FromQColor(*picked);
     forEachSwatch([&](ColorSwatch& swatch) { swatch.SetColor(color); });
+    DescribeColors();
     Button1->setEnabled(true);
     Button2->setEnabled(true);
     ColorsChanged = true;
@@ -547,6 +629,7 @@ void TOptiesForm::ColorSetClick(tryngo::FigureColorSet set) {
     Edit4->SetColor(colors[1]);
     Edit3->SetColor(colors[2]);
     Edit5->SetColor(colors[3]);
+    DescribeColors();
     Button1->setEnabled(true);
     Button2->setEnabled(true);
     ColorsChanged = true;

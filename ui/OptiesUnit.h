@@ -129,6 +129,9 @@ private:
     // ShowColorSwatches and ApplyOptions go through these.
     void BindControls();
     void ShowColorSwatches();
+    // Names the colours of the swatches, and the ready set in use, for screen readers.
+    void DescribeColors();
+    void DescribeHintSpeed();
     void ApplyOptions();
     // OK when a colour was changed in this showing, Cancel otherwise.
     void CloseWithAnswer();

@@ -29,9 +29,13 @@ void MessageBoxPrompter::Information(const QString& text) {
     box.exec();
 }
 
-bool MessageBoxPrompter::Confirm(const QString& text) {
+bool MessageBoxPrompter::Confirm(const QString& text) { return ConfirmWithDetail(text, {}); }
+
+bool MessageBoxPrompter::ConfirmWithDetail(const QString& text, const QString& spokenDetail) {
     QMessageBox box(QMessageBox::Question, MessageText(kMsgConfirmTitle), text,
                     QMessageBox::NoButton, QApplication::activeWindow());
+    // Screen readers read a box's description after its text.
+    box.setAccessibleDescription(spokenDetail);
     QPushButton* yes = box.addButton(MessageText(kMsgYes), QMessageBox::YesRole);
     QPushButton* no = box.addButton(MessageText(kMsgNo), QMessageBox::NoRole);
     box.setDefaultButton(yes);

@@ -20,6 +20,12 @@ public:
     virtual bool Confirm(const QString& text) = 0;
     // An error notice captioned "Tryngo!".
     virtual void Error(const QString& text) = 0;
+    // Confirm, with words that only screen readers read along with the
+    // question (the result of a game before "deal again?"); the box looks the same.
+    virtual bool ConfirmWithDetail(const QString& text, const QString& spokenDetail) {
+        (void)spokenDetail;
+        return Confirm(text);
+    }
     // Further kinds of box (a colour picker, say) are added here as virtual
     // members; give them a default body when existing fakes need not know them.
 };
@@ -30,6 +36,7 @@ public:
     void Information(const QString& text) override;
     bool Confirm(const QString& text) override;
     void Error(const QString& text) override;
+    bool ConfirmWithDetail(const QString& text, const QString& spokenDetail) override;
 };
 
 // The prompter in force: the real boxes unless another one was installed.

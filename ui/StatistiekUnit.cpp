@@ -76,9 +76,14 @@ TStatistiekForm::TStatistiekForm(RecordsStore& store, QWidget* parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    setTabOrder(full_.fastest, simple_.fastest);
-    setTabOrder(simple_.fastest, ResetButton);
-    setTabOrder(ResetButton, CloseButton);
+    // Each column's figures, then its fastest games; then the buttons.
+    QList<QWidget*> chain;
+    for (const Column* column : {&full_, &simple_}) {
+        for (QLabel* figure : column->figures) chain << figure;
+        chain << column->fastest;
+    }
+    chain << ResetButton << CloseButton;
+    for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 
     RetranslateUi();
 }
@@ -94,9 +99,11 @@ void TStatistiekForm::BuildColumn(Column& column, const char* name) {
         column.figures[row]->setObjectName(QStringLiteral("Figure%1%2").arg(suffix).arg(row));
         column.figures[row]->setTextFormat(Qt::PlainText);
         column.figures[row]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        // Readable by keyboard and screen reader, though not editable.
+        // Readable by keyboard and screen reader, though not editable; Tab
+        // reaches every figure.
         column.figures[row]->setTextInteractionFlags(Qt::TextSelectableByKeyboard |
                                                      Qt::TextSelectableByMouse);
+        column.figures[row]->setFocusPolicy(Qt::StrongFocus);
         column.captions[row]->setBuddy(column.figures[row]);
         grid->addWidget(column.captions[row], row, 0);
         grid->addWidget(column.figures[row], row, 1);
@@ -132,11 +139,7 @@ void TStatistiekForm::RetranslateUi() {
     const QStringList headers = {tr("Date"), tr("Time"), tr("Misses")};
     for (Column* column : {&full_, &simple_}) {
         const QString title = column->box->title();
-        for (int row = 0; row < kFigureRows; ++row) {
-            column->captions[row]->setText(captions[row]);
-            column->figures[row]->setAccessibleName(Plain(captions[row]) + QLatin1Char(' ') +
-                                                    title);
-        }
+        for (int row = 0; row < kFigureRows; ++row) column->captions[row]->setText(captions[row]);
         column->fastestCaption->setText(tr("Fastest games without hints:"));
         column->fastest->setHorizontalHeaderLabels(headers);
         column->fastest->setAccessibleName(Plain(column->fastestCaption->text()) +

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "GamePlay.h"
 #include "TableKeyboard.h"
 
 namespace tryngo {
@@ -51,6 +52,8 @@ constexpr KnownColor kKnownColors[] = {
     {0xFF00FF, QT_TRANSLATE_NOOP("TableAccessibility", "fuchsia")},
     {0xFFFF00, QT_TRANSLATE_NOOP("TableAccessibility", "aqua")},
     {0x00A5FF, QT_TRANSLATE_NOOP("TableAccessibility", "orange")},
+    // The default card colour.
+    {0xE1FFFF, QT_TRANSLATE_NOOP("TableAccessibility", "light yellow")},
     // The colour-blind-safe set: Okabe-Ito blue and vermilion (black is above).
     {0xB27200, QT_TRANSLATE_NOOP("TableAccessibility", "blue")},
     {0x005ED5, QT_TRANSLATE_NOOP("TableAccessibility", "orange")},
@@ -99,6 +102,12 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
             return Translate(QT_TRANSLATE_NOOP("TableAccessibility", "Cards on the table"));
+        // The keys, in the player's language: the help text has only two.
+        if (t == QAccessible::Description)
+            return Translate(QT_TRANSLATE_NOOP(
+                "TableAccessibility",
+                "Arrow keys move between the cards, Space selects or deselects one. "
+                "When you see no KWINK, Tab leads to Add cards: Enter there deals three more."));
         return QAccessibleWidget::text(t);
     }
     int childCount() const override {
@@ -262,6 +271,16 @@ QString ColorName(ColorValue value, int colorNumber) {
     return Translate(QT_TRANSLATE_NOOP("TableAccessibility", "color %1")).arg(colorNumber);
 }
 
+QString SpokenColorName(ColorValue value) {
+    for (const KnownColor& known : kKnownColors)
+        if (known.value == (value & 0xFFFFFF)) return Translate(known.name);
+    return QStringLiteral("#%1%2%3")
+        .arg(value & 0xFF, 2, 16, QLatin1Char('0'))
+        .arg((value >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+        .arg((value >> 16) & 0xFF, 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
 QString CardDescription(const CardCode& code, const SettingsRecord& settings) {
     const int colour = CodeDigit(code, 0);
     const int amount = CodeDigit(code, 1);
@@ -280,6 +299,27 @@ QString SlotName(int slot, const GameState& state, const SettingsRecord& setting
             .arg(QString::number(slot), CardDescription(state.Table.at(slot - 1), settings));
     if (!state.Selection.contains(QString::number(slot))) return name;
     return Translate(QT_TRANSLATE_NOOP("TableAccessibility", "%1, selected")).arg(name);
+}
+
+QString NewCardsNews(const QList<int>& dealt, const GameState& state,
+                     const SettingsRecord& settings) {
+    QStringList cards;
+    for (int slot : dealt) {
+        if (slot < 1 || slot > state.Table.size()) continue;
+        cards << Translate(QT_TRANSLATE_NOOP("TableAccessibility", "Slot %1: %2"))
+                     .arg(QString::number(slot),
+                          CardDescription(state.Table.at(slot - 1), settings));
+    }
+    if (cards.isEmpty()) return QString();
+    return Translate(QT_TRANSLATE_NOOP("TableAccessibility", "New cards: %1"))
+        .arg(cards.join(QStringLiteral("; ")));
+}
+
+QString GameResultNews(const GameState& state) {
+    return Translate(QT_TRANSLATE_NOOP("TableAccessibility",
+                                       "Game over: %1 found, %2 missed, playing time %3"))
+        .arg(QString::number(state.FoundCount), QString::number(state.MissCount),
+             FormatPlayingTime(state.PlayingTimeMs));
 }
 
 QString StatusPanelName(int panel) {
@@ -302,6 +342,7 @@ TableAccessibility::TableAccessibility(TableKeyboard& keyboard, const GameState&
     table_.installEventFilter(this);
     // The keyboard tells of every change of the table's cards, selection and focus.
     connect(&keyboard, &TableKeyboard::Changed, this, &TableAccessibility::Refresh);
+    connect(&keyboard, &TableKeyboard::StayedPut, this, &TableAccessibility::TellFocusedCard);
     Refresh();
 }
 
@@ -406,14 +447,43 @@ void TableAccessibility::Toggle(int slot) {
 }
 
 bool TableAccessibility::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &Table() && event->type() == QEvent::LanguageChange) {
+    if (watched != &Table()) return false;
+    if (event->type() == QEvent::LanguageChange) {
         if (Listening()) {
             QAccessibleEvent tableName(&Table(), QAccessible::NameChanged);
             Announce(tableName);
         }
         Refresh();
+    } else if (event->type() == QEvent::FocusIn) {
+        FocusCardAfterTable();
     }
     return false;
+}
+
+void TableAccessibility::FocusCardAfterTable() {
+    // Qt tells of the table's own focus only after this FocusIn has been
+    // handled, and the last focus told is the one screen readers speak: the
+    // card's focus is told again once Qt is done.
+    QPointer<TableAccessibility> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+            if (!self || !Listening()) return;
+            self->Refresh();
+            const int slot = self->keyboard_.FocusSlot();
+            if (!self->Focused(slot)) return;
+            QAccessibleEvent event(self->Item(slot), QAccessible::Focus);
+            Announce(event);
+        },
+        Qt::QueuedConnection);
+}
+
+void TableAccessibility::TellFocusedCard() {
+    // An arrow that leaves the focus where it was (the first one, which only
+    // shows the mark, or one against the table's edge) moves no focus a
+    // screen reader would speak: the card is told as news instead.
+    const int slot = keyboard_.FocusSlot();
+    if (Focused(slot)) emit News(Name(slot));
 }
 
 void TableAccessibility::Refresh() {
@@ -445,6 +515,11 @@ void TableAccessibility::Refresh() {
                     QAccessibleStateChangeEvent event(Item(slot), changed);
                     Announce(event);
                 }
+                // Screen readers speak "selected" from these, not from the
+                // state change above, which Qt's bridge passes on only for
+                // some states.
+                if (changed.selected)
+                    send(now.selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
             }
             if (now.focused && !(was.present && was.focused)) send(QAccessible::Focus);
         }

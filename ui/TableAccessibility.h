@@ -32,6 +32,8 @@ class TableKeyboard;
 // The name of a figure colour: a known colour by its value ("red", "teal"...),
 // otherwise "color" and its number.
 QString ColorName(ColorValue value, int colorNumber);
+// The name of any colour: a known one by its value, otherwise as "#RRGGBB".
+QString SpokenColorName(ColorValue value);
 // "two ovals, red, dotted": amount and shape, colour, filling.
 QString CardDescription(const CardCode& code, const SettingsRecord& settings);
 // "Slot 4: two ovals, red, dotted", with ", selected" for a selected slot.
@@ -39,6 +41,11 @@ QString SlotName(int slot, const GameState& state, const SettingsRecord& setting
 // What status panel 0 to 4 counts: "Finds", "Misses", "Cards left", "Hint",
 // "Playing time".
 QString StatusPanelName(int panel);
+// "New cards: Slot 4: two ovals, red, dotted; Slot 7: ...", for cards just dealt.
+QString NewCardsNews(const QList<int>& dealt, const GameState& state,
+                     const SettingsRecord& settings);
+// "Game over: 9 found, 2 missed, playing time 0:04:12".
+QString GameResultNews(const GameState& state);
 
 // Makes bar a status bar for screen readers, panels[i] named by its text and
 // described by StatusPanelName(i), and notice (a child of bar) the hidden
@@ -80,10 +87,17 @@ public:
     int SlotAt(QPoint tablePoint) const;
     void Toggle(int slot);
 
+signals:
+    // Something for screen readers to speak that no focus or state change
+    // carries: the window passes it on as news.
+    void News(const QString& text);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void FocusCardAfterTable();
+    void TellFocusedCard();
     static bool Listening();
     static void Announce(QAccessibleEvent& event);
 

@@ -199,10 +199,12 @@ bool TableKeyboard::KeyPress(int key) {
             return false;
     }
     // The first arrow only shows where the keys stand.
+    const int from = focusSlot_;
     if (!markVisible_)
         SetMarkVisible(true);
     else
         SetFocusSlot(StepSlot(focusSlot_, step, Cards()));
+    if (focusSlot_ == from) emit StayedPut();
     return true;
 }
 

@@ -60,6 +60,9 @@ public:
 signals:
     // The focus slot, the mark's visibility or the table's cards changed.
     void Changed();
+    // An arrow key left the focus on its card: the first arrow, which only
+    // shows the mark, or an arrow towards a side with no card.
+    void StayedPut();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -285,6 +285,22 @@ TEST(HelpForm, BoldRunsWithinALine) {
     EXPECT_EQ(runs[2].format.fontWeight(), QFont::Normal);
 }
 
+// A screen reader reads the rules line by line as the caret moves.
+TEST(HelpForm, TheArrowKeysMoveACaretThroughTheRules) {
+    THelpForm form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.RichEdit1->setFocus();
+    const QString text = form.RichEdit1->toPlainText();
+    ASSERT_EQ(form.RichEdit1->textCursor().blockNumber(), 0);
+    for (int line = 1; line <= 3; ++line) {
+        QTest::keyClick(form.RichEdit1, Qt::Key_Down);
+        EXPECT_EQ(form.RichEdit1->textCursor().blockNumber(), line);
+    }
+    QTest::keyClick(form.RichEdit1, Qt::Key_X);
+    EXPECT_EQ(form.RichEdit1->toPlainText(), text) << "still read-only";
+}
+
 TEST(HelpForm, ControlsAsDesigned) {
     THelpForm form(nullptr);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Help about Tryngo!"));

@@ -504,6 +504,8 @@ TEST_F(ScreenReaderTest, SelectionShowsInTheStateAndNameAndIsAnnounced) {
               QStringLiteral("Slot 4: two ovals, red, dotted, selected"));
     EXPECT_TRUE(HeardSelectionOf(4));
     EXPECT_TRUE(HeardAbout(4, QAccessible::NameChanged));
+    // What a screen reader speaks as "selected".
+    EXPECT_TRUE(HeardAbout(4, QAccessible::SelectionAdd));
     EXPECT_FALSE(HeardSelectionOf(5));
 
     // The screen reader's own toggle goes the way of a click.
@@ -515,6 +517,7 @@ TEST_F(ScreenReaderTest, SelectionShowsInTheStateAndNameAndIsAnnounced) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(four->state().selected);
     EXPECT_TRUE(HeardSelectionOf(4));
+    EXPECT_TRUE(HeardAbout(4, QAccessible::SelectionRemove));
 
     // A replaced card is announced by its new name.
     Click(*form_, 1);
@@ -702,6 +705,105 @@ TEST_F(NewsTest, FindMissAndHintAreHeardWithoutMessagesAndOnlyThen) {
     prompter_.answers.push_back(true);
     NewGame(*form_);
     EXPECT_TRUE(news_.heard.isEmpty());
+}
+
+// News of what no focus or state change tells: the card the keys stay on,
+// cards dealt, and the result of a game with its last question.
+class DetailPrompter : public ScriptedPrompter {
+public:
+    bool ConfirmWithDetail(const QString& text, const QString& spokenDetail) override {
+        details.append(spokenDetail);
+        return Confirm(text);
+    }
+    QStringList details;
+};
+
+TEST_F(NewsTest, AnArrowThatMovesNothingNamesTheCardItStaysOn) {
+    QApplication::setActiveWindow(form_.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    form_->TableWidget()->setFocus();
+    const QString one = SlotName(1, form_->State(), form_->Settings());
+    news_.heard.clear();
+    Key(*form_, Qt::Key_Right);  // the first arrow only shows the mark
+    Key(*form_, Qt::Key_Left);   // nothing left of slot 1
+    Key(*form_, Qt::Key_Up);     // nor above it
+    Key(*form_, Qt::Key_Right);  // slot 4: its focus tells of it
+    EXPECT_EQ(news_.heard, (QStringList{one, one, one}));
+    EXPECT_TRUE(HeardAbout(4, QAccessible::Focus));
+}
+
+TEST_F(NewsTest, DealtCardsAreNamedAfterTheFindOrAloneAfterAddCards) {
+    const auto named = [this](std::initializer_list<int> dealt) {
+        QStringList names;
+        for (int slot : dealt) names << SlotName(slot, form_->State(), form_->Settings());
+        return QStringLiteral("New cards: ") + names.join(QStringLiteral("; "));
+    };
+    GameState& state = form_->State();
+    for (bool quiet : {true, false}) {
+        SCOPED_TRACE(quiet ? "messages off" : "messages on");
+        form_->Settings().Quiet = quiet;
+        state.Table = {"1111", "2222", "3333", "1232", "2313", "3121",
+                       "1333", "2112", "3223", "1213", "2331", "3132"};
+        state.Deck = {"1122", "2211", "3311", "1112", "1121", "1211"};
+        state.FoundCount = 0;
+        form_->PaintTable();
+        news_.heard.clear();
+        Judge({3, 1, 2});
+        ASSERT_EQ(state.Table.mid(0, 3), (QStringList{"2211", "3311", "1122"}));
+        const QString dealt = named({1, 2, 3});
+        EXPECT_EQ(news_.heard,
+                  QStringList{quiet ? QStringLiteral("KWINK! Kwinks: 1. ") + dealt : dealt});
+    }
+
+    // No KWINK among these twelve: "Add cards" deals three and only they are news.
+    state.Table = {"1111", "1112", "1121", "1122", "1211", "1212",
+                   "1221", "1222", "2111", "2112", "2121", "2122"};
+    state.Deck = {"3333", "3332", "3331"};
+    form_->PaintTable();
+    news_.heard.clear();
+    form_->Button1Click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(state.Table.size(), 15);
+    EXPECT_EQ(news_.heard,
+              QStringList{QStringLiteral(
+                  "New cards: Slot 13: three waves, purple, dotted; Slot 14: three "
+                  "ovals, purple, dotted; Slot 15: three rectangles, purple, dotted")});
+}
+
+TEST_F(NewsTest, TheEndOfAGameTellsItsResultWithTheQuestionAndNewGameForgetsOldNews) {
+    DetailPrompter prompter;
+    ScopedPrompter scoped(prompter);
+    form_->Settings().Quiet = true;
+    GameState& state = form_->State();
+    state.Table = {"1111", "2222", "3333"};
+    state.Deck.clear();
+    state.FoundCount = 4;
+    state.MissCount = 2;
+    state.PlayingTimeMs = (3 * 60 + 7) * 1000;
+    form_->PaintTable();
+    form_->UpdateStatusBar();
+    news_.heard.clear();
+    Judge({1, 2, 3});
+    EXPECT_EQ(prompter.questions, QStringList{MessageText(kMsgDealAgain)});
+    EXPECT_EQ(prompter.details,
+              QStringList{QStringLiteral("Game over: 5 found, 2 missed, playing time 0:03:07")});
+    EXPECT_EQ(news_.heard, QStringList{QStringLiteral("KWINK! Kwinks: 5")});
+    EXPECT_TRUE(notice_->isVisible());
+
+    // Old news goes with a new game, and with a change of language.
+    NewGame(*form_);
+    EXPECT_TRUE(notice_->isHidden());
+    Judge({1, 2, 3});  // most likely a miss on a fresh deal; news either way
+    EXPECT_TRUE(notice_->isVisible());
+    ASSERT_EQ(LoadLanguageModule(QStringLiteral(TRYNGO_DUTCH_MODULE)), ModuleLoad::Loaded);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_TRUE(notice_->isHidden());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form_->TableWidget())
+                  ->text(QAccessible::Description)
+                  .left(16),
+              QStringLiteral("Pijltjestoetsen "))
+        << "the keys are told in the player's language";
+    UnloadLanguageModule();
 }
 
 TEST(ColorNames, KnownColoursByValueOtherwiseByNumber) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -451,6 +452,66 @@ TEST_F(OptionsDialogTest, ColourSetsFillTheFigureSwatches) {
         if (QLatin1String(c.close) == QLatin1String("Button1")) expected.FigureColors = colors;
         EXPECT_EQ(host_.settings, expected);
     }
+}
+
+// A screen reader names the hint-speed list by its label and hears its value,
+// hears the colour beside each colour button, and hears that the colour-set
+// arrow opens a menu and which set the figures have.
+TEST_F(OptionsDialogTest, ScreenReadersHearLabelsColoursAndTheSetInUse) {
+    Show();
+    QAccessibleInterface* speeds = QAccessible::queryAccessibleInterface(Speeds());
+    ASSERT_NE(speeds, nullptr);
+    // Labelled by its buddy (and, as every control in a group, by the group).
+    QStringList labels;
+    for (const auto& [label, relation] : speeds->relations(QAccessible::Label))
+        labels << label->text(QAccessible::Name);
+    EXPECT_TRUE(labels.contains(QStringLiteral("Time between hints")))
+        << labels.join('|').toStdString();
+    EXPECT_EQ(speeds->text(QAccessible::Description), QStringLiteral("Short"));
+    ChooseNextSpeed();
+    EXPECT_EQ(speeds->text(QAccessible::Description), QStringLiteral("Normal"));
+
+    const auto described = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+    };
+    const auto named = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+    QToolButton* sets = Child<QToolButton>("Button11");
+    QAccessibleInterface* arrow = QAccessible::queryAccessibleInterface(sets);
+    EXPECT_EQ(arrow->role(), QAccessible::ButtonMenu);
+    EXPECT_TRUE(arrow->state().hasPopup);
+    EXPECT_TRUE(arrow->state().collapsed);
+    EXPECT_EQ(named(sets), QStringLiteral("Color sets"));
+    // The sample's figure colours are no ready set: only the tooltip describes it.
+    EXPECT_EQ(described(sets), QStringLiteral("Color sets"));
+    EXPECT_EQ(described(Button("Button3")), QStringLiteral("#665544"));
+    EXPECT_EQ(named(Child<QLineEdit>("Edit1")), QStringLiteral("#665544"));
+    EXPECT_EQ(described(Child<QLineEdit>("Edit1")), QStringLiteral("Background"));
+
+    Click("Button8");  // the default colours: the classic set
+    const struct {
+        const char* button;
+        const char* swatch;
+        const char* colour;
+    } rows[] = {{"Button3", "Edit1", "teal"},   {"Button4", "Edit2", "light yellow"},
+                {"Button10", "Edit6", "black"}, {"Button5", "Edit4", "red"},
+                {"Button6", "Edit3", "green"},  {"Button7", "Edit5", "purple"}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(described(Button(row.button)), QLatin1String(row.colour)) << row.button;
+        EXPECT_EQ(named(Child<QLineEdit>(row.swatch)), QLatin1String(row.colour)) << row.swatch;
+    }
+    EXPECT_EQ(described(sets), QStringLiteral("Classic colors"));
+
+    sets->findChild<QMenu*>()->actions().at(1)->trigger();
+    EXPECT_EQ(described(sets), QStringLiteral("Colors for color-blind players"));
+    EXPECT_EQ(described(Button("Button5")), QStringLiteral("blue"));
+    EXPECT_EQ(described(Button("Button6")), QStringLiteral("orange"));
+
+    picker_.answers.push_back(QColor(0x12, 0x34, 0x56));
+    Click("Button5");
+    EXPECT_EQ(described(Button("Button5")), QStringLiteral("#123456"));
+    EXPECT_EQ(described(sets), QStringLiteral("Color sets"));
 }
 
 TEST_F(OptionsDialogTest, SaveAppliesWritesAndStaysOpen) {

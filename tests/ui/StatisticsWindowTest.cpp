@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -153,7 +154,7 @@ TEST_F(StatisticsWindowTest, ResetAsksFirstThenEmptiesTheRecords) {
 TEST_F(StatisticsWindowTest, EnterClosesAndNeverResets) {
     WriteBytes(path_, kFixture);
     RecordsStore store(Here());
-    for (const char* focus : {"FastestFull", "ResetButton", "CloseButton"}) {
+    for (const char* focus : {"FigureFull0", "FastestFull", "ResetButton", "CloseButton"}) {
         SCOPED_TRACE(focus);
         TStatistiekForm form(store);
         auto* close = form.findChild<QPushButton*>(QStringLiteral("CloseButton"));
@@ -172,17 +173,29 @@ TEST_F(StatisticsWindowTest, EnterClosesAndNeverResets) {
     EXPECT_TRUE(prompter_.questions.isEmpty());
     EXPECT_EQ(ReadBytes(path_), kFixture);
 
-    // Tab reaches both tables and both buttons; every figure has a name.
+    // Tab reaches every figure, column by column, then both buttons; a screen
+    // reader reads each figure as its number, labelled by its caption.
     TStatistiekForm form(store);
+    form.ShowRecords();
     QStringList order;
     for (QWidget* w = form.nextInFocusChain(); w != &form; w = w->nextInFocusChain())
         if (w->focusPolicy() & Qt::TabFocus) order << w->objectName();
-    for (const char* name : {"FastestFull", "FastestSimple", "ResetButton", "CloseButton"})
-        EXPECT_TRUE(order.contains(QLatin1String(name))) << name;
-    EXPECT_LT(order.indexOf("ResetButton"), order.indexOf("CloseButton"));
-    for (const QLabel* figure : form.findChildren<QLabel*>()) {
-        if (!figure->objectName().startsWith("Figure")) continue;
-        EXPECT_FALSE(figure->accessibleName().isEmpty()) << figure->objectName().toStdString();
+    EXPECT_EQ(order, (QStringList{"FigureFull0", "FigureFull1", "FigureFull2", "FigureFull3",
+                                  "FigureFull4", "FastestFull", "FigureSimple0", "FigureSimple1",
+                                  "FigureSimple2", "FigureSimple3", "FigureSimple4",
+                                  "FastestSimple", "ResetButton", "CloseButton"}));
+    const QStringList captions = {
+        "Games played:", "Games finished:", "Best time:", "Average time:", "Fewest misses:"};
+    const QStringList figures = {"4", "3", "3:10", "3:51", "3"};
+    for (int row = 0; row < 5; ++row) {
+        auto* figure = form.findChild<QLabel*>(QStringLiteral("FigureFull%1").arg(row));
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(figure);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->text(QAccessible::Name), figures[row]) << row;
+        QStringList labels;  // the caption, and the group around it
+        for (const auto& [label, relation] : read->relations(QAccessible::Label))
+            labels << label->text(QAccessible::Name);
+        EXPECT_EQ(labels, (QStringList{captions[row], "Full game"})) << row;
     }
 }
 

@@ -255,7 +255,9 @@ def run_game(pyatspi, game, heard, pump, wait_for):
     del heard[:]
     for card in kwink:
         toggle(card)
-    expect_news(r"KWINK! Kwinks: 1", "after a find")
+    # The cards dealt into the KWINK's slots are news with it.
+    expect_news(r"KWINK! Kwinks: 1\. New cards: Slot \d+: .+; Slot \d+: .+; Slot \d+: .+",
+                "after a find")
     expect_name_change(r"Kwinks: 1", "after a find")
     expect_status(["Kwinks: 1", "No Kwink: 0", "Cards left: 66", "", time_pattern],
                   "after a find")
