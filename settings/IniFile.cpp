@@ -68,11 +68,18 @@ IniFile::IniFile(QByteArrayView bytes) {
     while (at < bytes.size()) {
         qsizetype end = at;
         while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
-        Line line{bytes.sliced(at, end - at).toByteArray(), {}};
+        Line line{bytes.sliced(at, end - at).toByteArray(), End::None};
         if (end < bytes.size()) {
-            const qsizetype endSize = bytes.sliced(end).startsWith("\r\n") ? 2 : 1;
-            line.end = bytes.sliced(end, endSize).toByteArray();
-            end += endSize;
+            if (bytes[end] == '\n') {
+                line.end = End::Lf;
+                end += 1;
+            } else if (end + 1 < bytes.size() && bytes[end + 1] == '\n') {
+                line.end = End::CrLf;
+                end += 2;
+            } else {
+                line.end = End::Cr;
+                end += 1;
+            }
         }
         lines_.push_back(std::move(line));
         at = end;
@@ -132,21 +139,29 @@ void IniFile::Insert(std::size_t at, Line line) {
     if (at > 0) {
         Line& before = lines_[at - 1];
         // A last line without its end gets one, or the new line would run on from it.
-        if (before.end.isEmpty()) before.end = NewLineEnd();
+        if (before.end == End::None) before.end = NewLineEnd();
         // A blank LF line after a lone CR would read back as one CR LF: no blank line at all.
-        if (before.end == "\r" && line.text.isEmpty() && line.end == "\n") line.end = "\r\n";
+        if (before.end == End::Cr && line.text.isEmpty() && line.end == End::Lf)
+            line.end = End::CrLf;
     }
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
 }
 
-QByteArray IniFile::NewLineEnd() const {
-    return !lines_.empty() && lines_.front().end == "\r\n" ? QByteArray("\r\n") : QByteArray("\n");
+IniFile::End IniFile::NewLineEnd() const {
+    return !lines_.empty() && lines_.front().end == End::CrLf ? End::CrLf : End::Lf;
 }
 
 QByteArray IniFile::Bytes() const {
+    qsizetype size = signature_ ? kSignature.size() : 0;
+    for (const Line& line : lines_) size += line.text.size() + 2;
     QByteArray bytes;
+    bytes.reserve(size);
     if (signature_) bytes += kSignature;
-    for (const Line& line : lines_) bytes += line.text + line.end;
+    for (const Line& line : lines_) {
+        bytes += line.text;
+        if (line.end == End::Cr || line.end == End::CrLf) bytes += '\r';
+        if (line.end == End::Lf || line.end == End::CrLf) bytes += '\n';
+    }
     return bytes;
 }
 
