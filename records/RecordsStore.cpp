@@ -43,7 +43,9 @@ SettingsLocation ResolveRecordsLocation(const QString& exePath) {
     return ResolveRecordsLocation(exePath, UserConfigHome());
 }
 
-RecordsStore::RecordsStore(std::function<SettingsLocation()> locate) : locate_(std::move(locate)) {}
+RecordsStore::RecordsStore(std::function<SettingsLocation()> locate,
+                           std::chrono::milliseconds lockWait)
+    : locate_(std::move(locate)), lockWait_(lockWait) {}
 
 QString RecordsStore::SideFilePath(const QString& path, int n) {
     return path + QLatin1Char('.') + QString::number(n);
@@ -53,7 +55,8 @@ void RecordsStore::Refresh() {
     const SettingsLocation location = locate_();
     FileLock lock(location.writePath);
     // Without the lock the file is still read; only the merge waits for a later read.
-    const bool locked = QFileInfo(location.writePath).absoluteDir().exists() && lock.Acquire();
+    const bool locked =
+        QFileInfo(location.writePath).absoluteDir().exists() && lock.Acquire(lockWait_);
     Read(location, locked);
 }
 
@@ -178,7 +181,7 @@ bool RecordsStore::Append(const GameRecord& record) {
     const SettingsLocation location = locate_();
     if (location.userCopy) QDir().mkpath(QFileInfo(location.writePath).absolutePath());
     FileLock lock(location.writePath);
-    if (!lock.Acquire()) {
+    if (!lock.Acquire(lockWait_)) {
         if (read_)
             content_.records.push_back(record);
         else
@@ -199,7 +202,7 @@ bool RecordsStore::Append(const GameRecord& record) {
 bool RecordsStore::Reset() {
     const SettingsLocation location = locate_();
     FileLock lock(location.writePath);
-    if (!lock.Acquire()) return false;
+    if (!lock.Acquire(lockWait_)) return false;
     Read(location, true);
     const QByteArray bytes = EmptyRecordsBytes();
     if (!Write(bytes)) return false;

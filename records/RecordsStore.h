@@ -9,10 +9,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "AtomicFile.h"
 #include "GameRecord.h"
 #include "SettingsLocation.h"
 
@@ -43,8 +45,10 @@ struct RecordsMergeNotice {
 
 class RecordsStore {
 public:
-    // locate is asked afresh at every read, as the folders may change during a run.
-    explicit RecordsStore(std::function<SettingsLocation()> locate);
+    // locate is asked afresh at every read, as the folders may change during a run. lockWait
+    // bounds how long a write waits for another copy of the game writing the same file.
+    explicit RecordsStore(std::function<SettingsLocation()> locate,
+                          std::chrono::milliseconds lockWait = kFileLockWait);
 
     // Reads the file now, so the records hold what is on disk. A readable records file first
     // takes back the games of its side files.
@@ -85,6 +89,7 @@ private:
     bool Write(const QByteArray& bytes);
 
     std::function<SettingsLocation()> locate_;
+    std::chrono::milliseconds lockWait_;
     bool read_ = false;
     QString target_;
     bool createFolder_ = false;
