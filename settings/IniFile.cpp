@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "IniFile.h"
 
+#include <algorithm>
+
 namespace tryngo {
 namespace {
 
@@ -64,6 +66,7 @@ IniFile::IniFile(QByteArrayView bytes) {
         bytes = bytes.sliced(kSignature.size());
     }
     // CR LF, LF and a lone CR each end a line.
+    lines_.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     qsizetype at = 0;
     while (at < bytes.size()) {
         qsizetype end = at;
@@ -81,23 +84,21 @@ IniFile::IniFile(QByteArrayView bytes) {
                 end += 1;
             }
         }
+        if (SectionName(line.text)) headers_.push_back(lines_.size());
         lines_.push_back(std::move(line));
         at = end;
     }
 }
 
 std::optional<std::size_t> IniFile::Header(QByteArrayView section) const {
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const auto name = SectionName(lines_[i].text);
-        if (name && SameName(*name, section)) return i;
-    }
+    for (const std::size_t header : headers_)
+        if (SameName(*SectionName(lines_[header].text), section)) return header;
     return std::nullopt;
 }
 
 std::size_t IniFile::SectionEnd(std::size_t header) const {
-    std::size_t end = header + 1;
-    while (end < lines_.size() && !SectionName(lines_[end].text)) ++end;
-    return end;
+    const auto next = std::upper_bound(headers_.begin(), headers_.end(), header);
+    return next == headers_.end() ? lines_.size() : *next;
 }
 
 std::optional<QByteArray> IniFile::Value(QByteArrayView section, QByteArrayView key) const {
@@ -144,7 +145,11 @@ void IniFile::Insert(std::size_t at, Line line) {
         if (before.end == End::Cr && line.text.isEmpty() && line.end == End::Lf)
             line.end = End::CrLf;
     }
+    const bool header = SectionName(line.text).has_value();
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
+    auto later = std::lower_bound(headers_.begin(), headers_.end(), at);
+    for (auto it = later; it != headers_.end(); ++it) ++*it;
+    if (header) headers_.insert(later, at);
 }
 
 IniFile::End IniFile::NewLineEnd() const {

@@ -48,6 +48,8 @@ private:
 
     bool signature_ = false;  // starts with the UTF-8 byte-order mark
     std::vector<Line> lines_;
+    // The lines that are section headers, in order: a look-up skips the lines between them.
+    std::vector<std::size_t> headers_;
 };
 
 }  // namespace tryngo
