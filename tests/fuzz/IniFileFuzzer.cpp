@@ -27,13 +27,41 @@ namespace {
 
 // The file's lines read here on their own, as the platform reads them, so that the loader's
 // editor is checked against a second reading rather than against itself.
+// Views into the bytes, each line cut once: the checks below allocate next to nothing, so the
+// target runs at full speed under the sanitizers.
 struct Line {
-    QByteArray text;
-    QByteArray end;
+    QByteArrayView text;
+    QByteArrayView end;
+    std::optional<QByteArrayView> header;  // the section's name
+    std::optional<QByteArrayView> key;
 };
 
 constexpr QByteArrayView kSignature("\xEF\xBB\xBF");
 
+QByteArrayView Trimmed(QByteArrayView text) {
+    while (!text.isEmpty() && (text.front() == ' ' || text.front() == '\t')) text = text.sliced(1);
+    while (!text.isEmpty() && (text.back() == ' ' || text.back() == '\t')) text.chop(1);
+    return text;
+}
+
+bool Same(QByteArrayView a, const char* b) {
+    return std::strlen(b) == static_cast<std::size_t>(a.size()) && !a.contains('\0') &&
+           strncasecmp(a.data(), b, a.size()) == 0;
+}
+
+std::optional<QByteArrayView> Header(QByteArrayView line) {
+    const QByteArrayView text = Trimmed(line);
+    const qsizetype close = text.indexOf(']');
+    if (!text.startsWith('[') || close < 0) return std::nullopt;
+    return Trimmed(text.sliced(1, close - 1));
+}
+
+std::optional<QByteArrayView> Key(QByteArrayView line) {
+    if (Header(line) || !line.contains('=')) return std::nullopt;
+    return Trimmed(line.first(line.indexOf('=')));
+}
+
+// Bytes must outlive the lines.
 std::vector<Line> Lines(QByteArrayView bytes) {
     if (bytes.startsWith(kSignature)) bytes = bytes.sliced(kSignature.size());
     std::vector<Line> lines;
@@ -45,34 +73,11 @@ std::vector<Line> Lines(QByteArrayView bytes) {
         if (end < 0) end = bytes.size();
         qsizetype next = end;
         if (end < bytes.size()) next += bytes.sliced(end).startsWith("\r\n") ? 2 : 1;
-        lines.push_back({bytes.sliced(at, end - at).toByteArray(),
-                         bytes.sliced(end, next - end).toByteArray()});
+        const QByteArrayView text = bytes.sliced(at, end - at);
+        lines.push_back({text, bytes.sliced(end, next - end), Header(text), Key(text)});
         at = next;
     }
     return lines;
-}
-
-QByteArray Trimmed(QByteArray text) {
-    while (!text.isEmpty() && (text.front() == ' ' || text.front() == '\t')) text.remove(0, 1);
-    while (!text.isEmpty() && (text.back() == ' ' || text.back() == '\t')) text.chop(1);
-    return text;
-}
-
-bool Same(const QByteArray& a, const char* b) {
-    return std::strlen(b) == static_cast<std::size_t>(a.size()) && !a.contains('\0') &&
-           strcasecmp(a.constData(), b) == 0;
-}
-
-std::optional<QByteArray> Header(const QByteArray& line) {
-    const QByteArray text = Trimmed(line);
-    const qsizetype close = text.indexOf(']');
-    if (!text.startsWith('[') || close < 0) return std::nullopt;
-    return Trimmed(text.sliced(1, close - 1));
-}
-
-std::optional<QByteArray> Key(const QByteArray& line) {
-    if (Header(line) || !line.contains('=')) return std::nullopt;
-    return Trimmed(line.first(line.indexOf('=')));
 }
 
 struct OurKey {
@@ -112,12 +117,9 @@ std::vector<std::optional<std::size_t>> OurKeyLines(const std::vector<Line>& lin
     for (const OurKey& our : kOurKeys) {
         std::optional<std::size_t> at;
         std::size_t i = 0;
-        while (i < lines.size() &&
-               !(Header(lines[i].text) && Same(*Header(lines[i].text), our.section)))
-            ++i;
-        for (++i; i < lines.size() && !Header(lines[i].text); ++i) {
-            const auto key = Key(lines[i].text);
-            if (key && Same(*key, our.key)) {
+        while (i < lines.size() && !(lines[i].header && Same(*lines[i].header, our.section))) ++i;
+        for (++i; i < lines.size() && !lines[i].header; ++i) {
+            if (lines[i].key && Same(*lines[i].key, our.key)) {
                 at = i;
                 break;
             }
@@ -165,21 +167,21 @@ void CheckOnlyOurLinesChanged(const QByteArray& before, const QByteArray& after,
         ++n;
     }
     for (nextOther(); n < now.size(); ++n, nextOther()) {
-        const QByteArray& text = now[n].text;
+        const QByteArrayView text = now[n].text;
         TRYNGO_FUZZ_CHECK(text.isEmpty() || text == "[Colors]" || text == "[Options]");
     }
 }
 
 // The value a key line gives, read here on its own: what follows the first '=', cut at a NUL,
 // without blanks around it and without one pair of quotes around it.
-QByteArray ValueOf(const QByteArray& line) {
-    QByteArray value = line.sliced(line.indexOf('=') + 1);
+QByteArray ValueOf(QByteArrayView line) {
+    QByteArrayView value = line.sliced(line.indexOf('=') + 1);
     if (value.contains('\0')) value.truncate(value.indexOf('\0'));
     value = Trimmed(value);
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front())
         value = value.sliced(1, value.size() - 2);
-    return value;
+    return value.toByteArray();
 }
 
 // What each of our keys must read as, from the lines alone.
