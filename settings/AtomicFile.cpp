@@ -33,10 +33,17 @@ FileRead ReadWholeFile(const QString& path, QByteArray& bytes, QString& why, qin
         return FileRead::Unreadable;
     }
     if (largestSize >= 0) {
+        bytes.clear();
         // Looked at before anything is read: a huge file costs neither time nor memory.
         if (file.size() > largestSize) return FileRead::TooLarge;
-        bytes = file.read(largestSize + 1);
-        if (bytes.size() > largestSize) return FileRead::TooLarge;
+        // Read as far as the end, but never past the limit (the file may grow, or not know its
+        // size). read() takes room for all it is asked for: it is never asked for the limit.
+        constexpr qint64 kPiece = 64 * 1024;
+        qint64 want = file.size() + 1;
+        for (QByteArray piece; !(piece = file.read(want)).isEmpty(); want = kPiece) {
+            bytes += piece;
+            if (bytes.size() > largestSize) return FileRead::TooLarge;
+        }
     } else {
         bytes = file.readAll();
     }
