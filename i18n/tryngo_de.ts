@@ -5,7 +5,7 @@
     <name>TMainForm</name>
     <message>
         <source>The settings file %1 is larger than 1 MiB and is not read. It is left as it is; the game starts with the default settings.</source>
-        <translation>Die Einstellungsdatei %1 ist größer als 1 MiB und wird nicht gelesen. Sie bleibt unverändert; das Spiel beginnt mit den Standardeinstellungen.</translation>
+        <translation>Die Einstellungsdatei %1 ist größer als 1 MiB und wird nicht gelesen. Sie bleibt unverändert; das Spiel beginnt mit den Standardeinstellungen.</translation>
     </message>
     <message>
         <source>Tryngo!</source>

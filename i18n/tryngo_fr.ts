@@ -5,7 +5,7 @@
     <name>TMainForm</name>
     <message>
         <source>The settings file %1 is larger than 1 MiB and is not read. It is left as it is; the game starts with the default settings.</source>
-        <translation>Le fichier de réglages %1 dépasse 1 Mio et n&apos;est pas lu. Il reste tel quel ; le jeu démarre avec les réglages par défaut.</translation>
+        <translation>Le fichier de réglages %1 dépasse 1 Mio et n’est pas lu. Il reste tel quel ; le jeu démarre avec les réglages par défaut.</translation>
     </message>
     <message>
         <source>Tryngo!</source>
