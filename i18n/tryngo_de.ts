@@ -4,6 +4,10 @@
 <context>
     <name>TMainForm</name>
     <message>
+        <source>The settings file %1 is larger than 1 MiB and is not read. It is left as it is; the game starts with the default settings.</source>
+        <translation>Die Einstellungsdatei %1 ist größer als 1 MiB und wird nicht gelesen. Sie bleibt unverändert; das Spiel beginnt mit den Standardeinstellungen.</translation>
+    </message>
+    <message>
         <source>Tryngo!</source>
         <translation>Tryngo!</translation>
     </message>
@@ -418,6 +422,10 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
 </context>
 <context>
     <name>TStatistiekForm</name>
+    <message>
+        <source>The games recorded in %1 are back in %2.</source>
+        <translation>Die in %1 aufgezeichneten Spiele sind wieder in %2.</translation>
+    </message>
     <message>
         <source>Statistics</source>
         <translation>Statistik</translation>

@@ -4,6 +4,10 @@
 <context>
     <name>TMainForm</name>
     <message>
+        <source>The settings file %1 is larger than 1 MiB and is not read. It is left as it is; the game starts with the default settings.</source>
+        <translation>The settings file %1 is larger than 1 MiB and is not read. It is left as it is; the game starts with the default settings.</translation>
+    </message>
+    <message>
         <source>Tryngo!</source>
         <translation>Tryngo!</translation>
     </message>
@@ -418,6 +422,10 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
 </context>
 <context>
     <name>TStatistiekForm</name>
+    <message>
+        <source>The games recorded in %1 are back in %2.</source>
+        <translation>The games recorded in %1 are back in %2.</translation>
+    </message>
     <message>
         <source>Statistics</source>
         <translation>Statistics</translation>

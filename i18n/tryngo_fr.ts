@@ -4,6 +4,10 @@
 <context>
     <name>TMainForm</name>
     <message>
+        <source>The settings file %1 is larger than 1 MiB and is not read. It is left as it is; the game starts with the default settings.</source>
+        <translation>Le fichier de réglages %1 dépasse 1 Mio et n’est pas lu. Il reste tel quel ; le jeu démarre avec les réglages par défaut.</translation>
+    </message>
+    <message>
         <source>Tryngo!</source>
         <translation>Tryngo!</translation>
     </message>
@@ -418,6 +422,10 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
 </context>
 <context>
     <name>TStatistiekForm</name>
+    <message>
+        <source>The games recorded in %1 are back in %2.</source>
+        <translation>Les parties enregistrées dans %1 sont de retour dans %2.</translation>
+    </message>
     <message>
         <source>Statistics</source>
         <translation>Statistiques</translation>

@@ -4,6 +4,10 @@
 <context>
     <name>TMainForm</name>
     <message>
+        <source>The settings file %1 is larger than 1 MiB and is not read. It is left as it is; the game starts with the default settings.</source>
+        <translation>Het instellingenbestand %1 is groter dan 1 MiB en wordt niet gelezen. Het blijft zoals het is; het spel begint met de standaardinstellingen.</translation>
+    </message>
+    <message>
         <source>Tryngo!</source>
         <translation>Tryngo!</translation>
     </message>
@@ -418,6 +422,10 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
 </context>
 <context>
     <name>TStatistiekForm</name>
+    <message>
+        <source>The games recorded in %1 are back in %2.</source>
+        <translation>De spellen die in %1 zijn vastgelegd, staan weer in %2.</translation>
+    </message>
     <message>
         <source>Statistics</source>
         <translation>Statistieken</translation>

@@ -150,15 +150,21 @@ std::optional<GameRecord> ParseRecordLine(QByteArrayView line) {
     return r;
 }
 
+bool IsRecordsVersionLine(QByteArrayView line) {
+    // As an editor may leave it: a UTF-8 signature before it, blanks or a CR after it.
+    if (line.startsWith("\xEF\xBB\xBF")) line = line.sliced(3);
+    while (!line.isEmpty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r'))
+        line.chop(1);
+    return line == kRecordsVersionLine;
+}
+
 RecordsContent ParseRecords(QByteArray bytes) {
     RecordsContent content;
     content.state = RecordsFileState::Read;
     if (bytes.isEmpty()) return content;
     const QByteArrayView all(bytes);
     qsizetype end = all.indexOf('\n');
-    QByteArrayView first = all.first(end < 0 ? all.size() : end);
-    if (first.endsWith('\r')) first.chop(1);
-    if (first != kRecordsVersionLine) {
+    if (!IsRecordsVersionLine(all.first(end < 0 ? all.size() : end))) {
         content.state = RecordsFileState::Unusable;
         return content;
     }

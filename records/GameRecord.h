@@ -61,6 +61,10 @@ struct RecordsContent {
     int skippedLines = 0;
 };
 
+// The first line of a records file (without its "\n"): the version line, perhaps after a UTF-8
+// signature and followed by blanks or a CR.
+bool IsRecordsVersionLine(QByteArrayView line);
+
 // Parses the whole content of a records file. An empty content holds no games; anything that
 // does not start with the version line is Unusable.
 RecordsContent ParseRecords(QByteArray bytes);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "IniFile.h"
 
+#include <algorithm>
+
 namespace tryngo {
 namespace {
 
@@ -64,33 +66,39 @@ IniFile::IniFile(QByteArrayView bytes) {
         bytes = bytes.sliced(kSignature.size());
     }
     // CR LF, LF and a lone CR each end a line.
+    lines_.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     qsizetype at = 0;
     while (at < bytes.size()) {
         qsizetype end = at;
         while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
-        Line line{bytes.sliced(at, end - at).toByteArray(), {}};
+        Line line{bytes.sliced(at, end - at).toByteArray(), End::None};
         if (end < bytes.size()) {
-            const qsizetype endSize = bytes.sliced(end).startsWith("\r\n") ? 2 : 1;
-            line.end = bytes.sliced(end, endSize).toByteArray();
-            end += endSize;
+            if (bytes[end] == '\n') {
+                line.end = End::Lf;
+                end += 1;
+            } else if (end + 1 < bytes.size() && bytes[end + 1] == '\n') {
+                line.end = End::CrLf;
+                end += 2;
+            } else {
+                line.end = End::Cr;
+                end += 1;
+            }
         }
+        if (SectionName(line.text)) headers_.push_back(lines_.size());
         lines_.push_back(std::move(line));
         at = end;
     }
 }
 
 std::optional<std::size_t> IniFile::Header(QByteArrayView section) const {
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const auto name = SectionName(lines_[i].text);
-        if (name && SameName(*name, section)) return i;
-    }
+    for (const std::size_t header : headers_)
+        if (SameName(*SectionName(lines_[header].text), section)) return header;
     return std::nullopt;
 }
 
 std::size_t IniFile::SectionEnd(std::size_t header) const {
-    std::size_t end = header + 1;
-    while (end < lines_.size() && !SectionName(lines_[end].text)) ++end;
-    return end;
+    const auto next = std::upper_bound(headers_.begin(), headers_.end(), header);
+    return next == headers_.end() ? lines_.size() : *next;
 }
 
 std::optional<QByteArray> IniFile::Value(QByteArrayView section, QByteArrayView key) const {
@@ -132,21 +140,33 @@ void IniFile::Insert(std::size_t at, Line line) {
     if (at > 0) {
         Line& before = lines_[at - 1];
         // A last line without its end gets one, or the new line would run on from it.
-        if (before.end.isEmpty()) before.end = NewLineEnd();
+        if (before.end == End::None) before.end = NewLineEnd();
         // A blank LF line after a lone CR would read back as one CR LF: no blank line at all.
-        if (before.end == "\r" && line.text.isEmpty() && line.end == "\n") line.end = "\r\n";
+        if (before.end == End::Cr && line.text.isEmpty() && line.end == End::Lf)
+            line.end = End::CrLf;
     }
+    const bool header = SectionName(line.text).has_value();
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
+    auto later = std::lower_bound(headers_.begin(), headers_.end(), at);
+    for (auto it = later; it != headers_.end(); ++it) ++*it;
+    if (header) headers_.insert(later, at);
 }
 
-QByteArray IniFile::NewLineEnd() const {
-    return !lines_.empty() && lines_.front().end == "\r\n" ? QByteArray("\r\n") : QByteArray("\n");
+IniFile::End IniFile::NewLineEnd() const {
+    return !lines_.empty() && lines_.front().end == End::CrLf ? End::CrLf : End::Lf;
 }
 
 QByteArray IniFile::Bytes() const {
+    qsizetype size = signature_ ? kSignature.size() : 0;
+    for (const Line& line : lines_) size += line.text.size() + 2;
     QByteArray bytes;
+    bytes.reserve(size);
     if (signature_) bytes += kSignature;
-    for (const Line& line : lines_) bytes += line.text + line.end;
+    for (const Line& line : lines_) {
+        bytes += line.text;
+        if (line.end == End::Cr || line.end == End::CrLf) bytes += '\r';
+        if (line.end == End::Lf || line.end == End::CrLf) bytes += '\n';
+    }
     return bytes;
 }
 

@@ -31,9 +31,12 @@ public:
     QByteArray Bytes() const;
 
 private:
+    // A last line may have none. Kept as a code, not as bytes: a blank line then costs no
+    // allocation at all.
+    enum class End : unsigned char { None, Lf, Cr, CrLf };
     struct Line {
         QByteArray text;  // without its line end
-        QByteArray end;   // "\r\n", "\n", "\r", or empty for a last line without one
+        End end = End::None;
     };
 
     // The first line of the first section named section (its header), if any.
@@ -41,10 +44,12 @@ private:
     // One past the last line of the section whose header is at header.
     std::size_t SectionEnd(std::size_t header) const;
     void Insert(std::size_t at, Line line);
-    QByteArray NewLineEnd() const;
+    End NewLineEnd() const;
 
     bool signature_ = false;  // starts with the UTF-8 byte-order mark
     std::vector<Line> lines_;
+    // The lines that are section headers, in order: a look-up skips the lines between them.
+    std::vector<std::size_t> headers_;
 };
 
 }  // namespace tryngo

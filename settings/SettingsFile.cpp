@@ -4,6 +4,8 @@
 
 #include "SettingsFile.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <optional>
 #include <string_view>
 
@@ -54,22 +56,22 @@ SettingsFileResult WriteFailure(const QString& path) {
 
 SettingsFileResult Save(const QString& basePath, const QString& path,
                         const SettingsRecord& settings, bool createFolder) {
+    if (createFolder && !QDir().mkpath(QFileInfo(path).absolutePath())) return WriteFailure(path);
+    // Another copy of the game may save at the same moment: each reads what the other wrote.
+    FileLock lock(path);
+    if (!lock.Acquire()) return WriteFailure(path);
     QByteArray existing;
     QString why;
-    const FileRead read = ReadWholeFile(path, existing, why);
+    const FileRead read = ReadWholeFile(path, existing, why, kLargestSettingsFile);
     // Rewriting a file whose content we cannot see would throw away the player's other keys.
-    if (read == FileRead::Unreadable) return WriteFailure(path);
+    if (read != FileRead::Read && read != FileRead::Missing) return WriteFailure(path);
     // A new user copy starts from the file beside the executable; that one is never touched, so
     // when it cannot be read the copy simply starts empty.
     if (read == FileRead::Missing && basePath != path &&
-        ReadWholeFile(basePath, existing, why) != FileRead::Read) {
+        ReadWholeFile(basePath, existing, why, kLargestSettingsFile) != FileRead::Read) {
         existing.clear();
     }
-
-    IniFile ini(existing);
-    if (ini.IsEmpty()) ini = IniFile(existing + kNewFile.toByteArray());
-    WriteRecord(ini, settings);
-    if (!WriteFileAtomically(path, ini.Bytes(), createFolder)) return WriteFailure(path);
+    if (!WriteFileAtomically(path, SettingsBytes(existing, settings))) return WriteFailure(path);
     return {.ok = true, .error = {}, .path = path};
 }
 
@@ -137,12 +139,26 @@ SettingsFileResult LoadSettings(const QString& path, SettingsRecord& settings) {
     SettingsFileResult result{.ok = true, .error = {}, .path = path};
     QByteArray bytes;
     QString why;
-    if (ReadWholeFile(path, bytes, why) == FileRead::Unreadable) {
-        result = {.ok = false, .error = path + QStringLiteral(": ") + why, .path = path};
-        bytes.clear();
+    switch (ReadWholeFile(path, bytes, why, kLargestSettingsFile)) {
+        case FileRead::Missing:
+        case FileRead::Read:
+            break;
+        case FileRead::TooLarge:
+            why = QStringLiteral("larger than %1 bytes").arg(kLargestSettingsFile);
+            result.tooLarge = true;
+            [[fallthrough]];
+        case FileRead::Unreadable:
+            result.ok = false;
+            result.error = path + QStringLiteral(": ") + why;
+            bytes.clear();
+            break;
     }
-    const IniFile ini(bytes);
+    ReadSettings(bytes, settings);
+    return result;
+}
 
+void ReadSettings(QByteArrayView bytes, SettingsRecord& settings) {
+    const IniFile ini(bytes);
     for (const SettingRow& row : SettingRows()) {
         const std::int32_t fallback =
             row.missingKeepsField ? row.field.get(settings) : row.defaultValue;
@@ -150,7 +166,13 @@ SettingsFileResult LoadSettings(const QString& path, SettingsRecord& settings) {
     }
 
     if (settings.HintSpeed < 0 || settings.HintSpeed > 2) settings.HintSpeed = 1;
-    return result;
+}
+
+QByteArray SettingsBytes(QByteArrayView existing, const SettingsRecord& settings) {
+    IniFile ini(existing);
+    if (ini.IsEmpty()) ini = IniFile(existing.toByteArray() + kNewFile.toByteArray());
+    WriteRecord(ini, settings);
+    return ini.Bytes();
 }
 
 SettingsFileResult SaveSettings(const QString& path, const SettingsRecord& settings) {

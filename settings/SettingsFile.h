@@ -16,6 +16,10 @@ namespace tryngo {
 
 inline constexpr const char* kSettingsFileName = "Tryngo.ini";
 
+// A settings file is a few hundred bytes; anything larger than this is not read at all, so a
+// huge file cannot slow the start down.
+inline constexpr qint64 kLargestSettingsFile = 1024 * 1024;
+
 // What a load or a save came to. A failed save has left the file as it was.
 struct [[nodiscard]] SettingsFileResult {
     bool ok = true;
@@ -24,6 +28,8 @@ struct [[nodiscard]] SettingsFileResult {
     QString error;
     // The file that was read or written: what "Saved file: " shows.
     QString path;
+    // The file is larger than kLargestSettingsFile: it was not read, and is never written.
+    bool tooLarge = false;
 };
 
 // The settings file beside the executable at exePath, as text only (nothing is looked up on
@@ -36,15 +42,23 @@ QString SettingsPath(const QString& exePath);
 // anything after the digits and values out of range give defaultValue.
 std::int32_t ParseIniInteger(std::string_view text, std::int32_t defaultValue);
 
-// Reads every field of the record from the file at path. A missing file, a missing key or a
-// value that is not a number gives that key's default; colour keys 1, 2 and 3 default to the
-// value the field holds already. A HintSpeed outside 0..2 becomes 1. Keys are read as the
-// platform's profile functions read them (IniFile).
+// Reads every field of the record from the file at path. A missing, unreadable or too large
+// file, a missing key or a value that is not a number gives that key's default; colour keys 1, 2
+// and 3 default to the value the field holds already. A HintSpeed outside 0..2 becomes 1. Keys are
+// read as the platform's profile functions read them (IniFile).
 SettingsFileResult LoadSettings(const QString& path, SettingsRecord& settings);
 
-// Writes the whole record into the file at path in one piece. In an existing file only the
-// twelve key lines change (a missing key or section is added); every other byte stays as it
-// was. On failure the old file is left exactly as it was.
+// The record as read from the bytes of a settings file (LoadSettings without the file).
+void ReadSettings(QByteArrayView bytes, SettingsRecord& settings);
+
+// The bytes of a settings file after saving the record over existing (SaveSettings without
+// the file): only the twelve key lines change, a missing key or section is added.
+QByteArray SettingsBytes(QByteArrayView existing, const SettingsRecord& settings);
+
+// Writes the whole record into the file at path in one piece, holding its lock from reading to
+// writing. In an existing file only the twelve key lines change (a missing key or section is
+// added); every other byte stays as it was. On failure (a file that cannot be read or is too
+// large included) the old file is left exactly as it was.
 SettingsFileResult SaveSettings(const QString& path, const SettingsRecord& settings);
 
 // As SaveSettings(path), but an absent path starts from the content of basePath (the file

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "AtomicFile.h"
+
 namespace tryngo {
 
 QString UserConfigHome() {
@@ -28,16 +30,19 @@ SettingsLocation ChooseSettingsLocation(const QString& besidePath, bool besideWr
 }
 
 bool CanKeepSettingsAt(const QString& path) {
-    const QFileInfo file(path);
-    const QFileInfo folder(file.absolutePath());
-    if (folder.isDir() && folder.isWritable()) return true;
-    return file.isFile() && file.isWritable();
+    // A file is only ever replaced by renaming a new one over it, so it is the folder that
+    // counts: that of the file a symbolic link leads to.
+    const QFileInfo folder(QFileInfo(ResolvedFilePath(path)).absolutePath());
+    return folder.isDir() && folder.isWritable();
 }
 
 SettingsLocation ResolveSettingsLocation(const QString& exePath, const QString& configHome) {
     const QString beside = SettingsPath(exePath);
     const QString user = UserSettingsPath(configHome);
-    return ChooseSettingsLocation(beside, CanKeepSettingsAt(beside), user, QFileInfo::exists(user));
+    // A file too large to be read is never written over either.
+    const bool besideWritable =
+        CanKeepSettingsAt(beside) && QFileInfo(beside).size() <= kLargestSettingsFile;
+    return ChooseSettingsLocation(beside, besideWritable, user, QFileInfo::exists(user));
 }
 
 SettingsLocation ResolveSettingsLocation(const QString& exePath) {

@@ -27,12 +27,14 @@ QString UserConfigHome();
 QString UserSettingsPath(const QString& configHome);
 
 // The choice itself. Beside a writable executable both paths are besidePath; otherwise the
-// user's copy is written, and read once it exists.
+// user's copy is written, and read once it exists. Resolving also sends a settings file larger
+// than kLargestSettingsFile to the user's copy.
 SettingsLocation ChooseSettingsLocation(const QString& besidePath, bool besideWritable,
                                         const QString& userPath, bool userCopyExists);
 
-// Whether the settings belong at path, beside the executable: its folder takes a new file, or
-// the file exists there and can be overwritten in place.
+// Whether the settings belong at path, beside the executable: its folder (for a symbolic link,
+// its target's folder) takes a new file. A file that can be written but not replaced there is
+// left alone, as a full disk would leave it half-written.
 bool CanKeepSettingsAt(const QString& path);
 
 // Looks at the file system now; worked out afresh for every load and save.

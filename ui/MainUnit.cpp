@@ -328,8 +328,16 @@ SettingsLocation TMainForm::CurrentRecordsLocation() const {
 
 void TMainForm::LoadSettings() {
     // A file that cannot be read leaves the defaults in the record; that is
-    // all the player needs, so the result is not shown.
-    (void)tryngo::LoadSettings(CurrentSettingsLocation(), settings_);
+    // all the player needs, so the result is not shown. A file too large to be
+    // read is another matter: the player would wonder where the settings went.
+    const SettingsFileResult result = tryngo::LoadSettings(CurrentSettingsLocation(), settings_);
+    if (result.tooLarge && !toldTooLarge_) {
+        toldTooLarge_ = true;
+        CurrentPrompter().Information(
+            tr("The settings file %1 is larger than 1 MiB and is not read. It is left as it is; "
+               "the game starts with the default settings.")
+                .arg(result.path));
+    }
     if (ApplyLanguageSetting(settings_.Language) == LanguageSwitch::Failed)
         CurrentPrompter().Information(FixedText(kLanguageFailed));
 }

@@ -169,6 +169,8 @@ private:
     void TellGameResult();
 
     QString settingsPath_;
+    // The too large settings file is told of once per run.
+    bool toldTooLarge_ = false;
     tryngo::SettingsRecord settings_;
     tryngo::FigureBitmaps figures_;
     tryngo::GameState state_;

@@ -157,16 +157,23 @@ void TStatistiekForm::ShowRecords() {
     stats_ = ComputeStatistics(store_.Records(), store_.JustMade());
     // Told once per run, but kept in this window while it is open.
     if (std::optional<RecordsNotice> notice = store_.TakeNotice()) notice_ = std::move(notice);
+    if (std::optional<RecordsMergeNotice> merged = store_.TakeMergeNotice())
+        mergeNotice_ = std::move(merged);
     ShowNotice();
     ShowFigures();
 }
 
 void TStatistiekForm::ShowNotice() {
+    QStringList texts;
     if (notice_)
-        Notice->setText(tr("The records file %1 could not be read. It is left as it is; new "
-                           "games are recorded in %2.")
-                            .arg(notice_->unusablePath, notice_->newPath));
-    Notice->setVisible(notice_.has_value());
+        texts << tr("The records file %1 could not be read. It is left as it is; new "
+                    "games are recorded in %2.")
+                     .arg(notice_->unusablePath, notice_->newPath);
+    if (mergeNotice_)
+        texts << tr("The games recorded in %1 are back in %2.")
+                     .arg(mergeNotice_->sidePaths.join(QStringLiteral(", ")), mergeNotice_->path);
+    Notice->setText(texts.join(QLatin1Char('\n')));
+    Notice->setVisible(!texts.isEmpty());
 }
 
 void TStatistiekForm::ShowFigures() {

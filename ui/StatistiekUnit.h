@@ -59,6 +59,8 @@ private:
     tryngo::Statistics stats_;
     // The file that could not be read, while this window tells of it.
     std::optional<tryngo::RecordsNotice> notice_;
+    // The side files whose games came back into the records file.
+    std::optional<tryngo::RecordsMergeNotice> mergeNotice_;
     QLabel* Notice = nullptr;
     Column full_;
     Column simple_;

@@ -20,14 +20,14 @@ if [[ ! "$seconds" =~ ^[1-9][0-9]*$ ]]; then
     exit 2
 fi
 build=${TRYNGO_FUZZ_BUILD:-build-fuzz}
-read -ra targets <<<"${TRYNGO_FUZZ_TARGETS:-fuzz_settings_file fuzz_ini_integer fuzz_records_file fuzz_language_module fuzz_logo_jpeg}"
+read -ra targets <<<"${TRYNGO_FUZZ_TARGETS:-fuzz_ini_file fuzz_settings_file fuzz_ini_integer fuzz_records_file fuzz_language_module fuzz_logo_jpeg}"
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DTRYNGO_WERROR=ON -DTRYNGO_BUILD_FUZZERS=ON -DTRYNGO_BUILD_TESTS=OFF -DTRYNGO_BUILD_BENCH=OFF
 cmake --build "$build" -j"$(nproc)" --target tryngo_fuzzers
 build=$(cd "$build" && pwd)
 
-# In memory where the system offers it: the settings target saves a file per input.
+# In memory where the system offers it: the settings file target saves a file per input.
 scratch=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 findings="$build/fuzz-findings"
@@ -43,10 +43,13 @@ for target in "${targets[@]}"; do
     options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
         -artifact_prefix="$work/findings/")
     [[ -f "tests/fuzz/$target.dict" ]] && options+=(-dict="$PWD/tests/fuzz/$target.dict")
+    # The file round trip only checks the way to the disk; depth is fuzz_ini_file's task.
+    [[ $target == fuzz_settings_file ]] && options+=(-max_len=2048)
     # Run from the scratch folder: nothing a target writes lands in the source tree.
     if (cd "$work" && TMPDIR="$work" "$build/fuzz/$target" "${options[@]}" corpus >log.txt 2>&1); then
         runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log.txt")
-        echo "$target: ${runs:-?} inputs in ${seconds} s, no findings"
+        cov=$(grep -o 'cov: [0-9]*' "$work/log.txt" | tail -n 1)
+        echo "$target: ${runs:-?} inputs in ${seconds} s ($((${runs:-0} / seconds))/s, ${cov:-cov: ?}), no findings"
     else
         echo "$target: FAILED; its log ends:"
         tail -n 60 "$work/log.txt"

@@ -91,17 +91,23 @@ protected:
 }  // namespace
 
 TEST_F(GameRecorderTest, AFinishedGameLeavesItsLineBeforeTheLastQuestion) {
+    // The file as it is while the question is on the screen: a player who quits there has
+    // the game recorded.
+    std::optional<std::string> atTheQuestion;
+    window.onRecord = [&](const std::string& request) {
+        if (request == kDealAgain && !atTheQuestion) atTheQuestion = FileText();
+    };
     game.Nieuwspel1Click();
     PlayToTheEnd(2);
     // The deal of this seed ends with cards left and no KWINK among them.
-    EXPECT_EQ(FileText(),
+    EXPECT_EQ(atTheQuestion,
               "Tryngo records 1\n"
               "2026-12-16T10:15:30 finished full seconds=189 finds=24 misses=2 hints-shown=0 "
               "hints=off\n");
     EXPECT_EQ(state.PlayingTimeMs, 189000) << "the status bar's time";
     EXPECT_EQ(state.FoundCount, 24);
     const Requests requests = window.Take();
-    ASSERT_GE(requests.size(), 2u);
+    ASSERT_GE(requests.size(), 3u);
     EXPECT_EQ(Requests(requests.end() - 3, requests.end()),
               (Requests{"Clock stopped", "Ended", kDealAgain}));
 

@@ -11,6 +11,7 @@
 #include "FileBytes.h"
 #include "GameRecord.h"
 #include "RecordsStore.h"
+#include "Unprivileged.h"
 
 using namespace tryngo;
 
@@ -91,6 +92,20 @@ TEST(RecordsContent, AnythingButOurVersionLineIsUnusable) {
         EXPECT_EQ(ParseRecords(QByteArray(bytes)).state, RecordsFileState::Unusable) << bytes;
     EXPECT_EQ(ParseRecords(QByteArray()).state, RecordsFileState::Read);
     EXPECT_EQ(ParseRecords("Tryngo records 1").state, RecordsFileState::Read);
+}
+
+TEST(RecordsContent, TheVersionLineMayCarryASignatureAndTrailingBlanks) {
+    // As an editor may leave the file.
+    for (const char* first : {"\xEF\xBB\xBFTryngo records 1", "Tryngo records 1  ",
+                              "Tryngo records 1\t\r", "\xEF\xBB\xBFTryngo records 1 \r"}) {
+        const RecordsContent content = ParseRecords(QByteArray(first) + "\n" + kLine + "\n");
+        EXPECT_EQ(content.state, RecordsFileState::Read) << first;
+        EXPECT_EQ(content.records, std::vector<GameRecord>{Game(272)}) << first;
+    }
+    for (const char* first : {"\xEF\xBB\xBF", " Tryngo records 1", "Tryngo records 1 x",
+                              "\xEF\xBB\xBF\xEF\xBB\xBFTryngo records 1"})
+        EXPECT_EQ(ParseRecords(QByteArray(first) + "\n").state, RecordsFileState::Unusable)
+            << first;
 }
 
 // --- the store on disk ---------------------------------------------------------------------
@@ -252,4 +267,86 @@ TEST(RecordsLocation, TheFirstUserCopyStartsFromTheFileBesideTheExecutable) {
     ASSERT_TRUE(store.Append(Game(100)));
     EXPECT_EQ(ReadBytes(beside), history);
     EXPECT_EQ(ReadBytes(user), history + FormatRecordLine(Game(100)) + "\n");
+}
+
+TEST_F(RecordsStoreTest, AFileWithASignatureTakesTheNextGameBesideItsOldOnes) {
+    const QByteArray old = "\xEF\xBB\xBFTryngo records 1 \r\n" + kLine + "\r\n";
+    WriteBytes(path_, old);
+    RecordsStore store(Here());
+    ASSERT_TRUE(store.Append(Game(100)));
+    EXPECT_EQ(ReadBytes(path_), old + FormatRecordLine(Game(100)) + "\n");
+    EXPECT_FALSE(QFile::exists(path_ + ".1"));
+    EXPECT_FALSE(store.TakeNotice());
+}
+
+namespace {
+
+GameRecord At(int day, int seconds) {
+    GameRecord r = Game(seconds);
+    r.endedDate = QDate(2026, 12, day);
+    return r;
+}
+QByteArray LineOf(const GameRecord& r) { return FormatRecordLine(r) + "\n"; }
+
+}  // namespace
+
+TEST_F(RecordsStoreTest, SideFilesComeBackOnceTheFileCanBeReadAgain) {
+    // The file was broken for a while: two runs kept their games in side files.
+    const QByteArray main =
+        "Tryngo records 1\n" + LineOf(At(1, 10)) + "a line of mine\n" + LineOf(At(5, 50));
+    WriteBytes(path_, "Tryngo records 2\n");
+    {
+        RecordsStore broken(Here());
+        ASSERT_TRUE(broken.Append(At(3, 30)));
+        ASSERT_TRUE(broken.Append(At(6, 60)));
+        EXPECT_EQ(broken.WritePath(), path_ + ".1");
+    }
+    WriteBytes(path_ + ".2", "Tryngo records 1\n" + LineOf(At(2, 20)) + "kept too\n");
+    WriteBytes(path_ + ".4", "not ours");
+
+    // The player mends the file.
+    WriteBytes(path_, main);
+    RecordsStore store(Here());
+    EXPECT_EQ(store.Records(),
+              (std::vector<GameRecord>{At(1, 10), At(2, 20), At(3, 30), At(5, 50), At(6, 60)}));
+    EXPECT_EQ(ReadBytes(path_), "Tryngo records 1\n" + LineOf(At(1, 10)) + "a line of mine\n" +
+                                    LineOf(At(2, 20)) + "kept too\n" + LineOf(At(3, 30)) +
+                                    LineOf(At(5, 50)) + LineOf(At(6, 60)));
+    EXPECT_FALSE(QFile::exists(path_ + ".1"));
+    EXPECT_FALSE(QFile::exists(path_ + ".2"));
+    EXPECT_EQ(ReadBytes(path_ + ".4"), QByteArray("not ours"));
+    const std::optional<RecordsMergeNotice> notice = store.TakeMergeNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->sidePaths, (QStringList{path_ + ".1", path_ + ".2"}));
+    EXPECT_EQ(notice->path, path_);
+    store.Refresh();
+    EXPECT_FALSE(store.TakeMergeNotice()) << "said once";
+    ASSERT_TRUE(store.Append(At(7, 70)));
+    EXPECT_EQ(store.Records().size(), 6u);
+}
+
+TEST_F(RecordsStoreTest, AMergeCutShortLosesNothingAndAddsNothingTwice) {
+    const QByteArray main = "Tryngo records 1\n" + LineOf(At(1, 10));
+    const QByteArray side = "Tryngo records 1\n" + LineOf(At(2, 20)) + "odd\n";
+    WriteBytes(path_, main);
+    WriteBytes(path_ + ".1", side);
+    // The merged file cannot be written (its folder takes no new file): nothing changes.
+    RunUnprivileged(dir_.path(), [&] {
+        ASSERT_TRUE(QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::ExeOwner));
+        RecordsStore store(Here());
+        EXPECT_EQ(store.Records(), std::vector<GameRecord>{At(1, 10)});
+        EXPECT_EQ(ReadBytes(path_), main);
+        EXPECT_EQ(ReadBytes(path_ + ".1"), side);
+        EXPECT_FALSE(store.TakeMergeNotice());
+        ASSERT_TRUE(QFile::setPermissions(dir_.path(),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    });
+
+    // The merged file was written, but the run ended before the side file was removed.
+    const QByteArray merged = main + LineOf(At(2, 20)) + "odd\n";
+    WriteBytes(path_, merged);
+    RecordsStore store(Here());
+    EXPECT_EQ(store.Records(), (std::vector<GameRecord>{At(1, 10), At(2, 20)}));
+    EXPECT_EQ(ReadBytes(path_), merged);
+    EXPECT_FALSE(QFile::exists(path_ + ".1"));
 }

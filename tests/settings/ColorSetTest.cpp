@@ -52,6 +52,31 @@ TEST(ColorVision, ReproducesReferenceValues) {
         EXPECT_LT(SeenDifference(0xFFFFFF, 0xFFFFFF, vision), 1e-9) << VisionName(vision);
 }
 
+// Each pair lies on one deficiency's confusion line: that eye sees one colour, every other eye
+// (the normal one included) two. An identity or a swapped simulation matrix fails here.
+TEST(ColorVision, EachDeficiencyMergesItsOwnPairAndNoOther) {
+    constexpr double kSeenAsOne = 12;
+    const struct {
+        Vision merges;
+        ColorValue first, second;
+    } pairs[] = {
+        {Vision::Protanopia, 0x666633, 0x6600FF},
+        {Vision::Deuteranopia, 0x99CC00, 0x9966FF},
+        {Vision::Tritanopia, 0xFFCC00, 0x33CC33},
+    };
+    for (const auto& p : pairs) {
+        for (Vision vision : kAllVisions) {
+            const double seen = SeenDifference(p.first, p.second, vision);
+            if (vision == p.merges)
+                EXPECT_LT(seen, kSeenAsOne)
+                    << VisionName(p.merges) << " pair, one colour in " << VisionName(vision);
+            else
+                EXPECT_GT(seen, kLeastDifference)
+                    << VisionName(p.merges) << " pair, two colours in " << VisionName(vision);
+        }
+    }
+}
+
 TEST(ColorVision, TheClassicRedAndGreenMeetForARedGreenDeficiency) {
     const auto classic = FigureColorsOf(FigureColorSet::Classic);
     EXPECT_GT(SeenDifference(classic[1], classic[2], Vision::Normal), kLeastDifference);

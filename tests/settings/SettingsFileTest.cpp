@@ -405,14 +405,15 @@ TEST_F(SettingsFileTest, GarbageLoadsAsDefaultsAndCanBeSavedOver) {
     std::mt19937 random(20240601);
     QByteArray noise(64 * 1024, '\0');
     for (char& byte : noise) byte = static_cast<char>(random() & 0xFF);
-    const QByteArray nines(1 << 20, '9');
+    // Near the largest file that is read at all, with room for the keys a save adds.
+    const QByteArray nines(kLargestSettingsFile - 1024, '9');
     static constexpr char kNulInValue[] =
         "[Options]\nHintSpeed=\0"
         "2\n";
     static constexpr char kNulFirst[] = "\0[Options]\nQuiet=1\n";
     const QByteArray garbage[] = {
         noise,
-        QByteArray(1 << 20, 'x'),
+        QByteArray(kLargestSettingsFile - 1024, 'x'),
         "[Colors]\nCards=" + nines + "\n",
         "[" + nines,
         QByteArray(kNulInValue, sizeof kNulInValue - 1),

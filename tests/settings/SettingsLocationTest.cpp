@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "FileBytes.h"
@@ -188,16 +189,69 @@ TEST_F(SettingsLocationTest, ReadOnlyExecutableFolderOnDisk) {
     });
 }
 
-TEST_F(SettingsLocationTest, WritableFileInReadOnlyFolderIsWrittenInPlace) {
+TEST_F(SettingsLocationTest, WritableFileInReadOnlyFolderIsLeftAloneForTheUserCopy) {
+    // Writing such a file in place is what a full disk cuts short: it is never done.
     RunUnprivileged(root_.path(), [this] {
         WriteBytes(beside_, "[Mine]\nkeep=1\n");
         MakeExeFolderReadOnly();
         const SettingsLocation location = ResolveSettingsLocation(exe_, configHome_);
+        EXPECT_TRUE(location.userCopy);
+        const SettingsFileResult result = SaveSettings(location, Sample());
+        ASSERT_TRUE(result.ok);
+        EXPECT_EQ(result.path, user_);
+        EXPECT_EQ(ReadBytes(beside_), QByteArray("[Mine]\nkeep=1\n"));
+        EXPECT_TRUE(ReadBytes(user_).startsWith("[Mine]\nkeep=1\n"));
+        EXPECT_FALSE(QFile::exists(beside_ + QStringLiteral(".lock")));
+    });
+}
+
+TEST_F(SettingsLocationTest, SymlinkIntoAWritableFolderKeepsWorking) {
+    // bin/ is read-only; the link leads into a folder of its own that takes new files.
+    RunUnprivileged(root_.path(), [this] {
+        ASSERT_TRUE(QDir(root_.path()).mkpath(QStringLiteral("shared")));
+        const QString target = root_.filePath(QStringLiteral("shared/Tryngo.ini"));
+        WriteBytes(target, "[Mine]\nkeep=1\n");
+        ASSERT_TRUE(QFile::link(target, beside_));
+        MakeExeFolderReadOnly();
+        const SettingsLocation location = ResolveSettingsLocation(exe_, configHome_);
         EXPECT_FALSE(location.userCopy);
         ASSERT_TRUE(SaveSettings(location, Sample()).ok);
+        EXPECT_TRUE(QFileInfo(beside_).isSymLink());
         SettingsRecord loaded;
         ASSERT_TRUE(LoadSettings(beside_, loaded).ok);
         EXPECT_EQ(loaded, Sample());
-        EXPECT_TRUE(ReadBytes(beside_).startsWith("[Mine]\nkeep=1\n"));
+        EXPECT_TRUE(ReadBytes(target).startsWith("[Mine]\nkeep=1\n"));
+        EXPECT_FALSE(QFile::exists(target + QStringLiteral(".lock")));
     });
+}
+
+TEST_F(SettingsLocationTest, TooLargeFileGivesDefaultsOnceAndIsNeverWrittenOver) {
+    // A 20 MB file of blank lines, as a runaway script might leave it.
+    const QByteArray huge = "[Options]\nLanguage=2\n" + QByteArray(20 * 1000 * 1000, '\n');
+    WriteBytes(beside_, huge);
+    const SettingsLocation location = ResolveSettingsLocation(exe_, configHome_);
+    EXPECT_TRUE(location.userCopy) << "the folder is writable, but the file is not ours to replace";
+    EXPECT_EQ(location.readPath, beside_);
+
+    SettingsRecord loaded;
+    DefaultColors(loaded);
+    const SettingsFileResult load = LoadSettings(location, loaded);
+    EXPECT_FALSE(load.ok);
+    EXPECT_TRUE(load.tooLarge);
+    SettingsRecord defaults;
+    DefaultColors(defaults);
+    defaults.Sounds = true;
+    defaults.HintSpeed = 1;
+    EXPECT_EQ(loaded, defaults);
+
+    const SettingsFileResult save = SaveSettings(location, Sample());
+    ASSERT_TRUE(save.ok);
+    EXPECT_EQ(save.path, user_) << "the save says where it went";
+    EXPECT_EQ(ReadBytes(user_), SettingsBytes({}, Sample())) << "nothing of the huge file";
+    EXPECT_EQ(ReadBytes(beside_), huge);
+
+    // Saving to that very file (a path given on the command line) fails and leaves it.
+    const SettingsFileResult direct = SaveSettings(beside_, Sample());
+    EXPECT_FALSE(direct.ok);
+    EXPECT_EQ(ReadBytes(beside_), huge);
 }
