@@ -10,41 +10,21 @@
 #include <algorithm>
 #include <cmath>
 
-#include "TablePainter.h"
+#include "PixelRatio.h"
 
 namespace tryngo {
 namespace {
 
-// A slot bitmap starts 6 pixels before its card; the mark keeps 2 pixels from
-// it at the sides and 1 pixel at the top and bottom, and so stays within the
-// half of each gap that belongs to this slot (9 pixels across, 4 down).
-constexpr int kLeftReach = 10;    // from the card's x0 to the mark's left edge
-constexpr int kTopReach = 9;      // from the card's y0 to the mark's top edge
-constexpr int kMarkWidth = 120;   // x0 - 10 .. x0 + 109
-constexpr int kMarkHeight = 158;  // y0 - 9 .. y0 + 148
 constexpr int kDash = 4;
 
-// The first device pixel that shows logical pixel l at ratio r, a device
-// pixel showing the logical pixel under its centre. Left to itself, QPainter
-// rounds a fractional edge outwards and may reach a pixel further.
-int FirstDevicePixel(int logical, qreal ratio) {
-    const auto shows = [ratio](int device) {
-        return static_cast<int>(std::floor((device + 0.5) / ratio));
-    };
-    int device = static_cast<int>(std::ceil(logical * ratio - 0.5));
-    while (shows(device - 1) >= logical) --device;
-    while (shows(device) < logical) ++device;
-    return device;
-}
-
 // Fills the device pixels that show a logical rectangle, whatever the ratio.
+// Left to itself, QPainter rounds a fractional edge outwards and may reach a
+// pixel further.
 void FillLogical(QPainter& painter, const QRect& logical, const QColor& color, qreal ratio) {
-    const int left = FirstDevicePixel(logical.left(), ratio);
-    const int top = FirstDevicePixel(logical.top(), ratio);
-    const int right = FirstDevicePixel(logical.left() + logical.width(), ratio);
-    const int bottom = FirstDevicePixel(logical.top() + logical.height(), ratio);
-    painter.fillRect(
-        QRectF(left / ratio, top / ratio, (right - left) / ratio, (bottom - top) / ratio), color);
+    const QRect device = DeviceRect(logical, ratio);
+    painter.fillRect(QRectF(device.left() / ratio, device.top() / ratio, device.width() / ratio,
+                            device.height() / ratio),
+                     color);
 }
 
 // Dashes in two colours stand out on any background colour the player picks.
@@ -60,21 +40,15 @@ void DashedRun(QPainter& painter, const QRect& run, bool across, qreal ratio) {
 
 }  // namespace
 
-QRect FocusMarkRect(int slot) {
-    const QPoint origin = TablePainter::SlotOrigin(slot);
-    return QRect(origin.x() - kLeftReach, origin.y() - kTopReach, kMarkWidth, kMarkHeight);
+QRegion FocusMarkRegion(const TableLayout& layout, int slot) {
+    const QRect outer = layout.FocusMarkRect(slot);
+    const int w = layout.FocusMarkWidth();
+    return QRegion(outer).subtracted(QRegion(outer.adjusted(w, w, -w, -w)));
 }
 
-QRegion FocusMarkRegion(int slot) {
-    const QRect outer = FocusMarkRect(slot);
-    const QRect inner =
-        outer.adjusted(kFocusMarkWidth, kFocusMarkWidth, -kFocusMarkWidth, -kFocusMarkWidth);
-    return QRegion(outer).subtracted(QRegion(inner));
-}
-
-void DrawFocusMark(QPainter& painter, int slot) {
-    const QRect outer = FocusMarkRect(slot);
-    const int w = kFocusMarkWidth;
+void DrawFocusMark(QPainter& painter, const TableLayout& layout, int slot) {
+    const QRect outer = layout.FocusMarkRect(slot);
+    const int w = layout.FocusMarkWidth();
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);

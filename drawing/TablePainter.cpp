@@ -18,18 +18,9 @@
 namespace tryngo {
 namespace {
 
-constexpr int kSlotCount = 15;
-constexpr int kCardWidth = 100;
-constexpr int kCardHeight = 140;
-// A slot bitmap is the card box with this margin on every side, room for the frame.
-constexpr int kMargin = 6;
-constexpr int kSlotWidth = kCardWidth + 2 * kMargin;    // 112
-constexpr int kSlotHeight = kCardHeight + 2 * kMargin;  // 152
-
-constexpr int kFramePen = 6;
-constexpr int kCardPen = 5;
-constexpr int kCornerSize = 10;  // corners rounded by a 10 x 10 ellipse
-
+// The figures within a card, in slot-bitmap pixels: the figure bitmaps have
+// these sizes.
+constexpr int kFigurePen = 5;
 constexpr int kFigureLeft = 31;
 constexpr int kFigureStep = 35;
 constexpr int kFigureWidth = 50;
@@ -69,18 +60,18 @@ QPen WidePen(ColorValue color, int width) {
 // Frame and card outline in slot-bitmap coordinates; PaintSlot and
 // PaintSelectionFrame share them so that a drawn or erased frame lands on
 // exactly the pixels of a freshly painted slot.
-const RoundShapeParams kFrame{RoundShape::RoundedRect, QRect(3, 3, 107, 147), kFramePen,
-                              kCornerSize};
-const RoundShapeParams kCardFace{RoundShape::RoundedRect,
-                                 QRect(kMargin, kMargin, kCardWidth, kCardHeight), kCardPen,
-                                 kCornerSize};
-
-void DrawFrame(QImage& image, RoundShapeCache& shapes, ColorValue color) {
-    PaintRoundShape(image, shapes.Mask(kFrame, image.devicePixelRatio()), Rgb(color), std::nullopt);
+void DrawFrame(QImage& image, RoundShapeCache& shapes, const TableLayout& layout,
+               ColorValue color) {
+    const RoundShapeParams frame{RoundShape::RoundedRect, layout.FrameBox(), layout.FramePen(),
+                                 layout.CornerSize()};
+    PaintRoundShape(image, shapes.Mask(frame, image.devicePixelRatio()), Rgb(color), std::nullopt);
 }
 
-void DrawCardFace(QImage& image, RoundShapeCache& shapes, ColorValue color, bool filled) {
-    PaintRoundShape(image, shapes.Mask(kCardFace, image.devicePixelRatio()), Rgb(color),
+void DrawCardFace(QImage& image, RoundShapeCache& shapes, const TableLayout& layout,
+                  ColorValue color, bool filled) {
+    const RoundShapeParams face{RoundShape::RoundedRect, layout.CardBox(), layout.CardPen(),
+                                layout.CornerSize()};
+    PaintRoundShape(image, shapes.Mask(face, image.devicePixelRatio()), Rgb(color),
                     filled ? std::optional<QRgb>(Rgb(color)) : std::nullopt);
 }
 
@@ -133,56 +124,41 @@ bool ValidSlot(int slot) { return slot >= 1 && slot <= kSlotCount; }
 }  // namespace
 
 TablePainter::TablePainter(const SettingsRecord& settings, const FigureBitmaps& figures,
-                           const GameState& state)
+                           const GameState& state, const TableLayout& layout)
     : settings_(settings),
       figures_(figures),
       state_(state),
-      buffer_(kTableWidth, kTableHeight, QImage::Format_RGB32) {
+      layout_(layout),
+      buffer_(layout_.TableSize(), QImage::Format_RGB32) {
     buffer_.fill(ToQColor(settings_.BackgroundColor));
 }
 
 bool TablePainter::SetDevicePixelRatio(qreal screenRatio) {
     const qreal ratio = UsablePixelRatio(screenRatio);
     if (ratio == buffer_.devicePixelRatio()) return false;
-    buffer_ = QImage(qCeil(kTableWidth * ratio), qCeil(kTableHeight * ratio), QImage::Format_RGB32);
+    const QSize size = layout_.TableSize();
+    buffer_ =
+        QImage(qCeil(size.width() * ratio), qCeil(size.height() * ratio), QImage::Format_RGB32);
     buffer_.setDevicePixelRatio(ratio);
     buffer_.fill(ToQColor(settings_.BackgroundColor));
     return true;
 }
 
-QRect TablePainter::SlotDeviceRect(int slot, qreal ratio) {
+QRect TablePainter::SlotDeviceRect(int slot, qreal ratio) const {
     // Every slot gets the same size, whatever the rounding of its position.
-    return QRect(DevicePoint(SlotRect(slot).topLeft(), ratio),
-                 QSize(qCeil(kSlotWidth * ratio), qCeil(kSlotHeight * ratio)));
+    const QRect slotRect = layout_.SlotRect(slot);
+    return QRect(DevicePoint(slotRect.topLeft(), ratio),
+                 QSize(qCeil(slotRect.width() * ratio), qCeil(slotRect.height() * ratio)));
 }
 
 void TablePainter::SetChangedCallback(std::function<void(const QRect&)> changed) {
     changed_ = std::move(changed);
 }
 
-QPoint TablePainter::SlotOrigin(int slot) {
-    Q_ASSERT(ValidSlot(slot));
-    return QPoint(20 + 130 * ((slot - 1) / 3), 20 + 160 * ((slot - 1) % 3));
-}
-
-QRect TablePainter::SlotRect(int slot) {
-    return QRect(SlotOrigin(slot) - QPoint(kMargin, kMargin), QSize(kSlotWidth, kSlotHeight));
-}
-
-int TablePainter::SlotAtPoint(int x, int y) const {
-    int result = 0;
-    const int cards = static_cast<int>(std::min<qsizetype>(state_.Table.size(), kSlotCount));
-    for (int n = 1; n <= cards; ++n) {
-        const QPoint o = SlotOrigin(n);
-        if (o.x() < x && x < o.x() + kCardWidth && o.y() < y && y < o.y() + kCardHeight) result = n;
-    }
-    return result;
-}
-
 void TablePainter::PaintSlot(int slot) {
     if (!ValidSlot(slot)) return;
     ComposeSlot(slot);
-    Changed(SlotRect(slot));
+    Changed(layout_.SlotRect(slot));
 }
 
 void TablePainter::PaintSelectionFrame(int slot, bool erase) {
@@ -196,15 +172,16 @@ void TablePainter::PaintSelectionFrame(int slot, bool erase) {
     QImage slotPixels(buffer_.scanLine(device.top()) + device.left() * sizeof(QRgb), device.width(),
                       device.height(), buffer_.bytesPerLine(), QImage::Format_RGB32);
     slotPixels.setDevicePixelRatio(ratio);
-    DrawFrame(slotPixels, shapes_, erase ? settings_.BackgroundColor : settings_.SelectedColor);
-    DrawCardFace(slotPixels, shapes_, settings_.CardColor, false);
-    Changed(SlotRect(slot));
+    DrawFrame(slotPixels, shapes_, layout_,
+              erase ? settings_.BackgroundColor : settings_.SelectedColor);
+    DrawCardFace(slotPixels, shapes_, layout_, settings_.CardColor, false);
+    Changed(layout_.SlotRect(slot));
 }
 
 void TablePainter::PaintTable() {
     buffer_.fill(ToQColor(settings_.BackgroundColor));
     for (int n = 1; n <= kSlotCount; ++n) ComposeSlot(n);
-    Changed(QRect(0, 0, kTableWidth, kTableHeight));
+    Changed(QRect(QPoint(0, 0), layout_.TableSize()));
 }
 
 void TablePainter::Changed(const QRect& area) {
@@ -234,19 +211,20 @@ void TablePainter::PaintCard(QImage& image, int slot) const {
 
     const qreal ratio = image.devicePixelRatio();
     if (state_.Selection.contains(QString::number(slot)))
-        DrawFrame(image, shapes_, settings_.SelectedColor);
-    DrawCardFace(image, shapes_, settings_.CardColor, true);
+        DrawFrame(image, shapes_, layout_, settings_.SelectedColor);
+    DrawCardFace(image, shapes_, layout_, settings_.CardColor, true);
     if (shape == u'1') {
         QPainter painter(&image);
         AlignPens(painter, ratio);
-        painter.setPen(WidePen(figureColor, kCardPen));
+        painter.setPen(WidePen(figureColor, kFigurePen));
         painter.setBrush(ToQColor(settings_.CardColor));
         for (int i = 0, y = kFirstFigureTop[amount]; i < amount; ++i, y += kFigureStep)
             painter.drawRect(Box(kFigureLeft, y, kFigureLeft + kFigureWidth, y + kFigureHeight));
     } else if (shape == u'2') {
         for (int i = 0, y = kFirstFigureTop[amount]; i < amount; ++i, y += kFigureStep) {
-            const RoundShapeParams oval{
-                RoundShape::Ellipse, QRect(kFigureLeft, y, kFigureWidth, kFigureHeight), kCardPen};
+            const RoundShapeParams oval{RoundShape::Ellipse,
+                                        QRect(kFigureLeft, y, kFigureWidth, kFigureHeight),
+                                        kFigurePen};
             PaintRoundShape(image, shapes_.Mask(oval, ratio), Rgb(figureColor),
                             Rgb(settings_.CardColor));
         }

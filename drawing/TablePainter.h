@@ -3,11 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Where the fifteen slots lie, which slot a point hits, and how a slot looks.
-// Everything is drawn into a back buffer of the table area in the main window's
-// client coordinates; the window copies changed rectangles to the screen. The
-// buffer holds the screen's own pixels (its device pixel ratio), so on a
-// high-density screen the cards are drawn finer rather than magnified.
+// How a slot looks. Everything is drawn, where the table layout puts it, into a
+// back buffer of the table area in the main window's client coordinates; the window copies changed
+// rectangles to the screen. The buffer holds the screen's own pixels (its device pixel ratio), so
+// on a high-density screen the cards are drawn finer rather than magnified.
 
 #include <QImage>
 #include <QPoint>
@@ -18,21 +17,16 @@
 #include "GameState.h"
 #include "RoundShapes.h"
 #include "SettingsRecord.h"
+#include "TableLayout.h"
 
 namespace tryngo {
-
-inline constexpr int kTableWidth = 659;   // client width of the main window
-inline constexpr int kTableHeight = 499;  // client height above the status bar
 
 class TablePainter {
 public:
     TablePainter(const SettingsRecord& settings, const FigureBitmaps& figures,
-                 const GameState& state);
+                 const GameState& state, const TableLayout& layout = TableLayout());
 
-    static QPoint SlotOrigin(int slot);
-    // The area a slot's bitmap covers: the card box with a 6-pixel margin.
-    static QRect SlotRect(int slot);
-    int SlotAtPoint(int x, int y) const;
+    const TableLayout& Layout() const { return layout_; }
     void PaintSlot(int slot);
     void PaintSelectionFrame(int slot, bool erase);
     void PaintTable();
@@ -43,9 +37,9 @@ public:
     bool SetDevicePixelRatio(qreal screenRatio);
     qreal DevicePixelRatio() const { return buffer_.devicePixelRatio(); }
     // The back buffer's device pixels that a slot's bitmap covers at a ratio.
-    static QRect SlotDeviceRect(int slot, qreal ratio);
+    QRect SlotDeviceRect(int slot, qreal ratio) const;
 
-    // ceil(kTableWidth * ratio) x ceil(kTableHeight * ratio) device pixels,
+    // The layout's table size times the ratio, rounded up, in device pixels,
     // marked with the ratio; logical coordinates are those of the client area.
     const QImage& BackBuffer() const { return buffer_; }
     // Called with every rectangle of the back buffer that a paint changed.
@@ -59,6 +53,7 @@ private:
     const SettingsRecord& settings_;
     const FigureBitmaps& figures_;
     const GameState& state_;
+    const TableLayout layout_;
     QImage buffer_;
     // Ovals, card faces and frames, worked out once per ratio.
     mutable RoundShapeCache shapes_;

@@ -8,31 +8,39 @@
 #include "Random.h"
 
 namespace tryngo {
-namespace {
-int Digit(const CardCode& code, int position) { return code.at(position - 1).unicode() - u'0'; }
-}  // namespace
+int CodeDigit(const CardCode& code, int position) {
+    if (position < 0 || code.size() <= position) return 0;
+    const int digit = code.at(position).unicode() - u'0';
+    return digit >= 1 && digit <= 3 ? digit : 0;
+}
 
-int ColorNumber(const CardCode& code) { return Digit(code, 1); }
+int ColorNumber(const CardCode& code) { return CodeDigit(code, 0); }
 
 ColorValue FigureColor(const CardCode& code, const SettingsRecord& settings) {
     return settings.FigureColors[ColorNumber(code)];
 }
 
-int FigureCount(const CardCode& code) { return Digit(code, 2); }
+int FigureCount(const CardCode& code) { return CodeDigit(code, 1); }
 
 BrushStyle FillStyle(const CardCode& code) {
     switch (code.at(2).unicode()) {
-        case u'2': return BrushStyle::Solid;
-        case u'3': return BrushStyle::DiagCross;
-        default: return BrushStyle::Clear;
+        case u'2':
+            return BrushStyle::Solid;
+        case u'3':
+            return BrushStyle::DiagCross;
+        default:
+            return BrushStyle::Clear;
     }
 }
 
 QString FillingName(const CardCode& code) {
     switch (code.at(2).unicode()) {
-        case u'2': return MessageText(65326);
-        case u'3': return MessageText(65327);
-        default: return MessageText(65325);
+        case u'2':
+            return MessageText(kMsgFillingSolid);
+        case u'3':
+            return MessageText(kMsgFillingDotted);
+        default:
+            return MessageText(kMsgFillingOpen);
     }
 }
 

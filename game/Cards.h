@@ -17,6 +17,9 @@ class Random;
 
 enum class BrushStyle { Clear, Solid, DiagCross };
 
+// The digit at position 0 to 3 of a code (colour number, amount, filling,
+// shape): 1, 2 or 3, and 0 when the code has no such digit there.
+int CodeDigit(const CardCode& code, int position);
 int ColorNumber(const CardCode& code);
 ColorValue FigureColor(const CardCode& code, const SettingsRecord& settings);
 int FigureCount(const CardCode& code);

@@ -31,10 +31,23 @@ GamePlay::GamePlay(GameState& state, const SettingsRecord& settings, GameRequest
                    Random& random)
     : state_(state), settings_(settings), window_(window), random_(random) {}
 
+void GamePlay::AddListener(GameListener& listener) { listeners_.push_back(&listener); }
+
+void GamePlay::RemoveListener(GameListener& listener) { std::erase(listeners_, &listener); }
+
+template <typename Event>
+void GamePlay::Tell(Event&& event) {
+    // A copy: a listener may open a box, and in its event loop another may go.
+    const std::vector<GameListener*> listeners = listeners_;
+    for (GameListener* listener : listeners)
+        if (std::find(listeners_.cbegin(), listeners_.cend(), listener) != listeners_.cend())
+            event(*listener);
+}
+
 void GamePlay::Nieuwspel1Click() {
     if (state_.GameInProgress()) {
-        if (!window_.Confirm(MessageText(65320))) return;
-        if (observer_) observer_->GameAborted();
+        if (!window_.Confirm(MessageText(kMsgAbortGame))) return;
+        Tell([](GameListener& l) { l.GameAborted(); });
     }
     state_.GameRunning = true;
     state_.GameOver = false;
@@ -43,16 +56,14 @@ void GamePlay::Nieuwspel1Click() {
     state_.HintsShown = 0;
     state_.HintsOn = settings_.Hints;
     DropSelectionBeyondTable();
-    window_.PaintTable();
-    window_.SetAddCardsVisible(true);
     state_.FoundCount = 0;
     state_.MissCount = 0;
-    window_.SetGameTimer(true);
     state_.PlayingTimeMs = 0;
     state_.HintCountdown = NextHintDelay();
     state_.HintCount = 0;
-    window_.ClearHintPanel();
-    window_.UpdateStatusBar();
+    Tell([](GameListener& l) { l.Dealt(); });
+    // A new game starts a fresh second even when the clock ran for the last one.
+    if (ClockRuns()) Tell([](GameListener& l) { l.ClockChanged(ClockChange::Started); });
 }
 
 // The selection survives a new game, but a slot of 13 to 15 has no card on a
@@ -66,14 +77,13 @@ void GamePlay::DropSelectionBeyondTable() {
     });
 }
 
-void GamePlay::FormMouseDown(Qt::MouseButton button, int x, int y) {
+void GamePlay::SlotPressed(Qt::MouseButton button, int slot) {
     if (button != Qt::LeftButton) return;
-    state_.PressedSlot = window_.SlotAtPoint(x, y);
+    state_.PressedSlot = slot;
 }
 
-void GamePlay::FormMouseUp(Qt::MouseButton button, int x, int y) {
+void GamePlay::SlotReleased(Qt::MouseButton button, int slot) {
     if (button != Qt::LeftButton) return;
-    const int slot = window_.SlotAtPoint(x, y);
     if (slot == 0 || slot != state_.PressedSlot) {
         state_.PressedSlot = 0;
         return;
@@ -87,84 +97,84 @@ void GamePlay::ToggleSlot(int slot) {
                                          [slot](const QString& e) { return e.toInt() == slot; }) -
                             state_.Selection.cbegin();
     const bool wasSelected = found < state_.Selection.size();
-    window_.PaintSelectionFrame(slot, wasSelected);
     if (wasSelected)
         state_.Selection.removeAt(found);
     else
         state_.Selection.append(QString::number(slot));
+    Tell([slot, wasSelected](GameListener& l) { l.SelectionChanged(slot, !wasSelected); });
     if (state_.Selection.size() != 3) return;
 
-    const int a = state_.Selection.at(0).toInt();
-    const int b = state_.Selection.at(1).toInt();
-    const int c = state_.Selection.at(2).toInt();
-    if (IsMatch(state_.Table, a - 1, b - 1, c - 1))
-        FoundPath(a, b, c);
+    const SlotGroup group{state_.Selection.at(0).toInt(), state_.Selection.at(1).toInt(),
+                          state_.Selection.at(2).toInt()};
+    if (IsMatch(state_.Table, group[0] - 1, group[1] - 1, group[2] - 1))
+        FoundPath(group);
     else
-        WrongPath(a, b, c);
+        WrongPath(group);
     EndOfGameTest();
 }
 
-void GamePlay::FoundPath(int a, int b, int c) {
+void GamePlay::FoundPath(const SlotGroup& group) {
+    FoundKwink kwink{group, {}, {}};
+    for (int slot : group) kwink.cards.append(state_.Table.at(slot - 1));
     state_.Selection.clear();
+    // The box shows over the group as it was found.
     if (!settings_.Quiet) window_.ShowInformation(FixedText(kKwinkFound));
     if (state_.Table.size() <= 12 && !state_.Deck.isEmpty()) {
         // The deck holds a multiple of three, so three cards are there.
-        for (int slot : {a, b, c}) state_.Table[slot - 1] = state_.Deck.takeFirst();
-        for (int slot : {a, b, c}) window_.PaintSlot(slot);
+        for (int slot : group) state_.Table[slot - 1] = state_.Deck.takeFirst();
+        for (int slot : group) kwink.newCards.append(state_.Table.at(slot - 1));
     } else {
-        for (int slot : {a, b, c}) state_.Table[slot - 1].clear();
+        for (int slot : group) state_.Table[slot - 1].clear();
         for (qsizetype p = state_.Table.size() - 1; p >= 0; --p)
             if (state_.Table.at(p).isEmpty()) state_.Table.removeAt(p);
-        window_.PaintTable();
     }
-    window_.SetAddCardsVisible(state_.Deck.size() > 1);
     ++state_.FoundCount;
-    window_.UpdateStatusBar();
     state_.HintCountdown = NextHintDelay();
     state_.HintCount = 0;
-    window_.ClearHintPanel();
+    Tell([&kwink](GameListener& l) { l.KwinkFound(kwink); });
 }
 
-void GamePlay::WrongPath(int a, int b, int c) {
+void GamePlay::WrongPath(const SlotGroup& group) {
     if (settings_.Sounds) window_.Beep();
-    if (!settings_.Quiet) window_.ShowInformation(MessageText(65322));
-    for (int slot : {a, b, c}) window_.PaintSelectionFrame(slot, true);
+    if (!settings_.Quiet) window_.ShowInformation(MessageText(kMsgNotAKwink));
     state_.Selection.clear();
     ++state_.MissCount;
-    window_.UpdateStatusBar();
+    Tell([&group](GameListener& l) { l.Missed(group); });
 }
 
 void GamePlay::EndOfGameTest() {
     if (!state_.Deck.isEmpty() || TableHasMatch(state_.Table)) return;
-    window_.SetGameTimer(false);
+    const bool ran = ClockRuns();
     // A group judged after the end asks again, but the game was over already.
     const bool justEnded = !state_.GameOver;
     state_.GameOver = true;
-    if (justEnded && observer_) observer_->GameFinished();
-    if (!window_.Confirm(MessageText(65323))) return;
+    FollowClock(ran);
+    if (justEnded) Tell([](GameListener& l) { l.GameEnded(); });
+    if (!window_.Confirm(MessageText(kMsgDealAgain))) return;
     state_.GameRunning = false;
     Nieuwspel1Click();
 }
 
+bool GamePlay::AddCardsOffered() const {
+    return state_.Table.size() == 12 && state_.Deck.size() >= 3;
+}
+
 void GamePlay::Button1Click() {
-    // Only reachable while the button shows: twelve cards and three in the deck.
-    if (state_.Table.size() != 12 || state_.Deck.size() < 3) return;
+    // Only reachable while the button shows.
+    if (!AddCardsOffered()) return;
     if (TableHasMatch(state_.Table)) {
-        window_.ShowInformation(MessageText(65321));
+        window_.ShowInformation(MessageText(kMsgCannotAddCards));
         return;
     }
-    window_.SetAddCardsVisible(false);
     for (int dealt = 0; dealt < 3; ++dealt) state_.Table.append(state_.Deck.takeFirst());
     state_.HintCountdown = NextHintDelay();
-    window_.ClearHintPanel();
-    window_.UpdateStatusBar();
-    for (int slot : {13, 14, 15}) window_.PaintSlot(slot);
+    Tell([](GameListener& l) { l.CardsAdded({13, 14, 15}); });
 }
 
 bool GamePlay::FormCloseQuery() {
     if (!state_.GameInProgress()) return true;
-    if (!window_.Confirm(MessageText(65320))) return false;
-    if (observer_) observer_->GameAborted();
+    if (!window_.Confirm(MessageText(kMsgAbortGame))) return false;
+    Tell([](GameListener& l) { l.GameAborted(); });
     return true;
 }
 
@@ -176,21 +186,39 @@ int GamePlay::NextHintDelay() {
     return random_.Below(delay.range) + delay.base;
 }
 
-std::optional<QString> GamePlay::Tick() {
+void GamePlay::Tick() {
     --state_.HintCountdown;
     state_.PlayingTimeMs += 1000;
     // Hints switched on at any time during the game count, even before one was written.
     if (settings_.Hints) state_.HintsOn = true;
-    if (state_.HintCountdown >= 1) return std::nullopt;
-    std::optional<QString> line;
-    if (settings_.Hints) {
-        const QString number = QString::number(state_.HintCount + 1);
-        line = FixedText(kHintPrefix) + number + FixedText(kHintSeparator) +
-               MakeHint(state_, settings_, random_);
-        ++state_.HintsShown;
+    QString line;
+    if (state_.HintCountdown < 1) {
+        if (settings_.Hints) {
+            const QString number = QString::number(state_.HintCount + 1);
+            line = FixedText(kHintPrefix) + number + FixedText(kHintSeparator) +
+                   MakeHint(state_, settings_, random_);
+            ++state_.HintsShown;
+        }
+        state_.HintCountdown = NextHintDelay();
     }
-    state_.HintCountdown = NextHintDelay();
-    return line;
+    Tell([](GameListener& l) { l.ClockChanged(ClockChange::Ticked); });
+    if (!line.isNull()) Tell([&line](GameListener& l) { l.HintWritten(line); });
+}
+
+bool GamePlay::ClockRuns() const { return state_.GameInProgress() && !minimized_; }
+
+void GamePlay::SetMinimized(bool minimized) {
+    const bool ran = ClockRuns();
+    minimized_ = minimized;
+    FollowClock(ran);
+}
+
+void GamePlay::FollowClock(bool ranBefore) {
+    const bool runs = ClockRuns();
+    if (runs == ranBefore) return;
+    Tell([runs](GameListener& l) {
+        l.ClockChanged(runs ? ClockChange::Started : ClockChange::Stopped);
+    });
 }
 
 QString FormatPlayingTime(std::int64_t playingTimeMs) {

@@ -4,12 +4,15 @@
 
 #pragma once
 // The course of a game: new game, clicks on the table, judging a group of
-// three, adding cards, the end of a game, and the hint cycle of the timer.
+// three, adding cards, the end of a game, the playing time and the hint cycle.
+// What happened goes to the listeners (GameEvents.h) once the state is settled;
+// what needs the player's answer goes to the window (GameRequests.h).
 
 #include <Qt>
 #include <cstdint>
-#include <optional>
+#include <vector>
 
+#include "GameEvents.h"
 #include "GameRequests.h"
 #include "GameState.h"
 #include "SettingsRecord.h"
@@ -18,57 +21,61 @@ namespace tryngo {
 
 class Random;
 
-// Told when a game ends either way, while the game state still holds it.
-class GameObserver {
-public:
-    virtual ~GameObserver() = default;
-    // The deck is empty and no KWINK is left; the end-of-game question follows.
-    virtual void GameFinished() = 0;
-    // The player agreed to abandon a game in progress (a new game, or closing).
-    virtual void GameAborted() = 0;
-};
-
 class GamePlay {
 public:
     GamePlay(GameState& state, const SettingsRecord& settings, GameRequests& window,
              Random& random);
 
+    // Listeners hear every event in the order they were added.
+    void AddListener(GameListener& listener);
+    void RemoveListener(GameListener& listener);
+
     void Nieuwspel1Click();
-    void FormMouseDown(Qt::MouseButton button, int x, int y);
-    void FormMouseUp(Qt::MouseButton button, int x, int y);
+    // A mouse button went down or came up over a slot (0: over no card).
+    void SlotPressed(Qt::MouseButton button, int slot);
+    void SlotReleased(Qt::MouseButton button, int slot);
     void Button1Click();
     // Whether the window may close: during a game only when the player agrees.
     bool FormCloseQuery();
-
-    // One observer at most; nullptr for none.
-    void SetObserver(GameObserver* observer) { observer_ = observer; }
 
     // Toggles the selection of a slot that holds a card, as a completed click
     // does, and judges the group once three are selected.
     void ToggleSlot(int slot);
 
+    // "&Add cards" deals only onto twelve cards with three left in the deck.
+    bool AddCardsOffered() const;
+
     // Ticks until the next hint, drawn for the current hint speed.
     int NextHintDelay();
 
     // One tick of the game timer: counts the hint delay down and advances the
-    // playing time by one second. Returns the hint line when one is due and
-    // hints are on.
-    std::optional<QString> Tick();
+    // playing time by one second; writes a hint when one is due and hints are on.
+    void Tick();
+
+    // The clock runs during a game while the window is not minimized; the
+    // window's timer follows ClockChanged.
+    bool ClockRuns() const;
+    void SetMinimized(bool minimized);
 
     bool GameInProgress() const { return state_.GameInProgress(); }
     const GameState& State() const { return state_; }
 
 private:
     void DropSelectionBeyondTable();
-    void FoundPath(int a, int b, int c);
-    void WrongPath(int a, int b, int c);
+    void FoundPath(const SlotGroup& group);
+    void WrongPath(const SlotGroup& group);
     void EndOfGameTest();
+    // Tells the listeners when the clock's rule gives another answer than before.
+    void FollowClock(bool ranBefore);
+    template <typename Event>
+    void Tell(Event&& event);
 
     GameState& state_;
     const SettingsRecord& settings_;
     GameRequests& window_;
     Random& random_;
-    GameObserver* observer_ = nullptr;
+    std::vector<GameListener*> listeners_;
+    bool minimized_ = false;
 };
 
 // "H:mm:ss" of the elapsed time of the current day, hours not padded.

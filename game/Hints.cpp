@@ -36,31 +36,32 @@ QString WeakHint(const Comparison& same, const SettingsRecord& settings, Random&
     const int attribute = settings.SimpleGame ? random.Below(3) + 1 : random.Below(4);
     switch (attribute) {
         case 0:
-            return MessageText(same.sameColor ? 65302 : 65303);
+            return MessageText(same.sameColor ? kMsgHintSameColor : kMsgHintDifferentColors);
         case 1:
-            return MessageText(same.sameFilling ? 65304 : 65305);
+            return MessageText(same.sameFilling ? kMsgHintSameFilling : kMsgHintDifferentFillings);
         case 2:
-            return MessageText(same.sameAmount ? 65306 : 65307);
+            return MessageText(same.sameAmount ? kMsgHintSameAmount : kMsgHintDifferentAmounts);
         default:
-            return MessageText(same.sameShape ? 65308 : 65309);
+            return MessageText(same.sameShape ? kMsgHintSameShape : kMsgHintDifferentShapes);
     }
 }
 
 // Names the first shared attribute in the order filling, amount, shape, colour.
 QString StrongHint(const CardCode& a, const Comparison& same) {
-    if (same.sameFilling) return MessageText(65324) + u' ' + FillingName(a);
-    if (same.sameAmount) return FormatOne(MessageText(65296), QString::number(FigureCount(a)));
+    if (same.sameFilling) return MessageText(kMsgHintFillingOfAll) + u' ' + FillingName(a);
+    if (same.sameAmount)
+        return FormatOne(MessageText(kMsgHintAmountOfAll), QString::number(FigureCount(a)));
     if (!same.sameShape) {
-        if (same.sameColor) return MessageText(65300) + u' ' + a.at(0);
-        return MessageText(65301);
+        if (same.sameColor) return MessageText(kMsgHintColorNumberOfAll) + u' ' + a.at(0);
+        return MessageText(kMsgHintAllDifferent);
     }
     switch (a.at(3).unicode()) {
         case u'1':
-            return MessageText(65297);
+            return MessageText(kMsgHintAllRectangles);
         case u'2':
-            return MessageText(65298);
+            return MessageText(kMsgHintAllOvals);
         default:
-            return MessageText(65299);
+            return MessageText(kMsgHintAllWaves);
     }
 }
 
@@ -79,7 +80,7 @@ QString MakeHint(GameState& state, const SettingsRecord& settings, Random& rando
                 if (state.HintCount % 5 == 0) return StrongHint(table.at(i), same);
                 return WeakHint(same, settings, random);
             }
-    return MessageText(65310);
+    return MessageText(kMsgHintMaybeNoKwink);
 }
 
 }  // namespace tryngo

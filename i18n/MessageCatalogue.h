@@ -13,6 +13,44 @@ namespace tryngo {
 
 using MessageId = std::uint16_t;
 
+// The identifiers of the messages, as the language modules number them; the
+// English text of each stands beside its name in MessageCatalogue.cpp.
+inline constexpr MessageId kMsgHintAmountOfAll = 65296;
+inline constexpr MessageId kMsgHintAllRectangles = 65297;
+inline constexpr MessageId kMsgHintAllOvals = 65298;
+inline constexpr MessageId kMsgHintAllWaves = 65299;
+inline constexpr MessageId kMsgHintColorNumberOfAll = 65300;
+inline constexpr MessageId kMsgHintAllDifferent = 65301;
+inline constexpr MessageId kMsgHintSameColor = 65302;
+inline constexpr MessageId kMsgHintDifferentColors = 65303;
+inline constexpr MessageId kMsgHintSameFilling = 65304;
+inline constexpr MessageId kMsgHintDifferentFillings = 65305;
+inline constexpr MessageId kMsgHintSameAmount = 65306;
+inline constexpr MessageId kMsgHintDifferentAmounts = 65307;
+inline constexpr MessageId kMsgHintSameShape = 65308;
+inline constexpr MessageId kMsgHintDifferentShapes = 65309;
+inline constexpr MessageId kMsgHintMaybeNoKwink = 65310;
+inline constexpr MessageId kMsgRestartForAuto = 65313;
+inline constexpr MessageId kMsgLanguageBeingChanged = 65314;
+inline constexpr MessageId kMsgLanguageName = 65315;
+inline constexpr MessageId kMsgPlayingTime = 65316;
+inline constexpr MessageId kMsgMisses = 65317;
+inline constexpr MessageId kMsgCardsLeft = 65318;
+inline constexpr MessageId kMsgSavedFile = 65319;
+inline constexpr MessageId kMsgAbortGame = 65320;
+inline constexpr MessageId kMsgCannotAddCards = 65321;
+inline constexpr MessageId kMsgNotAKwink = 65322;
+inline constexpr MessageId kMsgDealAgain = 65323;
+inline constexpr MessageId kMsgHintFillingOfAll = 65324;
+inline constexpr MessageId kMsgFillingOpen = 65325;
+inline constexpr MessageId kMsgFillingSolid = 65326;
+inline constexpr MessageId kMsgFillingDotted = 65327;
+inline constexpr MessageId kMsgUnableToWrite = 65331;
+inline constexpr MessageId kMsgConfirmTitle = 65361;
+inline constexpr MessageId kMsgYes = 65362;
+inline constexpr MessageId kMsgNo = 65363;
+inline constexpr MessageId kMsgOk = 65364;
+
 // Fixed texts. English and Dutch show them exactly as they are; a module of
 // another language may carry its own under kFixedTextsContext, with the fixed
 // text as the source ("Tipp ", "Indice "). Fetch them through FixedText.

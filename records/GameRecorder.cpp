@@ -33,7 +33,7 @@ GameRecord GameRecorder::RecordOfGame(bool finished) const {
     return record;
 }
 
-void GameRecorder::GameFinished() {
+void GameRecorder::GameEnded() {
     const GameRecord record = RecordOfGame(true);
     // Read now, not at start-up: the best so far is what is on disk.
     store_.Refresh();

@@ -8,7 +8,7 @@
 #include <QDateTime>
 #include <functional>
 
-#include "GamePlay.h"
+#include "GameEvents.h"
 #include "GameRecord.h"
 #include "GameRequests.h"
 #include "GameState.h"
@@ -17,7 +17,7 @@
 
 namespace tryngo {
 
-class GameRecorder : public GameObserver {
+class GameRecorder : public GameListener {
     Q_DECLARE_TR_FUNCTIONS(GameRecorder)
 
 public:
@@ -27,7 +27,7 @@ public:
                  std::function<QDateTime()> clock = &QDateTime::currentDateTime);
 
     // Writes the record; then, for a new best time and unless Quiet, says so.
-    void GameFinished() override;
+    void GameEnded() override;
     void GameAborted() override;
 
     // The game in the state as it stands, ending now.

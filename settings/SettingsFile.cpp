@@ -12,11 +12,10 @@
 #include "AtomicFile.h"
 #include "IniFile.h"
 #include "MessageCatalogue.h"
+#include "SettingsTable.h"
 
 namespace tryngo {
 namespace {
-
-constexpr MessageId kUnableToWrite = 65331;
 
 // A new file: the two sections with two blank lines between them, as the file has always been
 // written; the keys go in after each header.
@@ -30,42 +29,13 @@ std::int32_t ReadInteger(const IniFile& ini, const char* section, const char* ke
                : defaultValue;
 }
 
-ColorValue ReadColor(const IniFile& ini, const char* section, const char* key,
-                     ColorValue defaultValue) {
-    return static_cast<ColorValue>(
-        ReadInteger(ini, section, key, static_cast<std::int32_t>(defaultValue)));
-}
-
-bool ReadBool(const IniFile& ini, const char* section, const char* key, bool defaultValue) {
-    return ReadInteger(ini, section, key, defaultValue ? 1 : 0) != 0;
-}
-
 void WriteInteger(IniFile& ini, const char* section, const char* key, std::int32_t value) {
     ini.SetValue(section, key, QByteArray::number(value));
 }
 
-void WriteColor(IniFile& ini, const char* section, const char* key, ColorValue value) {
-    WriteInteger(ini, section, key, static_cast<std::int32_t>(value));
-}
-
-void WriteBool(IniFile& ini, const char* section, const char* key, bool value) {
-    WriteInteger(ini, section, key, value ? 1 : 0);
-}
-
 void WriteRecord(IniFile& ini, const SettingsRecord& s) {
-    // Sounds before Hints: the order a new file has always had.
-    WriteColor(ini, "Colors", "1", s.FigureColors[1]);
-    WriteColor(ini, "Colors", "2", s.FigureColors[2]);
-    WriteColor(ini, "Colors", "3", s.FigureColors[3]);
-    WriteColor(ini, "Colors", "BackGround", s.BackgroundColor);
-    WriteColor(ini, "Colors", "Cards", s.CardColor);
-    WriteColor(ini, "Colors", "Selected", s.SelectedColor);
-    WriteBool(ini, "Options", "Quiet", s.Quiet);
-    WriteBool(ini, "Options", "Sounds", s.Sounds);
-    WriteBool(ini, "Options", "Hints", s.Hints);
-    WriteBool(ini, "Options", "SimpleGame", s.SimpleGame);
-    WriteInteger(ini, "Options", "HintSpeed", s.HintSpeed);
-    WriteInteger(ini, "Options", "Language", s.Language);
+    for (const SettingRow& row : SettingRows())
+        WriteInteger(ini, row.section, row.key, row.field.get(s));
 }
 
 int DigitValue(char c, int base) {
@@ -189,19 +159,11 @@ SettingsFileResult LoadSettings(const QString& path, SettingsRecord& settings) {
 
 void ReadSettings(QByteArrayView bytes, SettingsRecord& settings) {
     const IniFile ini(bytes);
-    settings.FigureColors[1] = ReadColor(ini, "Colors", "1", settings.FigureColors[1]);
-    settings.FigureColors[2] = ReadColor(ini, "Colors", "2", settings.FigureColors[2]);
-    settings.FigureColors[3] = ReadColor(ini, "Colors", "3", settings.FigureColors[3]);
-    settings.BackgroundColor = ReadColor(ini, "Colors", "BackGround", 0x808000);
-    settings.CardColor = ReadColor(
-        ini, "Colors", "Cards", static_cast<ColorValue>(ParseIniInteger(kDefaultCardColorText, 0)));
-    settings.SelectedColor = ReadColor(ini, "Colors", "Selected", 0);
-    settings.Quiet = ReadBool(ini, "Options", "Quiet", false);
-    settings.Hints = ReadBool(ini, "Options", "Hints", false);
-    settings.Sounds = ReadBool(ini, "Options", "Sounds", true);
-    settings.SimpleGame = ReadBool(ini, "Options", "SimpleGame", false);
-    settings.HintSpeed = ReadInteger(ini, "Options", "HintSpeed", 1);
-    settings.Language = ReadInteger(ini, "Options", "Language", 0);
+    for (const SettingRow& row : SettingRows()) {
+        const std::int32_t fallback =
+            row.missingKeepsField ? row.field.get(settings) : row.defaultValue;
+        row.field.set(settings, ReadInteger(ini, row.section, row.key, fallback));
+    }
 
     if (settings.HintSpeed < 0 || settings.HintSpeed > 2) settings.HintSpeed = 1;
 }
@@ -223,9 +185,9 @@ SettingsFileResult SaveSettingsFrom(const QString& basePath, const QString& path
 }
 
 QString SettingsWriteErrorText(const QString& path) {
-    QString text = MessageText(kUnableToWrite);
+    QString text = MessageText(kMsgUnableToWrite);
     // An error box must never come up empty, even under a module that lacks the message.
-    if (text.isEmpty()) text = BuiltInMessageText(kUnableToWrite);
+    if (text.isEmpty()) text = BuiltInMessageText(kMsgUnableToWrite);
     const qsizetype at = text.indexOf(QStringLiteral("%s"));
     if (at >= 0) text.replace(at, 2, path);
     // The platform's error box closes a sentence that ends after '.' in the character order.

@@ -4,15 +4,14 @@
 
 #include "SettingsRecord.h"
 
-#include <QString>
+#include "SettingsTable.h"
 
 namespace tryngo {
 
 void DefaultColors(SettingsRecord& settings) {
-    settings.CardColor = QString::fromLatin1(kDefaultCardColorText).mid(2).toUInt(nullptr, 16);
-    settings.BackgroundColor = 0x808000;
-    settings.SelectedColor = 0x000000;
-    settings.FigureColors = FigureColorsOf(FigureColorSet::Classic);
+    for (const SettingRow& row : SettingRows())
+        if (row.section == std::string_view(kColorsSection))
+            row.field.set(settings, row.defaultValue);
 }
 
 std::array<ColorValue, 4> FigureColorsOf(FigureColorSet set) {

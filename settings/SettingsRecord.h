@@ -13,7 +13,7 @@ namespace tryngo {
 // A 24-bit colour as 0x00BBGGRR: red in the low byte.
 using ColorValue = std::uint32_t;
 
-inline constexpr const char* kDefaultCardColorText = "0xE1FFFF";
+inline constexpr ColorValue kDefaultCardColor = 0xE1FFFF;
 
 struct SettingsRecord {
     ColorValue CardColor = 0;

@@ -123,13 +123,7 @@ void TAboutBox::ShowVersion() {
 }
 
 void TAboutBox::setVisible(bool visible) {
-    // Centred on the screen the first time, not on the main window as Qt
-    // would; the move marks the window as placed, so later showings keep
-    // wherever the player left it.
-    if (visible && !placed_) {
-        placed_ = true;
-        tryngo::CentreOnScreen(*this);
-    }
+    tryngo::CentreOnFirstShow(*this, visible, placed_);
     QDialog::setVisible(visible);
 }
 

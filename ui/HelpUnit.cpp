@@ -88,13 +88,7 @@ void THelpForm::RetranslateUi() {
 void THelpForm::Button1Click() { accept(); }
 
 void THelpForm::setVisible(bool visible) {
-    // Centred on the screen the first time, not on the main window as Qt
-    // would; the move marks the window as placed, so later showings keep
-    // wherever the player left it.
-    if (visible && !placed_) {
-        placed_ = true;
-        tryngo::CentreOnScreen(*this);
-    }
+    tryngo::CentreOnFirstShow(*this, visible, placed_);
     QDialog::setVisible(visible);
 }
 

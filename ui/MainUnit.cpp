@@ -147,23 +147,6 @@ constexpr int kHintPanel = 3;
 constexpr int kTimePanel = 4;
 constexpr int kSmallestPanelPixels = 8;
 
-// Hears the end of a game first, so that its result is told before the
-// recorder and the game ask anything of the player.
-class GameEndListener : public GameObserver {
-public:
-    GameEndListener(GameObserver& next, std::function<void()> finished)
-        : next_(next), finished_(std::move(finished)) {}
-    void GameFinished() override {
-        finished_();
-        next_.GameFinished();
-    }
-    void GameAborted() override { next_.GameAborted(); }
-
-private:
-    GameObserver& next_;
-    std::function<void()> finished_;
-};
-
 int PrimaryScreenHeight() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry().height() : 768;
@@ -177,16 +160,18 @@ using namespace tryngo;
 TMainForm::TMainForm(const QString& settingsPath, QWidget* parent)
     : QMainWindow(parent),
       settingsPath_(settingsPath),
-      painter_(settings_, figures_, state_),
+      painter_(settings_, figures_, state_, layout_),
       play_(state_, settings_, *this, Random::Shared()),
       records_([this] { return CurrentRecordsLocation(); }),
       recorder_(state_, settings_, *this, records_),
       screenHeight_(PrimaryScreenHeight) {
-    gameEnd_ = std::make_unique<GameEndListener>(recorder_, [this] { TellGameResult(); });
-    play_.SetObserver(gameEnd_.get());
     BuildWindow();
     FormCreate();
+    // The window paints first, so that keyboard play and screen readers meet
+    // the new picture; the records hear last.
+    play_.AddListener(*this);
     SetUpKeyboardPlay();
+    play_.AddListener(recorder_);
     CentreOnScreen(*this);
     centredAt_ = pos();
     // Sees every window of the program become active, to tell where the
@@ -197,6 +182,7 @@ TMainForm::TMainForm(const QString& settingsPath, QWidget* parent)
 TMainForm::~TMainForm() {
     // Keyboard play and the screen readers read the game state, which goes
     // before the widgets do (and hiding them moves the keyboard focus).
+    if (keyboard_) play_.RemoveListener(*keyboard_);
     delete keyboard_;
     keyboard_ = nullptr;
 }
@@ -245,18 +231,18 @@ void TMainForm::BuildWindow() {
 
     table_ = new TableView(*this, client);
     table_->setObjectName(QStringLiteral("Table"));
-    table_->setGeometry(0, 0, kTableWidth, kTableHeight);
+    table_->setGeometry(QRect(QPoint(0, 0), layout_.TableSize()));
 
     Button1 = new AddCardsButton(client);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(553, 232, 75, 25);
+    Button1->setGeometry(layout_.AddCardsRect());
     Button1->setFocusPolicy(Qt::TabFocus);
     Button1->raise();
     connect(Button1, &QPushButton::clicked, this, &TMainForm::Button1Click);
 
     StatusBar1 = new QWidget(client);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setGeometry(0, kTableHeight, kClientWidth, kStatusBarHeight);
+    StatusBar1->setGeometry(0, layout_.TableSize().height(), kClientWidth, kStatusBarHeight);
     int left = 0;
     for (int panel = 0; panel < kPanelCount; ++panel) {
         const int width = panel < kPanelCount - 1 ? kPanelWidths[panel] : kClientWidth - left;
@@ -287,11 +273,10 @@ void TMainForm::BuildWindow() {
     adjustSize();
 
     painter_.SetChangedCallback([this](const QRect& rect) {
-        // A repaint for an expose shows nothing new to the game.
+        // A repaint for an expose is shown by the paint event itself.
         if (formPainting_) return;
         // Shown at once, as a direct draw on the window would be.
         table_->ShowPainted(rect);
-        TableChanged();
     });
 }
 
@@ -363,7 +348,7 @@ bool TMainForm::SaveSettings() {
         CurrentPrompter().Error(result.error);
         return false;
     }
-    CurrentPrompter().Information(MessageText(65319) + result.path);
+    CurrentPrompter().Information(MessageText(kMsgSavedFile) + result.path);
     return true;
 }
 
@@ -391,16 +376,13 @@ void TMainForm::SetScreenHeightSource(std::function<int()> screenHeight) {
     screenHeight_ = std::move(screenHeight);
 }
 
-// --- requests of the game play ---
+// --- painting ---
 
-int TMainForm::SlotAtPoint(int x, int y) { return painter_.SlotAtPoint(x, y); }
-
-void TMainForm::PaintSlot(int slot) {
-    painter_.PaintSlot(slot);
-    // The game repaints a single slot only when it deals a card into it.
-    if (!newCards_.contains(slot)) newCards_.append(slot);
-    TellNews(QString());
+int TMainForm::SlotAtPoint(int x, int y) const {
+    return layout_.SlotAt(QPoint(x, y), static_cast<int>(state_.Table.size()));
 }
+
+void TMainForm::PaintSlot(int slot) { painter_.PaintSlot(slot); }
 
 void TMainForm::PaintSelectionFrame(int slot, bool erase) {
     painter_.PaintSelectionFrame(slot, erase);
@@ -412,53 +394,46 @@ void TMainForm::ApplyBackgroundColor() {
     table_->setPalette(palette);
 }
 
-void TMainForm::PaintTable() {
+void TMainForm::RepaintTable() {
     ApplyBackgroundColor();
     painter_.PaintTable();
+}
+
+void TMainForm::PaintTable() {
+    RepaintTable();
+    TableChanged();
 }
 
 void TMainForm::FormPaint(qreal screenRatio) {
     formPainting_ = true;
     painter_.SetDevicePixelRatio(screenRatio);
-    PaintTable();
+    RepaintTable();
     formPainting_ = false;
 }
 
 QString TMainForm::PlayingTimeText() const {
-    return MessageText(65316) + FormatPlayingTime(state_.PlayingTimeMs);
+    return MessageText(kMsgPlayingTime) + FormatPlayingTime(state_.PlayingTimeMs);
 }
 
 void TMainForm::UpdateStatusBar() {
     SetPanel(0, FixedText(kKwinksPrefix) + QString::number(state_.FoundCount));
-    SetPanel(1, MessageText(65317) + QString::number(state_.MissCount));
-    SetPanel(2, MessageText(65318) + QString::number(state_.Deck.size()));
+    SetPanel(1, MessageText(kMsgMisses) + QString::number(state_.MissCount));
+    SetPanel(2, MessageText(kMsgCardsLeft) + QString::number(state_.Deck.size()));
     SetPanel(kTimePanel, PlayingTimeText());
-    // The game rewrites the bar after every judged group: a count one up is
-    // that group's outcome. Without messages the player hears it this way.
-    if (settings_.Quiet) {
-        const QString blank = QStringLiteral(" ");
-        if (state_.FoundCount == toldFound_ + 1)
-            TellNews(FixedText(kKwinkFound).trimmed() + blank + panels_[0]->text());
-        else if (state_.MissCount == toldMisses_ + 1)
-            TellNews(MessageText(65322) + blank + panels_[1]->text());
-    }
-    toldFound_ = state_.FoundCount;
-    toldMisses_ = state_.MissCount;
 }
 
 void TMainForm::SetGameTimer(bool on) {
-    if (on) {
+    if (on)
         Timer1->start();  // a fresh full period
-        // Only a new game starts the clock: what was news in the last one is not now.
-        ForgetOldNews();
-    } else {
+    else
         Timer1->stop();
-    }
 }
 
 void TMainForm::SetAddCardsVisible(bool visible) { Button1->setVisible(visible); }
 
 void TMainForm::ClearHintPanel() { SetPanel(kHintPanel, QString()); }
+
+// --- requests of the game play ---
 
 void TMainForm::ShowInformation(const QString& text) { CurrentPrompter().Information(text); }
 
@@ -469,6 +444,73 @@ bool TMainForm::Confirm(const QString& text) {
 }
 
 void TMainForm::Beep() { QApplication::beep(); }
+
+// --- what the game play tells ---
+
+void TMainForm::Dealt() {
+    // What was news in the last game is not now.
+    ForgetOldNews();
+    RepaintTable();
+    SetAddCardsVisible(play_.AddCardsOffered());
+    ClearHintPanel();
+    UpdateStatusBar();
+}
+
+void TMainForm::SelectionChanged(int slot, bool selected) {
+    painter_.PaintSelectionFrame(slot, !selected);
+}
+
+void TMainForm::KwinkFound(const FoundKwink& kwink) {
+    if (kwink.newCards.isEmpty()) {
+        RepaintTable();
+    } else {
+        for (int slot : kwink.group) painter_.PaintSlot(slot);
+        TellNewCards(kwink.group);
+    }
+    SetAddCardsVisible(play_.AddCardsOffered());
+    UpdateStatusBar();
+    // Without messages the player hears it this way.
+    if (settings_.Quiet)
+        TellNews(FixedText(kKwinkFound).trimmed() + QStringLiteral(" ") + panels_[0]->text());
+    ClearHintPanel();
+}
+
+void TMainForm::Missed(const SlotGroup& group) {
+    for (int slot : group) painter_.PaintSelectionFrame(slot, true);
+    UpdateStatusBar();
+    if (settings_.Quiet)
+        TellNews(MessageText(kMsgNotAKwink) + QStringLiteral(" ") + panels_[1]->text());
+}
+
+void TMainForm::CardsAdded(const SlotGroup& group) {
+    SetAddCardsVisible(play_.AddCardsOffered());
+    ClearHintPanel();
+    UpdateStatusBar();
+    for (int slot : group) painter_.PaintSlot(slot);
+    TellNewCards(group);
+}
+
+void TMainForm::HintWritten(const QString& line) {
+    SetPanel(kHintPanel, line);
+    AnnounceNews(*notice_, line);
+}
+
+// Told before the recorder and the game ask anything of the player.
+void TMainForm::GameEnded() { TellGameResult(); }
+
+void TMainForm::ClockChanged(ClockChange change) {
+    switch (change) {
+        case ClockChange::Started:
+            SetGameTimer(true);
+            break;
+        case ClockChange::Stopped:
+            SetGameTimer(false);
+            break;
+        case ClockChange::Ticked:
+            SetPanel(kTimePanel, PlayingTimeText());
+            break;
+    }
+}
 
 QString TMainForm::StatusPanelText(int panel) const { return panels_.at(panel)->text(); }
 
@@ -494,12 +536,13 @@ void TMainForm::Nieuwspel1Click() { play_.Nieuwspel1Click(); }
 
 void TMainForm::Button1Click() { play_.Button1Click(); }
 
+// The view finds the slot; only the left button looks for one.
 void TMainForm::FormMouseDown(Qt::MouseButton button, int x, int y) {
-    play_.FormMouseDown(button, x, y);
+    play_.SlotPressed(button, button == Qt::LeftButton ? SlotAtPoint(x, y) : 0);
 }
 
 void TMainForm::FormMouseUp(Qt::MouseButton button, int x, int y) {
-    play_.FormMouseUp(button, x, y);
+    play_.SlotReleased(button, button == Qt::LeftButton ? SlotAtPoint(x, y) : 0);
 }
 
 void TMainForm::Opties1Click() {
@@ -527,27 +570,17 @@ void TMainForm::Info1Click() {
     if (aboutBox_) aboutBox_->exec();
 }
 
-void TMainForm::Timer1Timer() {
-    const std::optional<QString> hint = play_.Tick();
-    SetPanel(kTimePanel, PlayingTimeText());
-    if (hint) {
-        SetPanel(kHintPanel, *hint);
-        AnnounceNews(*notice_, *hint);
-    }
-}
+void TMainForm::Timer1Timer() { play_.Tick(); }
 
 void TMainForm::FormActivate() {
     // Small screens: keep the title bar reachable.
     if (screenHeight_() < 768) move(x(), 0);
 }
 
-void TMainForm::ApplicationMinimize() { Timer1->stop(); }
+// The game's clock rule decides; the timer follows ClockChanged.
+void TMainForm::ApplicationMinimize() { play_.SetMinimized(true); }
 
-void TMainForm::ApplicationRestore() {
-    // Only a game still being played runs on; a game that has ended stays
-    // stopped even though GameRunning is still on.
-    if (play_.GameInProgress()) Timer1->start();
-}
+void TMainForm::ApplicationRestore() { play_.SetMinimized(false); }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
     if (!play_.FormCloseQuery()) {
@@ -618,7 +651,8 @@ void TMainForm::SetUpKeyboardPlay() {
     table_->setFocusPolicy(Qt::StrongFocus);
     // A key toggles a slot exactly as a completed click does.
     const auto toggle = [this](int slot) { play_.ToggleSlot(slot); };
-    keyboard_ = new TableKeyboard(*table_, state_, painter_, toggle);
+    keyboard_ = new TableKeyboard(*table_, state_, layout_, toggle);
+    play_.AddListener(*keyboard_);
     auto* accessibility = new TableAccessibility(*keyboard_, state_, settings_, toggle);
     connect(accessibility, &TableAccessibility::News, this, [this](const QString& text) {
         TellNews(text);
@@ -636,6 +670,12 @@ void TMainForm::TellNews(const QString& text) {
     newsQueued_ = true;
     QMetaObject::invokeMethod(
         this, [this] { TellNewsNow(); }, Qt::QueuedConnection);
+}
+
+void TMainForm::TellNewCards(const SlotGroup& group) {
+    for (int slot : group)
+        if (!newCards_.contains(slot)) newCards_.append(slot);
+    TellNews(QString());
 }
 
 void TMainForm::TellNewsNow() {

@@ -4,17 +4,18 @@
 
 #pragma once
 // The main window: the table, the menu, the "&Add cards" button, the status bar
-// and the game timer. It routes every event to the game play and carries out
-// the game play's requests; it holds no game rule itself.
+// and the game timer. It routes every event to the game play, shows what the
+// game tells its listeners and carries out the game play's requests; it holds
+// no game rule itself.
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
 #include <array>
 #include <functional>
-#include <memory>
 
 #include "FigureBitmaps.h"
+#include "GameEvents.h"
 #include "GamePlay.h"
 #include "GameRecorder.h"
 #include "GameRequests.h"
@@ -23,6 +24,7 @@
 #include "RecordsStore.h"
 #include "SettingsLocation.h"
 #include "SettingsRecord.h"
+#include "TableLayout.h"
 #include "TablePainter.h"
 
 class QAction;
@@ -39,7 +41,10 @@ class TableKeyboard;
 class TableView;
 }  // namespace tryngo
 
-class TMainForm : public QMainWindow, public tryngo::GameRequests, public OptionsHost {
+class TMainForm : public QMainWindow,
+                  public tryngo::GameRequests,
+                  public tryngo::GameListener,
+                  public OptionsHost {
     Q_OBJECT
 
 public:
@@ -70,19 +75,33 @@ public:
     void RestartHintCountdown();
 
     // The requests of the game play.
-    int SlotAtPoint(int x, int y) override;
-    void PaintSlot(int slot) override;
-    void PaintSelectionFrame(int slot, bool erase) override;
-    // Takes on BackgroundColor and repaints all fifteen slots.
-    void PaintTable() override;
-    void UpdateStatusBar() override;
-    void SetGameTimer(bool on) override;
-    void SetAddCardsVisible(bool visible) override;
-    void ClearHintPanel() override;
     void ShowInformation(const QString& text) override;
     void ShowError(const QString& text) override;
     bool Confirm(const QString& text) override;
     void Beep() override;
+
+    // What the game play tells.
+    void Dealt() override;
+    void SelectionChanged(int slot, bool selected) override;
+    void KwinkFound(const tryngo::FoundKwink& kwink) override;
+    void Missed(const tryngo::SlotGroup& group) override;
+    void CardsAdded(const tryngo::SlotGroup& group) override;
+    void HintWritten(const QString& line) override;
+    void ClockChanged(tryngo::ClockChange change) override;
+    void GameEnded() override;
+
+    // The slot whose card box strictly contains (x, y), among those that hold a card; 0 for none.
+    int SlotAtPoint(int x, int y) const;
+    void PaintSlot(int slot);
+    void PaintSelectionFrame(int slot, bool erase);
+    // Takes on BackgroundColor and repaints all fifteen slots, for a table
+    // that changed outside the game play (the colours, say): keyboard play and
+    // screen readers look at it afresh too.
+    void PaintTable();
+    void UpdateStatusBar();
+    void SetGameTimer(bool on);
+    void SetAddCardsVisible(bool visible);
+    void ClearHintPanel();
 
     QString StatusPanelText(int panel) const;
     bool GameTimerActive() const;
@@ -125,21 +144,24 @@ private:
     tryngo::SettingsLocation CurrentRecordsLocation() const;
     void FormMouseDown(Qt::MouseButton button, int x, int y);
     void FormMouseUp(Qt::MouseButton button, int x, int y);
-    // The table's paint event: PaintTable into the back buffer, at the
+    // The table's paint event: the whole table into the back buffer, at the
     // screen's pixel ratio, without showing each slot on its own.
     void FormPaint(qreal screenRatio);
+    void RepaintTable();
     void SetPanel(int panel, const QString& text);
     QString PlayingTimeText() const;
     // The window's background takes on BackgroundColor.
     void ApplyBackgroundColor();
-    // Keyboard play and screen-reader access to the table; TableChanged keeps
-    // them in step with every change of the table's picture.
+    // Keyboard play and screen-reader access to the table; they follow the
+    // game's events, and TableChanged when the table changed outside the game.
     void SetUpKeyboardPlay();
     void TableChanged();
     // News for screen readers. Pieces told while a handler runs are heard
     // together, in order, once it has returned (or at once by TellNewsNow);
     // old news goes at a new game and at a change of language.
     void TellNews(const QString& text);
+    // Cards the game dealt into these slots: heard with the news, by slot.
+    void TellNewCards(const tryngo::SlotGroup& group);
     void TellNewsNow();
     void ForgetOldNews();
     // The finds, misses and playing time, as a game ends: heard with the
@@ -152,6 +174,7 @@ private:
     tryngo::SettingsRecord settings_;
     tryngo::FigureBitmaps figures_;
     tryngo::GameState state_;
+    const tryngo::TableLayout layout_;
     tryngo::TablePainter painter_;
     tryngo::GamePlay play_;
     tryngo::RecordsStore records_;
@@ -173,15 +196,12 @@ private:
     // News for screen readers: a hint, and a found KWINK or a miss when no
     // message box tells of it.
     QLabel* notice_ = nullptr;
-    int toldFound_ = 0;
-    int toldMisses_ = 0;
     QStringList pendingNews_;
     // Slots the game dealt new cards into since the news was last told.
     QList<int> newCards_;
     bool newsQueued_ = false;
     // Read by screen readers with the next question the game asks.
     QString spokenWithQuestion_;
-    std::unique_ptr<tryngo::GameObserver> gameEnd_;
     QTimer* Timer1 = nullptr;
     tryngo::TableKeyboard* keyboard_ = nullptr;
     bool formPainting_ = false;

@@ -30,6 +30,7 @@
 #include "LanguageModules.h"
 #include "MessageCatalogue.h"
 #include "Prompts.h"
+#include "SettingsTable.h"
 #include "TableAccessibility.h"
 #include "WindowFont.h"
 #include "WindowPlacement.h"
@@ -37,9 +38,6 @@
 namespace tryngo {
 
 namespace {
-
-constexpr MessageId kRestartForAuto = 65313;
-constexpr MessageId kLanguageBeingChanged = 65314;
 
 // Auto, English and Dutch, one below the other as designed; the added languages
 // stand in a column of their own beside them.
@@ -194,7 +192,55 @@ TOptiesForm::TOptiesForm(OptionsHost& host, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       host_(host) {
     BuildWindow();
+    BindControls();
     RetranslateUi();
+}
+
+void TOptiesForm::BindControls() {
+    const auto swatch = [this](const char* key, ColorSwatch* edit) {
+        bindings_.push_back(
+            {key, [edit](std::int32_t v) { edit->SetColor(static_cast<tryngo::ColorValue>(v)); },
+             [edit]() -> std::optional<std::int32_t> {
+                 return static_cast<std::int32_t>(edit->Color());
+             }});
+    };
+    // "Give message on (no) KWINK" is marked when Quiet is off.
+    const auto check = [this](const char* key, QCheckBox* box, bool marksOff) {
+        bindings_.push_back(
+            {key,
+             // setChecked runs CheckBoxANYClick only when a mark really changes.
+             [box, marksOff](std::int32_t v) { box->setChecked((v != 0) != marksOff); },
+             [box, marksOff]() -> std::optional<std::int32_t> {
+                 return box->isChecked() != marksOff ? 1 : 0;
+             }});
+    };
+    // The row "Color 1" (Edit4) stands for colour number 1, "Color 2" (Edit3) for number 2.
+    swatch("BackGround", Edit1);
+    swatch("Cards", Edit2);
+    swatch("1", Edit4);
+    swatch("2", Edit3);
+    swatch("3", Edit5);
+    swatch("Selected", Edit6);
+    check("Quiet", CheckBox1, true);
+    check("Hints", CheckBox2, false);
+    check("Sounds", CheckBox3, false);
+    check("SimpleGame", CheckBox4, false);
+    bindings_.push_back({"HintSpeed", [this](std::int32_t v) { ComboBox1->setCurrentIndex(v); },
+                         [this]() -> std::optional<std::int32_t> {
+                             // The list offers only the three speeds; an empty selection keeps
+                             // the record's.
+                             const int index = ComboBox1->currentIndex();
+                             if (index < 0) return std::nullopt;
+                             return index;
+                         }});
+    bindings_.push_back(
+        {"Language",
+         [this](std::int32_t v) {
+             SuppressLanguageClick = true;
+             SelectLanguageItem(v);
+             SuppressLanguageClick = false;
+         },
+         [this]() -> std::optional<std::int32_t> { return SelectedLanguageItem(); }});
 }
 
 void TOptiesForm::BuildWindow() {
@@ -492,11 +538,7 @@ tryngo::ColorPicker& TOptiesForm::Picker() {
 }
 
 void TOptiesForm::setVisible(bool visible) {
-    // Centred on the desktop the first time; later showings open where it was.
-    if (visible && !placed_) {
-        placed_ = true;
-        tryngo::CentreOnScreen(*this);
-    }
+    tryngo::CentreOnFirstShow(*this, visible, placed_);
     QDialog::setVisible(visible);
 }
 
@@ -512,51 +554,32 @@ void TOptiesForm::changeEvent(QEvent* event) {
 }
 
 void TOptiesForm::FormShow() {
-    ShowColorSwatches();
     const tryngo::SettingsRecord& settings = host_.Settings();
-    // setChecked runs CheckBoxANYClick only when a mark really changes.
-    CheckBox1->setChecked(!settings.Quiet);
-    CheckBox2->setChecked(settings.Hints);
-    CheckBox3->setChecked(settings.Sounds);
-    CheckBox4->setChecked(settings.SimpleGame);
+    for (const Binding& binding : bindings_)
+        binding.show(tryngo::SettingRowOf(binding.key).field.get(settings));
+    DescribeColors();
+    // After the check boxes, whose changes enable it.
     Button1->setEnabled(false);
     Button2->setEnabled(true);
     ColorsChanged = false;
-    ComboBox1->setCurrentIndex(settings.HintSpeed);
-    SuppressLanguageClick = true;
-    SelectLanguageItem(settings.Language);
-    SuppressLanguageClick = false;
 }
 
 void TOptiesForm::ShowColorSwatches() {
     const tryngo::SettingsRecord& settings = host_.Settings();
-    Edit1->SetColor(settings.BackgroundColor);
-    Edit2->SetColor(settings.CardColor);
-    // The row "Color 1" (Edit4) stands for colour number 1, "Color 2" (Edit3) for number 2.
-    Edit4->SetColor(settings.FigureColors[1]);
-    Edit3->SetColor(settings.FigureColors[2]);
-    Edit5->SetColor(settings.FigureColors[3]);
-    Edit6->SetColor(settings.SelectedColor);
+    for (const Binding& binding : bindings_) {
+        const tryngo::SettingRow& row = tryngo::SettingRowOf(binding.key);
+        if (row.section == std::string_view(tryngo::kColorsSection))
+            binding.show(row.field.get(settings));
+    }
     DescribeColors();
 }
 
 void TOptiesForm::ApplyOptions() {
     tryngo::SettingsRecord& settings = host_.Settings();
-    settings.BackgroundColor = Edit1->Color();
-    settings.CardColor = Edit2->Color();
-    settings.FigureColors[1] = Edit4->Color();
-    settings.FigureColors[2] = Edit3->Color();
-    settings.FigureColors[3] = Edit5->Color();
-    settings.SelectedColor = Edit6->Color();
+    for (const Binding& binding : bindings_)
+        if (const std::optional<std::int32_t> value = binding.value())
+            tryngo::SettingRowOf(binding.key).field.set(settings, *value);
     host_.RebuildFigureBitmaps();
-
-    settings.Quiet = !CheckBox1->isChecked();
-    settings.Hints = CheckBox2->isChecked();
-    settings.Sounds = CheckBox3->isChecked();
-    settings.SimpleGame = CheckBox4->isChecked();
-    // The list offers only the three speeds; an empty selection keeps the record's.
-    if (ComboBox1->currentIndex() >= 0) settings.HintSpeed = ComboBox1->currentIndex();
-    settings.Language = SelectedLanguageItem();
 }
 
 void TOptiesForm::CheckBoxANYClick() {
@@ -633,8 +656,8 @@ void TOptiesForm::RadioGroup1Click() {
     if (SuppressLanguageClick) return;
     const int index = SelectedLanguageItem();
     host_.Settings().Language = index;
-    tryngo::CurrentPrompter().Information(
-        tryngo::MessageText(index == 0 ? tryngo::kRestartForAuto : tryngo::kLanguageBeingChanged));
+    tryngo::CurrentPrompter().Information(tryngo::MessageText(
+        index == 0 ? tryngo::kMsgRestartForAuto : tryngo::kMsgLanguageBeingChanged));
     CheckBoxANYClick();
     if (index != 0 && host_.SwitchLanguageNow(index)) done(QDialog::Rejected);
 }

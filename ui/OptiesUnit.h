@@ -13,7 +13,10 @@
 #include <QList>
 #include <QRadioButton>
 #include <QString>
+#include <cstdint>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "OptionsHost.h"
 #include "SettingsRecord.h"
@@ -122,6 +125,9 @@ private:
     void FitCaptions();
     bool CaptionsFit() const;
     void ArrangeRadioItems();
+    // Ties every control to its setting (SettingsTable.h): FormShow,
+    // ShowColorSwatches and ApplyOptions go through these.
+    void BindControls();
     void ShowColorSwatches();
     // Names the colours of the swatches, and the ready set in use, for screen readers.
     void DescribeColors();
@@ -137,6 +143,15 @@ private:
     OptionsHost& host_;
     tryngo::ColorPicker* picker_ = nullptr;
     bool placed_ = false;
+
+    struct Binding {
+        const char* key;
+        // Shows a value of the field.
+        std::function<void(std::int32_t)> show;
+        // The value the control holds; nothing keeps the record's.
+        std::function<std::optional<std::int32_t>()> value;
+    };
+    std::vector<Binding> bindings_;
 
     bool ColorsChanged = false;
     bool SuppressLanguageClick = false;

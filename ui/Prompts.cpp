@@ -23,7 +23,7 @@ QString ApplicationTitle() { return QString::fromLatin1(kApplicationTitle); }
 void MessageBoxPrompter::Information(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::NoButton,
                     QApplication::activeWindow());
-    QPushButton* ok = box.addButton(MessageText(65364), QMessageBox::AcceptRole);
+    QPushButton* ok = box.addButton(MessageText(kMsgOk), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
@@ -32,12 +32,12 @@ void MessageBoxPrompter::Information(const QString& text) {
 bool MessageBoxPrompter::Confirm(const QString& text) { return ConfirmWithDetail(text, {}); }
 
 bool MessageBoxPrompter::ConfirmWithDetail(const QString& text, const QString& spokenDetail) {
-    QMessageBox box(QMessageBox::Question, MessageText(65361), text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Question, MessageText(kMsgConfirmTitle), text,
+                    QMessageBox::NoButton, QApplication::activeWindow());
     // Screen readers read a box's description after its text.
     box.setAccessibleDescription(spokenDetail);
-    QPushButton* yes = box.addButton(MessageText(65362), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(MessageText(65363), QMessageBox::NoRole);
+    QPushButton* yes = box.addButton(MessageText(kMsgYes), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(MessageText(kMsgNo), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     // Escape and the close button both count as No.
     box.setEscapeButton(no);
@@ -48,7 +48,7 @@ bool MessageBoxPrompter::ConfirmWithDetail(const QString& text, const QString& s
 void MessageBoxPrompter::Error(const QString& text) {
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::NoButton,
                     QApplication::activeWindow());
-    QPushButton* ok = box.addButton(MessageText(65364), QMessageBox::AcceptRole);
+    QPushButton* ok = box.addButton(MessageText(kMsgOk), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();

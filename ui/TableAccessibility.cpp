@@ -17,13 +17,9 @@
 
 #include "GamePlay.h"
 #include "TableKeyboard.h"
-#include "TablePainter.h"
 
 namespace tryngo {
 namespace {
-
-constexpr int kCardWidth = 100;
-constexpr int kCardHeight = 140;
 
 // Every text passed here is marked with QT_TRANSLATE_NOOP in this context, so
 // lupdate finds it wherever it is written.
@@ -84,12 +80,6 @@ constexpr const char* kPanelNames[] = {
     QT_TRANSLATE_NOOP("TableAccessibility", "Hint"),
     QT_TRANSLATE_NOOP("TableAccessibility", "Playing time"),
 };
-
-int Digit(const CardCode& code, int position) {
-    if (code.size() <= position) return 0;
-    const int digit = code.at(position).unicode() - u'0';
-    return digit >= 1 && digit <= 3 ? digit : 0;
-}
 
 // Which widget is whose table, and which label is which panel. The interfaces
 // look their table up here at every call, so that one outliving its table
@@ -172,8 +162,8 @@ public:
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
-        const QPoint origin = table_.Table().mapToGlobal(TablePainter::SlotOrigin(slot_));
-        return QRect(origin, QSize(kCardWidth, kCardHeight));
+        const QRect card = table_.Layout().CardRect(slot_);
+        return QRect(table_.Table().mapToGlobal(card.topLeft()), card.size());
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override {
@@ -292,10 +282,10 @@ QString SpokenColorName(ColorValue value) {
 }
 
 QString CardDescription(const CardCode& code, const SettingsRecord& settings) {
-    const int colour = Digit(code, 0);
-    const int amount = Digit(code, 1);
-    const int filling = Digit(code, 2);
-    const int shape = Digit(code, 3);
+    const int colour = CodeDigit(code, 0);
+    const int amount = CodeDigit(code, 1);
+    const int filling = CodeDigit(code, 2);
+    const int shape = CodeDigit(code, 3);
     if (!colour || !amount || !filling || !shape) return code;
     return Translate(QT_TRANSLATE_NOOP("TableAccessibility", "%1, %2, %3"))
         .arg(Translate(kFigures[shape - 1][amount - 1]),
@@ -350,7 +340,8 @@ TableAccessibility::TableAccessibility(TableKeyboard& keyboard, const GameState&
     InstallFactoryOnce();
     Tables().insert(&table_, this);
     table_.installEventFilter(this);
-    connect(&keyboard, &TableKeyboard::Changed, this, &TableAccessibility::TableChanged);
+    // The keyboard tells of every change of the table's cards, selection and focus.
+    connect(&keyboard, &TableKeyboard::Changed, this, &TableAccessibility::Refresh);
     connect(&keyboard, &TableKeyboard::StayedPut, this, &TableAccessibility::TellFocusedCard);
     Refresh();
 }
@@ -437,15 +428,9 @@ int TableAccessibility::SlotOfItem(const QAccessibleInterface* item) const {
     return 0;
 }
 
-int TableAccessibility::SlotAt(QPoint p) const {
-    for (int slot = 1; slot <= Cards(); ++slot) {
-        const QPoint o = TablePainter::SlotOrigin(slot);
-        if (o.x() < p.x() && p.x() < o.x() + kCardWidth && o.y() < p.y() &&
-            p.y() < o.y() + kCardHeight)
-            return slot;
-    }
-    return 0;
-}
+const TableLayout& TableAccessibility::Layout() const { return keyboard_.Layout(); }
+
+int TableAccessibility::SlotAt(QPoint p) const { return Layout().SlotAt(p, Cards()); }
 
 void TableAccessibility::Toggle(int slot) {
     // A screen reader asks from inside its own call; the game may open a
@@ -455,8 +440,8 @@ void TableAccessibility::Toggle(int slot) {
         this,
         [self, slot] {
             if (!self || !self->Holds(slot) || !self->toggle_) return;
+            // The game tells of the change, and the keyboard passes it on.
             self->toggle_(slot);
-            if (self) self->Refresh();
         },
         Qt::QueuedConnection);
 }
@@ -499,21 +484,6 @@ void TableAccessibility::TellFocusedCard() {
     // screen reader would speak: the card is told as news instead.
     const int slot = keyboard_.FocusSlot();
     if (Focused(slot)) emit News(Name(slot));
-}
-
-void TableAccessibility::TableChanged() {
-    Refresh();
-    // The game repaints a slot before it records the slot's new selection, so
-    // the state is looked at once more when the handler at work has returned.
-    if (refreshPending_) return;
-    refreshPending_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            refreshPending_ = false;
-            Refresh();
-        },
-        Qt::QueuedConnection);
 }
 
 void TableAccessibility::Refresh() {

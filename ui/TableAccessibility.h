@@ -6,8 +6,9 @@
 // Screen-reader access to the table and the status bar. Each slot that holds a
 // card is an item of the table (a list) named after its card in the language in
 // force, with its selection and keyboard focus as states; the status panels get
-// names that say what they count. Changes reach screen readers as accessibility
-// events. Texts are in the translation context "TableAccessibility".
+// names that say what they count. The keyboard's Changed tells of every change
+// of the game's table and of the focus; the differences reach screen readers as
+// accessibility events. Texts are in the translation context "TableAccessibility".
 
 #include <QAccessible>
 #include <QList>
@@ -19,6 +20,7 @@
 #include "Cards.h"
 #include "GameState.h"
 #include "SettingsRecord.h"
+#include "TableLayout.h"
 
 class QLabel;
 class QWidget;
@@ -81,6 +83,7 @@ public:
     QAccessibleInterface* Item(int slot);
     // The slot of one of this table's items, 0 for any other interface.
     int SlotOfItem(const QAccessibleInterface* item) const;
+    const TableLayout& Layout() const;
     int SlotAt(QPoint tablePoint) const;
     void Toggle(int slot);
 
@@ -93,7 +96,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void TableChanged();
     void FocusCardAfterTable();
     void TellFocusedCard();
     static bool Listening();
@@ -105,7 +107,7 @@ private:
         bool focused = false;
         QString name;
     };
-    static constexpr int kSlots = 15;
+    static constexpr int kSlots = kSlotCount;
 
     QWidget& table_;
     TableKeyboard& keyboard_;
@@ -114,7 +116,6 @@ private:
     std::function<void(int)> toggle_;
     std::array<Told, kSlots + 1> told_{};
     std::array<QAccessible::Id, kSlots + 1> items_{};
-    bool refreshPending_ = false;
 };
 
 }  // namespace tryngo

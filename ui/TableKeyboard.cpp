@@ -14,15 +14,12 @@
 #include <tuple>
 
 #include "FocusMark.h"
-#include "TablePainter.h"
 
 namespace tryngo {
 namespace {
 
-constexpr int kSlotCount = 15;
-
-int Column(int slot) { return (slot - 1) / 3; }
-int Row(int slot) { return (slot - 1) % 3; }
+int Column(int slot) { return TableLayout::Column(slot); }
+int Row(int slot) { return TableLayout::Row(slot); }
 
 // A transparent layer over the table that draws only the focus mark. Qt paints
 // it after the table in every repaint, so the mark survives a full repaint of
@@ -42,7 +39,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         if (!keyboard_.MarkVisible()) return;
         QPainter painter(this);
-        DrawFocusMark(painter, keyboard_.FocusSlot());
+        DrawFocusMark(painter, keyboard_.Layout(), keyboard_.FocusSlot());
     }
 
 private:
@@ -108,9 +105,9 @@ int NearestCardSlot(int slot, int cards) {
     return best;
 }
 
-TableKeyboard::TableKeyboard(QWidget& table, const GameState& state, const TablePainter& painter,
+TableKeyboard::TableKeyboard(QWidget& table, const GameState& state, const TableLayout& layout,
                              std::function<void(int)> toggle)
-    : QObject(&table), table_(table), state_(state), painter_(painter), toggle_(std::move(toggle)) {
+    : QObject(&table), table_(table), state_(state), layout_(layout), toggle_(std::move(toggle)) {
     setObjectName(QStringLiteral("TableKeyboard"));
     overlay_ = new FocusOverlay(table, *this);
     table.installEventFilter(this);
@@ -151,7 +148,7 @@ bool TableKeyboard::eventFilter(QObject* watched, QEvent* event) {
             // The keys go on from the card the mouse chose.
             const QPoint p = mouse->position().toPoint();
             if (mouse->button() == Qt::LeftButton) {
-                if (const int slot = painter_.SlotAtPoint(p.x(), p.y())) SetFocusSlot(slot);
+                if (const int slot = layout_.SlotAt(p, Cards())) SetFocusSlot(slot);
             }
             return false;
         }
@@ -227,7 +224,7 @@ void TableKeyboard::SetMarkVisible(bool visible) {
 }
 
 void TableKeyboard::UpdateMark(int slot) {
-    if (slot >= 1 && slot <= kSlotCount) overlay_->update(FocusMarkRegion(slot));
+    if (slot >= 1 && slot <= kSlotCount) overlay_->update(FocusMarkRegion(layout_, slot));
 }
 
 }  // namespace tryngo

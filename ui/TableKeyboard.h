@@ -12,13 +12,13 @@
 #include <QObject>
 #include <functional>
 
+#include "GameEvents.h"
 #include "GameState.h"
+#include "TableLayout.h"
 
 class QWidget;
 
 namespace tryngo {
-
-class TablePainter;
 
 enum class SlotStep { Left, Right, Up, Down };
 
@@ -32,22 +32,30 @@ int StepSlot(int from, SlotStep step, int cards);
 // slot itself when it holds one, 0 when the table is empty.
 int NearestCardSlot(int slot, int cards);
 
-class TableKeyboard : public QObject {
+class TableKeyboard : public QObject, public GameListener {
     Q_OBJECT
 
 public:
     // toggle is the game's own toggle of a slot (GamePlay::ToggleSlot).
-    TableKeyboard(QWidget& table, const GameState& state, const TablePainter& painter,
+    TableKeyboard(QWidget& table, const GameState& state, const TableLayout& layout,
                   std::function<void(int)> toggle);
 
     // The slot the keys act on; 0 while the table holds no card.
     int FocusSlot() const { return focusSlot_; }
     bool MarkVisible() const { return markVisible_ && focusSlot_ != 0; }
     QWidget& Table() const { return table_; }
+    const TableLayout& Layout() const { return layout_; }
 
-    // After every change of the table's picture: a mark whose card went moves
-    // to the nearest card.
+    // After every change of the table's cards or selection: a mark whose card
+    // went moves to the nearest card.
     void TableChanged();
+
+    // The game's events that change the table.
+    void Dealt() override { TableChanged(); }
+    void SelectionChanged(int, bool) override { TableChanged(); }
+    void KwinkFound(const FoundKwink&) override { TableChanged(); }
+    void Missed(const SlotGroup&) override { TableChanged(); }
+    void CardsAdded(const SlotGroup&) override { TableChanged(); }
 
 signals:
     // The focus slot, the mark's visibility or the table's cards changed.
@@ -68,7 +76,7 @@ private:
 
     QWidget& table_;
     const GameState& state_;
-    const TablePainter& painter_;
+    const TableLayout& layout_;
     std::function<void(int)> toggle_;
     QWidget* overlay_ = nullptr;
     int focusSlot_ = 0;

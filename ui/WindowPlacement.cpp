@@ -39,4 +39,10 @@ void CentreOnScreen(QWidget& window) {
     window.move(CentredTopLeft(screen->availableGeometry(), window.size().grownBy(margins)));
 }
 
+void CentreOnFirstShow(QWidget& window, bool visible, bool& placed) {
+    if (!visible || placed) return;
+    placed = true;
+    CentreOnScreen(window);
+}
+
 }  // namespace tryngo

@@ -26,4 +26,9 @@ QMargins FrameMargins(const QWidget& window);
 // framed yet is taken to get the frame of a shown window of the program.
 void CentreOnScreen(QWidget& window);
 
+// For a dialog's setVisible: centres it on the screen the first time it shows
+// (placed remembers that), not on the main window as Qt would. The move marks
+// the window as placed, so later showings keep wherever the player left it.
+void CentreOnFirstShow(QWidget& window, bool visible, bool& placed);
+
 }  // namespace tryngo

@@ -126,16 +126,16 @@ TEST_F(HighDpiTest, TheBackBufferHoldsTheScreensPixelsAndTheGeometryStaysLogical
         painter.PaintSelectionFrame(4, false);
         painter.PaintSlot(7);
         ASSERT_EQ(changes.size(), 2u);
-        EXPECT_EQ(changes[0], TablePainter::SlotRect(4));
-        EXPECT_EQ(changes[1], TablePainter::SlotRect(7));
+        EXPECT_EQ(changes[0], TableLayout().SlotRect(4));
+        EXPECT_EQ(changes[1], TableLayout().SlotRect(7));
 
         // The hit test does not know about device pixels.
         for (int slot = 1; slot <= 15; ++slot) {
-            const QPoint o = TablePainter::SlotOrigin(slot);
-            EXPECT_EQ(painter.SlotAtPoint(o.x(), o.y()), 0);
-            EXPECT_EQ(painter.SlotAtPoint(o.x() + 1, o.y() + 1), slot <= 12 ? slot : 0);
-            EXPECT_EQ(painter.SlotAtPoint(o.x() + 99, o.y() + 139), slot <= 12 ? slot : 0);
-            EXPECT_EQ(painter.SlotAtPoint(o.x() + 100, o.y() + 140), 0);
+            const QPoint o = TableLayout().CardOrigin(slot);
+            EXPECT_EQ(SlotAtPoint(o.x(), o.y()), 0);
+            EXPECT_EQ(SlotAtPoint(o.x() + 1, o.y() + 1), slot <= 12 ? slot : 0);
+            EXPECT_EQ(SlotAtPoint(o.x() + 99, o.y() + 139), slot <= 12 ? slot : 0);
+            EXPECT_EQ(SlotAtPoint(o.x() + 100, o.y() + 140), 0);
         }
     }
     // Only a change of ratio re-creates the buffer.
@@ -172,7 +172,7 @@ TEST_F(HighDpiTest, TheTableAtTwoScaledDownIsTheTableAtOneExceptAlongCurves) {
     for (const auto& [x, y] : differ) ASSERT_TRUE(nearAnEdge(x, y)) << x << "," << y;
     // Rectangles, waves and their fillings have no curve at all.
     for (const int slot : {1, 3, 5, 6, 7, 9, 10, 11, 13, 14, 15}) {
-        const QPoint o = TablePainter::SlotOrigin(slot);
+        const QPoint o = TableLayout().CardOrigin(slot);
         for (const auto& [x, y] : differ)
             ASSERT_FALSE(QRect(o + QPoint(9, 9), QSize(82, 122)).contains(x, y))
                 << "slot " << slot << " at " << x << "," << y;
@@ -342,9 +342,9 @@ TEST_F(HighDpiTest, AnEmptySlotWipesItsWholeAreaAtEveryRatio) {
         const QImage& after = painter.BackBuffer();
         // Every device pixel showing the slot's logical area is background now,
         // and nothing outside it changed.
-        const QRect area = DeviceRect(TablePainter::SlotRect(13), ratio);
+        const QRect area = DeviceRect(TableLayout().SlotRect(13), ratio);
         for (const auto& [x, y] : Difference(full, after))
-            ASSERT_TRUE(TablePainter::SlotDeviceRect(13, ratio).contains(x, y)) << x << "," << y;
+            ASSERT_TRUE(painter.SlotDeviceRect(13, ratio).contains(x, y)) << x << "," << y;
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x)
                 ASSERT_EQ(after.pixel(x, y), Rgb(settings.BackgroundColor)) << x << "," << y;

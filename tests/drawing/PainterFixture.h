@@ -35,8 +35,12 @@ protected:
 
     // The slot's own pixels of the back buffer (112 x 152 at 1x).
     QImage Slot(int slot) const {
-        return painter.BackBuffer().copy(
-            tryngo::TablePainter::SlotDeviceRect(slot, painter.DevicePixelRatio()));
+        return painter.BackBuffer().copy(painter.SlotDeviceRect(slot, painter.DevicePixelRatio()));
+    }
+
+    // The hit test the window makes on the painter's layout.
+    int SlotAtPoint(int x, int y) const {
+        return painter.Layout().SlotAt(QPoint(x, y), static_cast<int>(state.Table.size()));
     }
 
     // The slot as PaintSlot paints the given card there.

@@ -76,13 +76,13 @@ TEST_F(TablePainterTest, SlotsLieDownTheColumns) {
     const int xs[] = {20, 150, 280, 410, 540};
     const int ys[] = {20, 180, 340};
     for (int slot = 1; slot <= 15; ++slot) {
-        EXPECT_EQ(TablePainter::SlotOrigin(slot), QPoint(xs[(slot - 1) / 3], ys[(slot - 1) % 3]))
+        EXPECT_EQ(TableLayout().CardOrigin(slot), QPoint(xs[(slot - 1) / 3], ys[(slot - 1) % 3]))
             << slot;
-        const QRect area = TablePainter::SlotRect(slot);
-        EXPECT_EQ(area, QRect(TablePainter::SlotOrigin(slot) - QPoint(6, 6), QSize(112, 152)));
+        const QRect area = TableLayout().SlotRect(slot);
+        EXPECT_EQ(area, QRect(TableLayout().CardOrigin(slot) - QPoint(6, 6), QSize(112, 152)));
         EXPECT_TRUE(QRect(14, 14, 632, 472).contains(area)) << slot;
         for (int other = slot + 1; other <= 15; ++other)
-            EXPECT_FALSE(area.intersects(TablePainter::SlotRect(other))) << slot << " " << other;
+            EXPECT_FALSE(area.intersects(TableLayout().SlotRect(other))) << slot << " " << other;
     }
 }
 
@@ -98,20 +98,20 @@ TEST_F(TablePainterTest, SlotAtPointHitsOnlyStrictlyInsideACardThatLies) {
     };
     state.Table = kFifteenCards.mid(0, 12);
     for (int slot = 1; slot <= 15; ++slot) {
-        const QPoint o = TablePainter::SlotOrigin(slot);
+        const QPoint o = TableLayout().CardOrigin(slot);
         for (const auto& p : points) {
             const int expected = p.hit && slot <= 12 ? slot : 0;
-            EXPECT_EQ(painter.SlotAtPoint(o.x() + p.dx, o.y() + p.dy), expected)
+            EXPECT_EQ(SlotAtPoint(o.x() + p.dx, o.y() + p.dy), expected)
                 << "slot " << slot << " at +" << p.dx << ",+" << p.dy;
         }
     }
     state.Table = kFifteenCards;
-    EXPECT_EQ(painter.SlotAtPoint(541, 21), 13);
-    EXPECT_EQ(painter.SlotAtPoint(639, 479), 15);
+    EXPECT_EQ(SlotAtPoint(541, 21), 13);
+    EXPECT_EQ(SlotAtPoint(639, 479), 15);
 
     state.Table.clear();
     for (int y = 0; y < kTableHeight; y += 7)
-        for (int x = 0; x < kTableWidth; x += 7) ASSERT_EQ(painter.SlotAtPoint(x, y), 0);
+        for (int x = 0; x < kTableWidth; x += 7) ASSERT_EQ(SlotAtPoint(x, y), 0);
 }
 
 TEST_F(TablePainterTest, AnEmptySlotIsAPlainBlockOfBackgroundEvenWhenSelected) {
@@ -125,10 +125,10 @@ TEST_F(TablePainterTest, AnEmptySlotIsAPlainBlockOfBackgroundEvenWhenSelected) {
     painter.PaintSlot(13);
     EXPECT_TRUE(AllOf(Slot(13), QRect(0, 0, 112, 152), Rgb(settings.BackgroundColor)));
     ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0], TablePainter::SlotRect(13));
+    EXPECT_EQ(changes[0], TableLayout().SlotRect(13));
     // Nothing outside the slot changed.
     for (const auto& [x, y] : Difference(before, painter.BackBuffer()))
-        ASSERT_TRUE(TablePainter::SlotRect(13).contains(x, y)) << x << "," << y;
+        ASSERT_TRUE(TableLayout().SlotRect(13).contains(x, y)) << x << "," << y;
 }
 
 TEST_F(TablePainterTest, FillingsPaintTheInsideOfEveryShape) {
@@ -336,8 +336,8 @@ TEST_F(TablePainterTest, DrawingAndErasingAFrameMatchesPaintSlotExactly) {
             painter.PaintSelectionFrame(slot, true);
             EXPECT_EQ(painter.BackBuffer(), unselected);
             ASSERT_EQ(changes.size(), 2u);
-            EXPECT_EQ(changes[0], TablePainter::SlotRect(slot));
-            EXPECT_EQ(changes[1], TablePainter::SlotRect(slot));
+            EXPECT_EQ(changes[0], TableLayout().SlotRect(slot));
+            EXPECT_EQ(changes[1], TableLayout().SlotRect(slot));
         }
     }
 }
@@ -358,7 +358,7 @@ TEST_F(TablePainterTest, PaintTableRepaintsBackgroundAndEverySlot) {
     EXPECT_EQ(table.format(), QImage::Format_RGB32);
     // Every slot looks as PaintSlot paints it on its own.
     for (int slot = 1; slot <= 15; ++slot) {
-        const QImage fromTable = table.copy(TablePainter::SlotRect(slot));
+        const QImage fromTable = table.copy(TableLayout().SlotRect(slot));
         painter.PaintSlot(slot);
         EXPECT_EQ(Slot(slot), fromTable) << slot;
     }
@@ -367,12 +367,12 @@ TEST_F(TablePainterTest, PaintTableRepaintsBackgroundAndEverySlot) {
         for (int x = 0; x < kTableWidth; ++x) {
             bool inSlot = false;
             for (int slot = 1; slot <= 15 && !inSlot; ++slot)
-                inSlot = TablePainter::SlotRect(slot).contains(x, y);
+                inSlot = TableLayout().SlotRect(slot).contains(x, y);
             if (!inSlot) {
                 ASSERT_EQ(table.pixel(x, y), Rgb(settings.BackgroundColor)) << x << "," << y;
             }
         }
     }
-    EXPECT_TRUE(AllOf(table.copy(TablePainter::SlotRect(14)), QRect(0, 0, 112, 152),
+    EXPECT_TRUE(AllOf(table.copy(TableLayout().SlotRect(14)), QRect(0, 0, 112, 152),
                       Rgb(settings.BackgroundColor)));
 }

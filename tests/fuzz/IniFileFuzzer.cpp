@@ -91,7 +91,7 @@ struct OurKey {
 
 // A stand-in for "the value the record held", and the cards' default colour.
 constexpr std::int32_t kKeep = 0x13579B;
-const std::int32_t kCards = ParseIniInteger(kDefaultCardColorText, 0);
+const std::int32_t kCards = static_cast<std::int32_t>(kDefaultCardColor);
 
 const OurKey kOurKeys[] = {
     {"Colors", "1", [](const SettingsRecord& r) { return std::int32_t(r.FigureColors[1]); }, kKeep},

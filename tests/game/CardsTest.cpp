@@ -84,6 +84,14 @@ TEST(Accessors, ReadOneDigitEach) {
     settings.FigureColors = {0, 0x0000FF, 0x008000, 0x800080};
     EXPECT_EQ(ColorNumber("3121"), 3);
     EXPECT_EQ(FigureCount("3121"), 1);
+    EXPECT_EQ(CodeDigit("3121", 2), 2);
+    EXPECT_EQ(CodeDigit("3121", 3), 1);
+    // Broken codes read as 0 where they have no digit of 1 to 3.
+    const struct {
+        const char* code;
+        int position;
+    } broken[] = {{"", 0}, {"31", 2}, {"3401", 1}, {"3401", 2}, {"x121", 0}, {"3121", 4}};
+    for (const auto& c : broken) EXPECT_EQ(CodeDigit(c.code, c.position), 0) << c.code;
     EXPECT_EQ(FigureColor("2111", settings), 0x008000u);
     settings.FigureColors[2] = 0x123456;
     EXPECT_EQ(FigureColor("2111", settings), 0x123456u);

@@ -6,14 +6,16 @@
 
 #include <QSet>
 
-#include "FakeWindow.h"
 #include "GamePlay.h"
 #include "Random.h"
+#include "RecordingWindow.h"
+#include "TableLayout.h"
 #include "TestTables.h"
 
 using namespace tryngo;
 using tryngo::testing::Fillers;
 using tryngo::testing::TableWithKwinkAt;
+// Requests and events, in the order the game made and told them.
 using Requests = std::vector<std::string>;
 
 namespace {
@@ -23,8 +25,7 @@ const std::string kRefused = "Info There's a KWINK on the table, you cannot add 
 const std::string kNotKwink = "Info This is NOT a KWINK!";
 const std::string kDealAgain = "Confirm There's no KWINK left, deal again?";
 const std::string kKwink = "Info       KWINK!";
-const Requests kNewGameRequests = {"PaintTable", "ShowAddCards", "TimerOn", "ClearHint",
-                                   "UpdateStatusBar"};
+const Requests kNewGameRequests = {"Dealt", "Clock started"};
 const QStringList kSpareCards = {"3333", "3332", "3331", "3323", "3322", "3321"};
 
 class GamePlayTest : public ::testing::Test {
@@ -33,6 +34,7 @@ protected:
         random.Pin(20240601);
         DefaultColors(settings);
         settings.HintSpeed = 1;
+        game.AddListener(window);
     }
 
     // A game in progress on a hand-made table; the button shows as it would.
@@ -42,22 +44,42 @@ protected:
         state.Table = table;
         state.Deck = deck;
         window.timerOn = true;
-        window.addCardsVisible = table.size() == 12 && deck.size() >= 3;
     }
 
+    // A point on the table, handed on as the window's view does: the left
+    // button finds the slot under it, the others none.
+    void Mouse(Qt::MouseButton button, bool down, QPoint p) {
+        const int slot =
+            button == Qt::LeftButton ? layout.SlotAt(p, static_cast<int>(state.Table.size())) : 0;
+        if (down)
+            game.SlotPressed(button, slot);
+        else
+            game.SlotReleased(button, slot);
+    }
+    static QPoint Centre(int slot) { return TableLayout().CardOrigin(slot) + QPoint(50, 70); }
     void Click(int slot) {
-        game.FormMouseDown(Qt::LeftButton, FakeWindow::CentreX(slot), FakeWindow::CentreY(slot));
-        game.FormMouseUp(Qt::LeftButton, FakeWindow::CentreX(slot), FakeWindow::CentreY(slot));
+        Mouse(Qt::LeftButton, true, Centre(slot));
+        Mouse(Qt::LeftButton, false, Centre(slot));
     }
     void Clicks(std::initializer_list<int> picks) {
         for (int slot : picks) Click(slot);
+    }
+    // One tick of the timer; the hint line it wrote, if any.
+    std::optional<QString> Tick() {
+        window.Take();
+        game.Tick();
+        std::optional<QString> line;
+        for (const std::string& entry : window.Take(/*withTicks=*/true))
+            if (entry.rfind("Written ", 0) == 0) line = QString::fromStdString(entry.substr(8));
+        return line;
     }
 
     GameState state;
     SettingsRecord settings;
     Random random;
-    FakeWindow window{state};
+    RecordingWindow window;
     GamePlay game{state, settings, window, random};
+    TableLayout layout;
 };
 
 bool InNormalDelayRange(int ticks) { return ticks >= 15 && ticks <= 29; }
@@ -98,7 +120,7 @@ TEST_F(GamePlayTest, NewGameDealsResetsAndAsksTheWindowInOrder) {
         EXPECT_EQ(state.PlayingTimeMs, 0);
         EXPECT_TRUE(InNormalDelayRange(state.HintCountdown)) << state.HintCountdown;
         EXPECT_TRUE(window.timerOn);
-        EXPECT_TRUE(window.addCardsVisible);
+        EXPECT_TRUE(game.AddCardsOffered());
     }
 }
 
@@ -128,7 +150,7 @@ TEST_F(GamePlayTest, NewGameDuringAGameAsksFirstAndOnlyYesDeals) {
 
     window.answers = {true};
     game.Nieuwspel1Click();
-    EXPECT_EQ(window.Take(), Concat({kAbort}, kNewGameRequests));
+    EXPECT_EQ(window.Take(), Concat({kAbort, "Aborted"}, kNewGameRequests));
     EXPECT_NE(state.Table, before.Table);
     EXPECT_EQ(state.FoundCount, 0);
     EXPECT_EQ(state.PlayingTimeMs, 0);
@@ -162,9 +184,9 @@ TEST_F(GamePlayTest, OnlyALeftPressAndReleaseOverTheSameCardCounts) {
         bool down;
         int x, y;
     };
-    const int cx3 = FakeWindow::CentreX(3), cy3 = FakeWindow::CentreY(3);
-    const int cx4 = FakeWindow::CentreX(4), cy4 = FakeWindow::CentreY(4);
-    const int cx13 = FakeWindow::CentreX(13), cy13 = FakeWindow::CentreY(13);
+    const int cx3 = Centre(3).x(), cy3 = Centre(3).y();
+    const int cx4 = Centre(4).x(), cy4 = Centre(4).y();
+    const int cx13 = Centre(13).x(), cy13 = Centre(13).y();
     const struct {
         const char* name;
         std::vector<Event> events;
@@ -176,7 +198,7 @@ TEST_F(GamePlayTest, OnlyALeftPressAndReleaseOverTheSameCardCounts) {
          {{Qt::LeftButton, true, cx3, cy3}, {Qt::LeftButton, false, cx3, cy3}},
          {"3"},
          3,
-         {"DrawFrame 3"}},
+         {"Selected 3"}},
         {"released over another card",
          {{Qt::LeftButton, true, cx3, cy3}, {Qt::LeftButton, false, cx4, cy4}},
          {},
@@ -201,7 +223,7 @@ TEST_F(GamePlayTest, OnlyALeftPressAndReleaseOverTheSameCardCounts) {
          {{Qt::LeftButton, true, 21, 21}, {Qt::LeftButton, false, 21, 21}},
          {"1"},
          1,
-         {"DrawFrame 1"}},
+         {"Selected 1"}},
         {"empty slot 13",
          {{Qt::LeftButton, true, cx13, cy13}, {Qt::LeftButton, false, cx13, cy13}},
          {},
@@ -228,7 +250,7 @@ TEST_F(GamePlayTest, OnlyALeftPressAndReleaseOverTheSameCardCounts) {
           {Qt::LeftButton, false, cx3, cy3}},
          {"3"},
          3,
-         {"DrawFrame 3"}},
+         {"Selected 3"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -236,26 +258,23 @@ TEST_F(GamePlayTest, OnlyALeftPressAndReleaseOverTheSameCardCounts) {
         state.Selection.clear();
         state.PressedSlot = 0;
         window.Take();
-        for (const Event& e : c.events) {
-            if (e.down)
-                game.FormMouseDown(e.button, e.x, e.y);
-            else
-                game.FormMouseUp(e.button, e.x, e.y);
-        }
+        for (const Event& e : c.events) Mouse(e.button, e.down, QPoint(e.x, e.y));
         EXPECT_EQ(state.Selection, c.selection);
         EXPECT_EQ(state.PressedSlot, c.pressedSlot);
         EXPECT_EQ(window.Take(), c.requests);
     }
 }
 
-TEST_F(GamePlayTest, OtherButtonsAskTheWindowNothing) {
+TEST_F(GamePlayTest, OtherButtonsOverACardDoNothing) {
     Lay(Fillers().mid(0, 12), kSpareCards);
     window.Take();
     for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
-        game.FormMouseDown(button, FakeWindow::CentreX(2), FakeWindow::CentreY(2));
-        game.FormMouseUp(button, FakeWindow::CentreX(2), FakeWindow::CentreY(2));
+        game.SlotPressed(button, 2);
+        game.SlotReleased(button, 2);
     }
-    EXPECT_TRUE(window.Take(/*withHitTests=*/true).empty());
+    EXPECT_TRUE(window.Take(/*withTicks=*/true).empty());
+    EXPECT_EQ(state.PressedSlot, 0);
+    EXPECT_TRUE(state.Selection.isEmpty());
 }
 
 TEST_F(GamePlayTest, BeforeTheFirstGameClicksHitNothing) {
@@ -269,7 +288,7 @@ TEST_F(GamePlayTest, ADoubleClickTogglesTwice) {
     Lay(Fillers().mid(0, 12), kSpareCards);
     Clicks({6, 6});
     EXPECT_TRUE(state.Selection.isEmpty());
-    EXPECT_EQ(window.Take(), (Requests{"DrawFrame 6", "EraseFrame 6"}));
+    EXPECT_EQ(window.Take(), (Requests{"Selected 6", "Deselected 6"}));
 }
 
 // --- Judging --------------------------------------------------------------------
@@ -278,7 +297,7 @@ TEST_F(GamePlayTest, GroupIsJudgedInSelectionOrderAndReplacedFromTheTop) {
     const QStringList table = TableWithKwinkAt(12, 2, 9, 1);
     Lay(table, kSpareCards);
     bool boxSeenOnUnchangedTable = false;
-    window.onRequest = [&](const std::string& request) {
+    window.onRecord = [&](const std::string& request) {
         if (request == kKwink)
             boxSeenOnUnchangedTable = state.Selection.isEmpty() && state.Table == table;
     };
@@ -286,10 +305,12 @@ TEST_F(GamePlayTest, GroupIsJudgedInSelectionOrderAndReplacedFromTheTop) {
 
     Clicks({5, 2, 5, 9, 1});
 
-    EXPECT_EQ(window.Take(),
-              (Requests{"DrawFrame 5", "DrawFrame 2", "EraseFrame 5", "DrawFrame 9", "DrawFrame 1",
-                        kKwink, "PaintSlot 2", "PaintSlot 9", "PaintSlot 1", "ShowAddCards",
-                        "UpdateStatusBar", "ClearHint"}));
+    const std::string found = "Kwink 2 9 1 of " +
+                              (table[1] + " " + table[8] + " " + table[0]).toStdString() +
+                              " replaced by 3333 3332 3331";
+    EXPECT_EQ(window.Take(), (Requests{"Selected 5", "Selected 2", "Deselected 5", "Selected 9",
+                                       "Selected 1", kKwink, found}));
+    EXPECT_TRUE(game.AddCardsOffered());
     EXPECT_TRUE(boxSeenOnUnchangedTable);
     EXPECT_EQ(state.Table[1], "3333");
     EXPECT_EQ(state.Table[8], "3332");
@@ -310,8 +331,7 @@ TEST_F(GamePlayTest, AWrongGroupErasesItsFramesInSelectionOrderAndCountsAMiss) {
     window.Take();
     Clicks({7, 3, 11});
     EXPECT_EQ(window.Take(),
-              (Requests{"DrawFrame 7", "DrawFrame 3", "DrawFrame 11", kNotKwink, "EraseFrame 7",
-                        "EraseFrame 3", "EraseFrame 11", "UpdateStatusBar"}));
+              (Requests{"Selected 7", "Selected 3", "Selected 11", kNotKwink, "Miss 7 3 11"}));
     EXPECT_EQ(state.MissCount, 1);
     EXPECT_EQ(state.Table, Fillers().mid(0, 12));
     EXPECT_EQ(state.HintCount, 2);
@@ -325,23 +345,22 @@ TEST_F(GamePlayTest, AKwinkIsRemovedAmongFifteenOrWithAnEmptyDeck) {
         int tableSize;
         int deckSize;
         int picks[3];
-        Requests tail;  // after the KWINK box
+        bool addCards;
+        Requests tail;  // after the KWINK box and the KWINK
     } cases[] = {
-        {"fifteen cards, deck left",
-         15,
-         3,
-         {3, 14, 7},
-         {"PaintTable", "ShowAddCards", "UpdateStatusBar", "ClearHint"}},
+        {"fifteen cards, deck left", 15, 3, {3, 14, 7}, true, {}},
         {"fifteen cards, deck empty",
          15,
          0,
          {15, 1, 8},
-         {"PaintTable", "HideAddCards", "UpdateStatusBar", "ClearHint", "TimerOff", kDealAgain}},
+         false,
+         {"Clock stopped", "Ended", kDealAgain}},
         {"twelve cards, deck empty",
          12,
          0,
          {12, 5, 6},
-         {"PaintTable", "HideAddCards", "UpdateStatusBar", "ClearHint", "TimerOff", kDealAgain}},
+         false,
+         {"Clock stopped", "Ended", kDealAgain}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -350,9 +369,16 @@ TEST_F(GamePlayTest, AKwinkIsRemovedAmongFifteenOrWithAnEmptyDeck) {
         state.FoundCount = 0;
         Clicks({c.picks[0], c.picks[1], c.picks[2]});
         const Requests requests = window.Take();
-        const Requests tail(requests.begin() + 4, requests.end());
+        ASSERT_GE(requests.size(), 5u);
+        const Requests tail(requests.begin() + 5, requests.end());
         EXPECT_EQ(requests.at(3), kKwink);
+        std::string found = "Kwink";
+        for (int slot : c.picks) found += " " + std::to_string(slot);
+        found += " of";
+        for (int slot : c.picks) found += " " + table.at(slot - 1).toStdString();
+        EXPECT_EQ(requests.at(4), found + " taken away");
         EXPECT_EQ(tail, c.tail);
+        EXPECT_EQ(game.AddCardsOffered(), c.addCards);
 
         QStringList expected = table;
         for (int slot : {15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1})
@@ -385,18 +411,20 @@ TEST_F(GamePlayTest, QuietAndSoundsDecideBoxesAndBeeps) {
                      << "quiet " << c.quiet << " sounds " << c.sounds << " kwink " << c.kwink);
         settings.Quiet = c.quiet;
         settings.Sounds = c.sounds;
-        Lay(TableWithKwinkAt(12, 1, 2, 3), kSpareCards);
+        const QStringList table = TableWithKwinkAt(12, 1, 2, 3);
+        Lay(table, kSpareCards);
         window.Take();
         if (c.kwink)
             Clicks({1, 2, 3});
         else
             Clicks({4, 5, 6});
         const Requests rest =
-            c.kwink ? Requests{"PaintSlot 1",  "PaintSlot 2",     "PaintSlot 3",
-                               "ShowAddCards", "UpdateStatusBar", "ClearHint"}
-                    : Requests{"EraseFrame 4", "EraseFrame 5", "EraseFrame 6", "UpdateStatusBar"};
-        const Requests frames = c.kwink ? Requests{"DrawFrame 1", "DrawFrame 2", "DrawFrame 3"}
-                                        : Requests{"DrawFrame 4", "DrawFrame 5", "DrawFrame 6"};
+            c.kwink ? Requests{"Kwink 1 2 3 of " +
+                               (table[0] + " " + table[1] + " " + table[2]).toStdString() +
+                               " replaced by 3333 3332 3331"}
+                    : Requests{"Miss 4 5 6"};
+        const Requests frames = c.kwink ? Requests{"Selected 1", "Selected 2", "Selected 3"}
+                                        : Requests{"Selected 4", "Selected 5", "Selected 6"};
         EXPECT_EQ(window.Take(), Concat(Concat(frames, c.head), rest));
     }
 }
@@ -414,7 +442,7 @@ TEST_F(GamePlayTest, AddCardsIsRefusedWhileAKwinkLiesEvenWhenQuiet) {
     EXPECT_EQ(state.Table, table);
     EXPECT_EQ(state.Deck, kSpareCards);
     EXPECT_EQ(state.HintCountdown, countdown);
-    EXPECT_TRUE(window.addCardsVisible);
+    EXPECT_TRUE(game.AddCardsOffered());
 }
 
 TEST_F(GamePlayTest, AddCardsDealsThreeFromTheTopAndKeepsTheHintNumber) {
@@ -425,8 +453,7 @@ TEST_F(GamePlayTest, AddCardsDealsThreeFromTheTopAndKeepsTheHintNumber) {
     state.MissCount = 2;
     window.Take();
     game.Button1Click();
-    EXPECT_EQ(window.Take(), (Requests{"HideAddCards", "ClearHint", "UpdateStatusBar",
-                                       "PaintSlot 13", "PaintSlot 14", "PaintSlot 15"}));
+    EXPECT_EQ(window.Take(), (Requests{"Added 13 14 15"}));
     EXPECT_EQ(state.Table, Fillers().mid(0, 12) + kSpareCards.mid(0, 3));
     EXPECT_EQ(state.Deck, kSpareCards.mid(3));
     EXPECT_EQ(state.HintCount, 3);
@@ -434,7 +461,7 @@ TEST_F(GamePlayTest, AddCardsDealsThreeFromTheTopAndKeepsTheHintNumber) {
     EXPECT_EQ(state.Selection, QStringList{"5"});
     EXPECT_EQ(state.FoundCount, 4);
     EXPECT_EQ(state.MissCount, 2);
-    EXPECT_FALSE(window.addCardsVisible);
+    EXPECT_FALSE(game.AddCardsOffered());
 }
 
 TEST_F(GamePlayTest, AddCardsWithoutTheButtonShowingDoesNothing) {
@@ -458,9 +485,8 @@ TEST_F(GamePlayTest, TheLastAddedCardsWithoutKwinkEndTheGameAtTheNextGroup) {
 
     window.answers = {false};
     Clicks({1, 2, 3});
-    EXPECT_EQ(window.Take(), (Requests{"DrawFrame 1", "DrawFrame 2", "DrawFrame 3", kNotKwink,
-                                       "EraseFrame 1", "EraseFrame 2", "EraseFrame 3",
-                                       "UpdateStatusBar", "TimerOff", kDealAgain}));
+    EXPECT_EQ(window.Take(), (Requests{"Selected 1", "Selected 2", "Selected 3", kNotKwink,
+                                       "Miss 1 2 3", "Clock stopped", "Ended", kDealAgain}));
     EXPECT_TRUE(state.GameOver);
     EXPECT_TRUE(state.GameRunning);
     EXPECT_FALSE(window.timerOn);
@@ -471,8 +497,8 @@ TEST_F(GamePlayTest, TheLastAddedCardsWithoutKwinkEndTheGameAtTheNextGroup) {
     window.answers = {true};
     Clicks({13, 14, 15});
     const Requests requests = window.Take();
-    const Requests expectedTail =
-        Concat({"UpdateStatusBar", "TimerOff", kDealAgain}, kNewGameRequests);
+    // The clock stopped and the end was told the first time.
+    const Requests expectedTail = Concat({"Miss 13 14 15", kDealAgain}, kNewGameRequests);
     ASSERT_GE(requests.size(), expectedTail.size());
     EXPECT_EQ(Requests(requests.end() - expectedTail.size(), requests.end()), expectedTail);
     EXPECT_TRUE(state.GameInProgress());
@@ -497,8 +523,8 @@ TEST_F(GamePlayTest, TheLastKwinkLeavesAnEmptyTableAndEndsTheGame) {
     Clicks({3, 1, 2});
     const Requests requests = window.Take();
     EXPECT_EQ(Requests(requests.begin() + 3, requests.end()),
-              (Requests{kKwink, "PaintTable", "HideAddCards", "UpdateStatusBar", "ClearHint",
-                        "TimerOff", kDealAgain}));
+              (Requests{kKwink, "Kwink 3 1 2 of 3333 1111 2222 taken away", "Clock stopped",
+                        "Ended", kDealAgain}));
     EXPECT_TRUE(state.Table.isEmpty());
     EXPECT_EQ(state.FoundCount, 27);
     EXPECT_TRUE(state.GameOver);
@@ -541,12 +567,12 @@ TEST_F(GamePlayTest, TickCountsDownAndNumbersTheHints) {
     state.HintCountdown = 3;
     window.Take();
 
-    EXPECT_FALSE(game.Tick().has_value());
-    EXPECT_FALSE(game.Tick().has_value());
+    EXPECT_FALSE(Tick().has_value());
+    EXPECT_FALSE(Tick().has_value());
     EXPECT_EQ(state.HintCountdown, 1);
     EXPECT_EQ(state.PlayingTimeMs, 2000);
 
-    const std::optional<QString> first = game.Tick();
+    const std::optional<QString> first = Tick();
     ASSERT_TRUE(first.has_value());
     EXPECT_TRUE(first->startsWith("Hint 1: ")) << first->toStdString();
     EXPECT_EQ(state.HintCount, 1);
@@ -555,10 +581,67 @@ TEST_F(GamePlayTest, TickCountsDownAndNumbersTheHints) {
 
     state.HintCount = 4;
     state.HintCountdown = 1;
-    EXPECT_EQ(game.Tick(), QString("Hint 5: Everything about the cards is different..."));
+    EXPECT_EQ(Tick(), QString("Hint 5: Everything about the cards is different..."));
+}
 
-    // The status bar is the window's own business.
-    EXPECT_TRUE(window.Take().empty());
+TEST_F(GamePlayTest, ATickTellsTheTimeBeforeTheHintItWrites) {
+    settings.Hints = true;
+    Lay({"1111", "2222", "3333"}, {});
+    state.HintCountdown = 2;
+    window.Take();
+    game.Tick();
+    EXPECT_EQ(window.Take(/*withTicks=*/true), Requests{"Tick"});
+    game.Tick();
+    const Requests events = window.Take(/*withTicks=*/true);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0], "Tick");
+    EXPECT_EQ(events[1].rfind("Written Hint 1: ", 0), 0u) << events[1];
+    // Told once the state is settled: the line is counted and the next delay drawn.
+    EXPECT_EQ(state.HintCount, 1);
+    EXPECT_EQ(state.HintsShown, 1);
+    EXPECT_TRUE(InNormalDelayRange(state.HintCountdown));
+}
+
+TEST_F(GamePlayTest, TheClockRunsInAGameWhileTheWindowIsNotMinimized) {
+    enum class Game { None, Playing, Ended };
+    const struct {
+        const char* name;
+        Game game;
+        Requests minimized, restored;
+    } cases[] = {
+        {"no game yet", Game::None, {}, {}},
+        {"a game in progress", Game::Playing, {"Clock stopped"}, {"Clock started"}},
+        // GameRunning is still on, but the ended game stays stopped.
+        {"a game that has ended", Game::Ended, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        state = GameState{};
+        if (c.game != Game::None) game.Nieuwspel1Click();
+        if (c.game == Game::Ended) {
+            window.answers = {false};
+            Lay(Fillers().mid(0, 12), {});
+            Clicks({1, 2, 3});
+            ASSERT_TRUE(state.GameOver);
+        }
+        EXPECT_EQ(game.ClockRuns(), c.game == Game::Playing);
+        window.Take();
+        game.SetMinimized(true);
+        EXPECT_EQ(window.Take(), c.minimized);
+        EXPECT_FALSE(game.ClockRuns());
+        game.SetMinimized(true);
+        EXPECT_TRUE(window.Take().empty()) << "no news twice";
+        game.SetMinimized(false);
+        EXPECT_EQ(window.Take(), c.restored);
+        EXPECT_EQ(game.ClockRuns(), c.game == Game::Playing);
+    }
+    // A game dealt while minimized starts its clock only on restoring.
+    game.SetMinimized(true);
+    window.Take();
+    game.Nieuwspel1Click();
+    EXPECT_EQ(window.Take(), Requests{"Dealt"});
+    game.SetMinimized(false);
+    EXPECT_EQ(window.Take(), Requests{"Clock started"});
 }
 
 TEST_F(GamePlayTest, TickWithHintsOffStillDrawsTheNextDelay) {
@@ -566,7 +649,7 @@ TEST_F(GamePlayTest, TickWithHintsOffStillDrawsTheNextDelay) {
     Lay({"1111", "2222", "3333"}, {});
     state.HintCountdown = 1;
     state.HintCount = 2;
-    EXPECT_FALSE(game.Tick().has_value());
+    EXPECT_FALSE(Tick().has_value());
     EXPECT_EQ(state.HintCount, 2);
     EXPECT_TRUE(InNormalDelayRange(state.HintCountdown));
     EXPECT_EQ(state.PlayingTimeMs, 1000);

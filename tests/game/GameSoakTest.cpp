@@ -10,9 +10,9 @@
 #include <random>
 
 #include "Cards.h"
-#include "FakeWindow.h"
 #include "GamePlay.h"
 #include "Random.h"
+#include "RecordingWindow.h"
 
 using namespace tryngo;
 
@@ -35,9 +35,10 @@ public:
         settings_.SimpleGame = simple;
         settings_.Hints = true;
         total_ = simple ? 27 : 81;
-        window_.onRequest = [this](const std::string& request) {
-            if (request == kDealAgain) AtTheEndOfAGame();
+        window_.onRecord = [this](const std::string& entry) {
+            if (entry == kDealAgain) AtTheEndOfAGame();
         };
+        game_.AddListener(window_);
     }
 
     void Run(int games) {
@@ -74,8 +75,8 @@ private:
         } else if (roll < 8) {
             // Pressed on one card, released on another: nothing happens.
             const QStringList before = state_.Selection;
-            game_.FormMouseDown(Qt::LeftButton, FakeWindow::CentreX(1), FakeWindow::CentreY(1));
-            game_.FormMouseUp(Qt::LeftButton, FakeWindow::CentreX(2), FakeWindow::CentreY(2));
+            game_.SlotPressed(Qt::LeftButton, 1);
+            game_.SlotReleased(Qt::LeftButton, 2);
             EXPECT_EQ(state_.Selection, before);
         } else if (roll < 13) {
             PressAddCards();
@@ -87,7 +88,7 @@ private:
             const std::vector<Triple> kwinks = Kwinks();
             if (!kwinks.empty())
                 Judge(kwinks[Roll(static_cast<int>(kwinks.size()))]);
-            else if (window_.addCardsVisible)
+            else if (game_.AddCardsOffered())
                 PressAddCards();
             else
                 Judge(WrongGroup());
@@ -116,13 +117,13 @@ private:
     }
 
     void PressAddCards() {
-        if (!window_.addCardsVisible) return;  // the window offers no button
+        if (!game_.AddCardsOffered()) return;  // the window offers no button
         const bool refused = TableHasMatch(state_.Table);
         const QStringList top = state_.Deck.mid(0, 3);
         game_.Button1Click();
         if (refused) {
             EXPECT_EQ(state_.Table.size(), 12);
-            EXPECT_TRUE(window_.addCardsVisible);
+            EXPECT_TRUE(game_.AddCardsOffered());
         } else {
             EXPECT_EQ(state_.Table.mid(12), top);
             ++addedCards;
@@ -133,7 +134,11 @@ private:
         const bool due = state_.HintCountdown <= 1;
         const int number = state_.HintCount + 1;
         const bool hasMatch = TableHasMatch(state_.Table);
-        const std::optional<QString> line = game_.Tick();
+        window_.Take();
+        game_.Tick();
+        std::optional<QString> line;
+        for (const std::string& entry : window_.Take())
+            if (entry.rfind("Written ", 0) == 0) line = QString::fromStdString(entry.substr(8));
         EXPECT_EQ(line.has_value(), due);
         if (!line) return;
         const QString prefix = QStringLiteral("Hint %1: ").arg(number);
@@ -206,7 +211,7 @@ private:
         if (state_.GameRunning)
             Check(deck.size() + table.size() + 3 * state_.FoundCount == total_,
                   "every card dealt, lying or found");
-        Check(window_.addCardsVisible == (table.size() == 12 && deck.size() >= 3),
+        Check(game_.AddCardsOffered() == (table.size() == 12 && deck.size() >= 3),
               "the button shows exactly with 12 cards and 3 in the deck");
         Check(window_.timerOn == state_.GameInProgress(), "timer runs exactly while playing");
         if (state_.GameOver)
@@ -249,8 +254,8 @@ private:
     }
 
     void Click(int slot) {
-        game_.FormMouseDown(Qt::LeftButton, FakeWindow::CentreX(slot), FakeWindow::CentreY(slot));
-        game_.FormMouseUp(Qt::LeftButton, FakeWindow::CentreX(slot), FakeWindow::CentreY(slot));
+        game_.SlotPressed(Qt::LeftButton, slot);
+        game_.SlotReleased(Qt::LeftButton, slot);
     }
 
     int Roll(int n) { return std::uniform_int_distribution<int>(0, n - 1)(chooser_); }
@@ -258,7 +263,7 @@ private:
     GameState state_;
     SettingsRecord settings_;
     Random random_;
-    FakeWindow window_{state_};
+    RecordingWindow window_;
     GamePlay game_{state_, settings_, window_, random_};
     std::mt19937 chooser_;
     qsizetype total_ = 81;

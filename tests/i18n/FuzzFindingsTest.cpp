@@ -71,7 +71,7 @@ protected:
 TEST_F(LanguageModuleFindings, TheOneMessageModuleLoads) {
     const QString module = Place("Tryngo.NL", OneMessageModule());
     ASSERT_EQ(LoadLanguageModule(module), ModuleLoad::Loaded);
-    EXPECT_EQ(MessageText(65315), QStringLiteral("Nederlands"));
+    EXPECT_EQ(MessageText(kMsgLanguageName), QStringLiteral("Nederlands"));
 }
 
 // QTranslator follows a module's dependencies with no guard against a cycle: a
@@ -85,7 +85,7 @@ TEST_F(LanguageModuleFindings, AModuleNamingDependenciesIsRefused) {
         Place("Tryngo.NL", WithDependency(dependency));
         EXPECT_EQ(LoadLanguageModule(self), ModuleLoad::Invalid);
         EXPECT_TRUE(ActiveLanguageModulePath().isEmpty());
-        EXPECT_EQ(MessageText(65315), BuiltInMessageText(65315));
+        EXPECT_EQ(MessageText(kMsgLanguageName), BuiltInMessageText(kMsgLanguageName));
     }
 }
 
@@ -100,7 +100,7 @@ TEST_F(LanguageModuleFindings, AModuleWithAMessagePastItsEndIsRefused) {
         ASSERT_GT(lengthAt, 0);
         qToBigEndian(quint32{0x7FFFFFF0}, bytes.data() + lengthAt);
         EXPECT_EQ(LoadLanguageModule(Place("Tryngo.NL", bytes)), ModuleLoad::Invalid);
-        EXPECT_EQ(MessageText(65315), BuiltInMessageText(65315));
+        EXPECT_EQ(MessageText(kMsgLanguageName), BuiltInMessageText(kMsgLanguageName));
     }
 }
 
@@ -217,7 +217,7 @@ TEST_F(LanguageModuleFindings, SoundModulesLoadAndTranslate) {
         SCOPED_TRACE(c.what);
         EXPECT_TRUE(IsSoundModule(c.bytes));
         ASSERT_EQ(LoadLanguageModule(Place("Tryngo.NL", c.bytes)), ModuleLoad::Loaded);
-        EXPECT_EQ(MessageText(65315), QStringLiteral("Nederlands"));
+        EXPECT_EQ(MessageText(kMsgLanguageName), QStringLiteral("Nederlands"));
     }
 }
 
@@ -289,7 +289,7 @@ TEST_F(LanguageModuleFindings, ModulesWithAnyPartOutOfPlaceAreRefused) {
         EXPECT_TRUE(ModuleMessageKeys(c.bytes).empty());
         EXPECT_EQ(LoadLanguageModule(Place("Tryngo.NL", c.bytes)), ModuleLoad::Invalid);
         EXPECT_EQ(ActiveLanguageModulePath(), active);
-        EXPECT_EQ(MessageText(65315), QStringLiteral("Nederlands"));
+        EXPECT_EQ(MessageText(kMsgLanguageName), QStringLiteral("Nederlands"));
     }
 }
 

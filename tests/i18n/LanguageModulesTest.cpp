@@ -147,7 +147,7 @@ TEST_F(LanguageModules, StartupChoiceFollowsTheLocale) {
         const bool dutch = *c.chosen != '\0';
         EXPECT_EQ(ActiveLanguageModulePath(), dutch ? ModulePath(exe, QLatin1String(c.chosen)) : "")
             << c.locale << " " << c.chosen;
-        EXPECT_EQ(MessageText(65315), dutch ? "Nederlands" : "English") << c.locale;
+        EXPECT_EQ(MessageText(kMsgLanguageName), dutch ? "Nederlands" : "English") << c.locale;
         UnloadLanguageModule();
     }
 }
@@ -179,8 +179,8 @@ TEST_F(LanguageModules, GermanAndFrenchStartByTheirLocale) {
         SCOPED_TRACE(c.locale);
         ChooseStartupLanguage(Exe(), QLocale(QString::fromLatin1(c.locale)));
         EXPECT_EQ(ActiveLanguageModulePath(), Module(QLatin1String(c.module)));
-        EXPECT_EQ(MessageText(65315), QString::fromUtf8(c.languageName));
-        EXPECT_EQ(MessageText(65322), QString::fromUtf8(c.noKwink));
+        EXPECT_EQ(MessageText(kMsgLanguageName), QString::fromUtf8(c.languageName));
+        EXPECT_EQ(MessageText(kMsgNotAKwink), QString::fromUtf8(c.noKwink));
         EXPECT_EQ(QCoreApplication::translate("TMainForm", "&Add cards"),
                   QString::fromUtf8(c.addCards));
         UnloadLanguageModule();
@@ -281,7 +281,7 @@ TEST_F(LanguageModules, AddedLanguagesGoByTheNameTheirModulesGive) {
     for (const QString& code : AddedLanguages()) {
         const QString module = QStringLiteral(TRYNGO_DUTCH_MODULE).chopped(2) + code.toUpper();
         ASSERT_EQ(LoadLanguageModule(module), ModuleLoad::Loaded) << module.toStdString();
-        EXPECT_EQ(OwnLanguageName(code), MessageText(65315)) << code.toStdString();
+        EXPECT_EQ(OwnLanguageName(code), MessageText(kMsgLanguageName)) << code.toStdString();
     }
     EXPECT_EQ(OwnLanguageName(QStringLiteral("fr")), QString::fromUtf8("Fran\u00e7ais"));
     EXPECT_EQ(OwnLanguageName(QStringLiteral("de")), QStringLiteral("Deutsch"));
@@ -345,7 +345,7 @@ TEST_F(LanguageModules, EnglishWithoutItsModuleFailsAndKeepsTheLanguageInForce) 
     EXPECT_EQ(ApplyLanguageSetting(1, Exe()), LanguageSwitch::Failed);
     EXPECT_EQ(SwitchLanguageNow(1, Exe()), LanguageSwitch::Failed);
     EXPECT_EQ(ActiveLanguageModulePath(), Module(QStringLiteral("NLD")));
-    EXPECT_EQ(MessageText(65322), "Dit is GEEN KWINK!");
+    EXPECT_EQ(MessageText(kMsgNotAKwink), "Dit is GEEN KWINK!");
 }
 
 TEST_F(LanguageModules, ModulesAnswerWindowTextsAndMessages) {
@@ -355,12 +355,12 @@ TEST_F(LanguageModules, ModulesAnswerWindowTextsAndMessages) {
     ASSERT_EQ(SwitchLanguageNow(2, Exe()), LanguageSwitch::Switched);
     EXPECT_EQ(QCoreApplication::translate("TMainForm", "&Add cards"), "&Bijleggen");
     EXPECT_EQ(QCoreApplication::translate("TOptiesForm", "Dutch (Nederlands)"), "Nederlands");
-    EXPECT_EQ(MessageText(65318), "Kaarten over: ");
+    EXPECT_EQ(MessageText(kMsgCardsLeft), "Kaarten over: ");
 
     ASSERT_EQ(SwitchLanguageNow(1, Exe()), LanguageSwitch::Switched);
     EXPECT_EQ(QCoreApplication::translate("TMainForm", "&Add cards"), "&Add cards");
-    EXPECT_EQ(MessageText(65318), "Cards left: ");
-    EXPECT_EQ(MessageText(65315), "English");
+    EXPECT_EQ(MessageText(kMsgCardsLeft), "Cards left: ");
+    EXPECT_EQ(MessageText(kMsgLanguageName), "English");
 }
 
 TEST_F(LanguageModules, QtOwnTextsFollowTheModuleLanguage) {
@@ -398,16 +398,16 @@ TEST_F(LanguageModules, SwitchingToTheActiveLanguageReadsItAgain) {
     EXPECT_EQ(SwitchLanguageNow(2, Exe()), LanguageSwitch::Switched);
     EXPECT_GT(changes.count, 0);
     EXPECT_EQ(ActiveLanguageModulePath(), Module(QStringLiteral("NLD")));
-    EXPECT_EQ(MessageText(65322), "Dit is GEEN KWINK!");
+    EXPECT_EQ(MessageText(kMsgNotAKwink), "Dit is GEEN KWINK!");
     EXPECT_EQ(QCoreApplication::translate("TMainForm", "&Game"), "&Spel");
 }
 
 TEST_F(LanguageModules, MissingIdentifierGivesTheEmptyText) {
     ASSERT_EQ(LoadLanguageModule(kPartial), ModuleLoad::Loaded);
-    EXPECT_EQ(MessageText(65315), "Nederlands");
-    EXPECT_EQ(MessageText(65322), "");  // not the English "This is NOT a KWINK!"
-    EXPECT_FALSE(MessageText(65322).isNull());
-    EXPECT_EQ(MessageText(65364), "");
+    EXPECT_EQ(MessageText(kMsgLanguageName), "Nederlands");
+    EXPECT_EQ(MessageText(kMsgNotAKwink), "");  // not the English "This is NOT a KWINK!"
+    EXPECT_FALSE(MessageText(kMsgNotAKwink).isNull());
+    EXPECT_EQ(MessageText(kMsgOk), "");
 }
 
 TEST_F(LanguageModules, BrokenFilesFailAndChangeNothing) {
@@ -434,7 +434,7 @@ TEST_F(LanguageModules, BrokenFilesFailAndChangeNothing) {
         EXPECT_EQ(LoadLanguageModule(Module(QStringLiteral("NL"))), ModuleLoad::Invalid) << c.what;
         EXPECT_EQ(changes.count, 0) << c.what;
         EXPECT_EQ(ActiveLanguageModulePath(), Module(QStringLiteral("NLD"))) << c.what;
-        EXPECT_EQ(MessageText(65322), "Dit is GEEN KWINK!") << c.what;
+        EXPECT_EQ(MessageText(kMsgNotAKwink), "Dit is GEEN KWINK!") << c.what;
     }
     EXPECT_EQ(LoadLanguageModule(Module(QStringLiteral("NLB"))), ModuleLoad::Missing);
     QDir(folder_.path()).mkdir(QStringLiteral("Tryngo.ENU"));
@@ -447,7 +447,7 @@ TEST_F(LanguageModules, BrokenModuleAtStartupLeavesEnglish) {
     PlaceBytes(QStringLiteral("NL"), QByteArray(4096, '\x3c'));
     ChooseStartupLanguage(Exe(), QLocale(QStringLiteral("nl_NL")));
     EXPECT_TRUE(ActiveLanguageModulePath().isEmpty());
-    EXPECT_EQ(MessageText(65322), "This is NOT a KWINK!");
+    EXPECT_EQ(MessageText(kMsgNotAKwink), "This is NOT a KWINK!");
     EXPECT_EQ(ApplyLanguageSetting(2, Exe()), LanguageSwitch::Failed);
 }
 
@@ -474,6 +474,6 @@ TEST_F(LanguageModules, BuiltModulesHoldTheWholeCatalogue) {
         }
         for (MessageId id : {65316, 65317, 65318, 65319})
             EXPECT_TRUE(MessageText(id).endsWith(QLatin1Char(' '))) << id;
-        EXPECT_NE(MessageText(65315), "English");
+        EXPECT_NE(MessageText(kMsgLanguageName), "English");
     }
 }

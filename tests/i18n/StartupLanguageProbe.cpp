@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
         tryngo::LanguageAbbreviations(tryngo::UserInterfaceLocale());
     tryngo::ChooseStartupLanguage(exe);
     std::printf("%s %s %s\n", qUtf8Printable(names.threeLetter), qUtf8Printable(names.twoLetter),
-                qUtf8Printable(tryngo::MessageText(65315)));
+                qUtf8Printable(tryngo::MessageText(tryngo::kMsgLanguageName)));
     tryngo::UnloadLanguageModule();
     return 0;
 }

@@ -9,11 +9,11 @@
 #include <array>
 
 #include "Cards.h"
-#include "FakeWindow.h"
 #include "FileBytes.h"
 #include "GamePlay.h"
 #include "GameRecorder.h"
 #include "Random.h"
+#include "RecordingWindow.h"
 #include "Statistics.h"
 
 using namespace tryngo;
@@ -30,12 +30,14 @@ protected:
         random.Pin(20261216);
         DefaultColors(settings);
         settings.HintSpeed = 0;
-        game.SetObserver(&recorder);
+        // The window first, as in the program: it tells of the end before the recorder speaks.
+        game.AddListener(window);
+        game.AddListener(recorder);
     }
 
     void Click(int slot) {
-        game.FormMouseDown(Qt::LeftButton, FakeWindow::CentreX(slot), FakeWindow::CentreY(slot));
-        game.FormMouseUp(Qt::LeftButton, FakeWindow::CentreX(slot), FakeWindow::CentreY(slot));
+        game.SlotPressed(Qt::LeftButton, slot);
+        game.SlotReleased(Qt::LeftButton, slot);
     }
     void Ticks(int count) {
         for (int i = 0; i < count; ++i) game.Tick();
@@ -80,7 +82,7 @@ protected:
     GameState state;
     SettingsRecord settings;
     Random random;
-    FakeWindow window{state};
+    RecordingWindow window;
     GamePlay game{state, settings, window, random};
     RecordsStore store{[p = path] { return SettingsLocation{p, p, false}; }};
     GameRecorder recorder{state, settings, window, store, [] { return kEnded; }};
@@ -92,7 +94,7 @@ TEST_F(GameRecorderTest, AFinishedGameLeavesItsLineBeforeTheLastQuestion) {
     // The file as it is while the question is on the screen: a player who quits there has
     // the game recorded.
     std::optional<std::string> atTheQuestion;
-    window.onRequest = [&](const std::string& request) {
+    window.onRecord = [&](const std::string& request) {
         if (request == kDealAgain && !atTheQuestion) atTheQuestion = FileText();
     };
     game.Nieuwspel1Click();
@@ -105,8 +107,9 @@ TEST_F(GameRecorderTest, AFinishedGameLeavesItsLineBeforeTheLastQuestion) {
     EXPECT_EQ(state.PlayingTimeMs, 189000) << "the status bar's time";
     EXPECT_EQ(state.FoundCount, 24);
     const Requests requests = window.Take();
-    ASSERT_GE(requests.size(), 2u);
-    EXPECT_EQ(Requests(requests.end() - 2, requests.end()), (Requests{"TimerOff", kDealAgain}));
+    ASSERT_GE(requests.size(), 3u);
+    EXPECT_EQ(Requests(requests.end() - 3, requests.end()),
+              (Requests{"Clock stopped", "Ended", kDealAgain}));
 
     // Judging again after the end asks again, but the game is not recorded twice.
     for (int slot : {1, 2, 3}) Click(slot);
@@ -222,12 +225,14 @@ TEST_F(GameRecorderTest, ANewBestIsSaidBeforeTheLastQuestionUnlessQuiet) {
         PlayToTheEnd(2);
         ASSERT_EQ(state.PlayingTimeMs, 189000);
         const Requests requests = window.Take();
-        ASSERT_GE(requests.size(), 3u);
-        const Requests tail(requests.end() - 3, requests.end());
+        ASSERT_GE(requests.size(), 4u);
+        const Requests tail(requests.end() - 4, requests.end());
         if (c.box)
-            EXPECT_EQ(tail, (Requests{"TimerOff", "Info New best time: 3:09!", kDealAgain}));
+            EXPECT_EQ(tail, (Requests{"Clock stopped", "Ended", "Info New best time: 3:09!",
+                                      kDealAgain}));
         else
-            EXPECT_EQ(Requests(tail.begin() + 1, tail.end()), (Requests{"TimerOff", kDealAgain}));
+            EXPECT_EQ(Requests(tail.begin() + 1, tail.end()),
+                      (Requests{"Clock stopped", "Ended", kDealAgain}));
         EXPECT_EQ(Stored().size(), c.earlier.size() + 1) << "recorded in every case";
     }
 }
@@ -238,14 +243,16 @@ TEST_F(GameRecorderTest, ARecordThatCannotBeWrittenIsSaidAsAnError) {
     const QString file = blocked + QStringLiteral("/Tryngo.records");
     RecordsStore closed([file] { return SettingsLocation{file, file, false}; });
     GameRecorder failing(state, settings, window, closed, [] { return kEnded; });
-    game.SetObserver(&failing);
+    game.RemoveListener(recorder);
+    game.AddListener(failing);
     game.Nieuwspel1Click();
     window.answers = {true};
     window.Take();
     game.Nieuwspel1Click();
     const Requests requests = window.Take();
-    ASSERT_GE(requests.size(), 2u);
-    EXPECT_EQ(requests[1], "Error Unable to write to " + file.toStdString() + ".");
+    ASSERT_GE(requests.size(), 3u);
+    EXPECT_EQ(requests[1], "Aborted");
+    EXPECT_EQ(requests[2], "Error Unable to write to " + file.toStdString() + ".");
     EXPECT_EQ(ReadBytes(blocked), QByteArray("x"));
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "SettingsRecord.h"
+#include "SettingsTable.h"
 
 using namespace tryngo;
 
@@ -33,4 +34,33 @@ TEST(SettingsRecord, DefaultColorsSetsOnlyTheSixColours) {
     record.SelectedColor = 0x123456;
     DefaultColors(record);
     EXPECT_EQ(record, expected);
+}
+
+// A row that names the wrong field would load, save and show one setting in
+// another's place.
+TEST(SettingsTable, EveryRowFillsAFieldOfItsOwnAndEveryKeyIsFound) {
+    const auto rows = SettingRows();
+    ASSERT_EQ(rows.size(), 12u);
+    for (const SettingRow& row : rows) {
+        EXPECT_EQ(&SettingRowOf(row.key), &row) << row.key;
+        SettingsRecord record;
+        row.field.set(record, 1);
+        EXPECT_EQ(row.field.get(record), 1) << row.key;
+        EXPECT_NE(record, SettingsRecord{}) << row.key;
+        for (const SettingRow& other : rows) {
+            if (&other == &row) continue;
+            EXPECT_EQ(other.field.get(record), 0) << row.key << " " << other.key;
+        }
+    }
+}
+
+TEST(SettingsTable, ColoursKeepTheirBitPatternThroughTheFile) {
+    SettingsRecord record;
+    SettingRowOf("Cards").field.set(record, -1);  // "$FFFFFFFF"
+    EXPECT_EQ(record.CardColor, 0xFFFFFFFFu);
+    record.FigureColors[2] = 0x80000001u;
+    EXPECT_EQ(SettingRowOf("2").field.get(record), static_cast<std::int32_t>(0x80000001u));
+    SettingRowOf("Sounds").field.set(record, 7);
+    EXPECT_TRUE(record.Sounds);
+    EXPECT_EQ(SettingRowOf("Sounds").field.get(record), 1);
 }

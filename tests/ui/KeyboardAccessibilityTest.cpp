@@ -42,7 +42,7 @@ namespace {
 
 constexpr std::uint32_t kSeed = 20240611;
 
-QPoint SlotCentre(int slot) { return TablePainter::SlotOrigin(slot) + QPoint(50, 70); }
+QPoint SlotCentre(int slot) { return TableLayout().CardOrigin(slot) + QPoint(50, 70); }
 int Column(int slot) { return (slot - 1) / 3; }
 int Row(int slot) { return (slot - 1) % 3; }
 
@@ -177,7 +177,7 @@ TEST(FocusMarkDrawing, StaysInTheGapsAtEveryPixelRatio) {
             after.setDevicePixelRatio(ratio);
             {
                 QPainter painter(&after);
-                DrawFocusMark(painter, slot);
+                DrawFocusMark(painter, TableLayout(), slot);
             }
             int changed = 0;
             for (int y = 0; y < after.height(); ++y)
@@ -187,11 +187,11 @@ TEST(FocusMarkDrawing, StaysInTheGapsAtEveryPixelRatio) {
                     // The logical pixel this device pixel shows.
                     const QPoint logical(static_cast<int>((x + 0.5) / ratio),
                                          static_cast<int>((y + 0.5) / ratio));
-                    ASSERT_TRUE(FocusMarkRect(slot).contains(logical))
+                    ASSERT_TRUE(TableLayout().FocusMarkRect(slot).contains(logical))
                         << "ratio " << ratio << " slot " << slot << " device " << x << "," << y
                         << " logical " << logical.x() << "," << logical.y();
                     for (int other = 1; other <= 15; ++other)
-                        ASSERT_FALSE(TablePainter::SlotRect(other).contains(logical))
+                        ASSERT_FALSE(TableLayout().SlotRect(other).contains(logical))
                             << "ratio " << ratio << " slot " << slot << " paints into slot "
                             << other << " at " << logical.x() << "," << logical.y();
                 }
@@ -213,7 +213,7 @@ TEST_F(KeyboardTest, MarkShowsOnlyAfterAKeyAndGoesAtTheNextMouseClick) {
     EXPECT_EQ(keyboard.FocusSlot(), 1);
     const QImage marked = Shown(*form_);
     EXPECT_NE(marked, plain);
-    for (const QRect& r : FocusMarkRegion(1)) {
+    for (const QRect& r : FocusMarkRegion(TableLayout(), 1)) {
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x) {
                 const QRgb pixel = marked.pixel(x, y);
@@ -261,13 +261,13 @@ TEST_F(KeyboardTest, MarkNeverChangesACardOrFramePixel) {
         ASSERT_TRUE(keyboard.MarkVisible());
         const QImage marked = Shown(*form_);
         for (int other = 1; other <= 15; ++other) {
-            const QRect area = TablePainter::SlotRect(other);
+            const QRect area = TableLayout().SlotRect(other);
             EXPECT_EQ(marked.copy(area), plain.copy(area))
                 << "mark on slot " << slot << " changes slot " << other;
         }
         // Outside the mark nothing else changes either.
         int differing = 0;
-        const QRegion mark = FocusMarkRegion(slot);
+        const QRegion mark = FocusMarkRegion(TableLayout(), slot);
         for (int y = 0; y < plain.height(); ++y)
             for (int x = 0; x < plain.width(); ++x)
                 if (marked.pixel(x, y) != plain.pixel(x, y)) {
@@ -321,8 +321,8 @@ TEST_F(KeyboardTest, GroupJudgedByKeysEndsAsTheSameGroupClicked) {
 
         EXPECT_EQ(keyed.state.FoundCount, c.kwink ? 1 : 0);
         EXPECT_EQ(keyed.state.MissCount, c.kwink ? 0 : 1);
-        EXPECT_EQ(keyed.informations,
-                  QStringList{c.kwink ? QString::fromLatin1(kKwinkFound) : MessageText(65322)});
+        EXPECT_EQ(keyed.informations, QStringList{c.kwink ? QString::fromLatin1(kKwinkFound)
+                                                          : MessageText(kMsgNotAKwink)});
         EXPECT_EQ(keyed.state.Table, clicked.state.Table);
         EXPECT_EQ(keyed.state.Deck, clicked.state.Deck);
         EXPECT_EQ(keyed.state.Selection, clicked.state.Selection);
@@ -352,8 +352,8 @@ TEST_F(KeyboardTest, MarkFollowsWhenItsCardIsRemoved) {
     EXPECT_EQ(keyboard.FocusSlot(), 12) << "slot 15 is empty now; 12 is nearest";
     EXPECT_TRUE(keyboard.MarkVisible());
     const QImage shown = Shown(*form_);
-    const QRect old = FocusMarkRegion(15).boundingRect();
-    EXPECT_NE(shown.pixel(FocusMarkRegion(12).boundingRect().topLeft()),
+    const QRect old = FocusMarkRegion(TableLayout(), 15).boundingRect();
+    EXPECT_NE(shown.pixel(FocusMarkRegion(TableLayout(), 12).boundingRect().topLeft()),
               ToQColor(form_->Settings().BackgroundColor).rgb());
     EXPECT_EQ(shown.pixel(old.topLeft()), ToQColor(form_->Settings().BackgroundColor).rgb())
         << "the old mark is gone";
@@ -686,8 +686,10 @@ TEST_F(NewsTest, FindMissAndHintAreHeardWithoutMessagesAndOnlyThen) {
         LayFifteen();
         Judge({1, 2, 15});  // 1111, 2222, 3333: a KWINK
 
-        const QString miss1 = MessageText(65322) + QStringLiteral(" No Kwink: %1").arg(misses + 1);
-        const QString miss2 = MessageText(65322) + QStringLiteral(" No Kwink: %1").arg(misses + 2);
+        const QString miss1 =
+            MessageText(kMsgNotAKwink) + QStringLiteral(" No Kwink: %1").arg(misses + 1);
+        const QString miss2 =
+            MessageText(kMsgNotAKwink) + QStringLiteral(" No Kwink: %1").arg(misses + 2);
         const QString found = QStringLiteral("KWINK! Kwinks: %1").arg(finds + 1);
         if (quiet) {
             EXPECT_EQ(news_.heard, (QStringList{miss1, miss2, hint, found}));
@@ -782,7 +784,7 @@ TEST_F(NewsTest, TheEndOfAGameTellsItsResultWithTheQuestionAndNewGameForgetsOldN
     form_->UpdateStatusBar();
     news_.heard.clear();
     Judge({1, 2, 3});
-    EXPECT_EQ(prompter.questions, QStringList{MessageText(65323)});
+    EXPECT_EQ(prompter.questions, QStringList{MessageText(kMsgDealAgain)});
     EXPECT_EQ(prompter.details,
               QStringList{QStringLiteral("Game over: 5 found, 2 missed, playing time 0:03:07")});
     EXPECT_EQ(news_.heard, QStringList{QStringLiteral("KWINK! Kwinks: 5")});

@@ -89,7 +89,7 @@ TEST_P(LanguageChoiceTest, ASavedChoiceStartsTheNextRunInThatLanguage) {
     EXPECT_EQ(caption, QString::fromUtf8(c.caption));
     EXPECT_EQ(windows_->main->Settings().Language, c.item);
     const QString name = QString::fromUtf8(c.nextRun).section(QLatin1Char('|'), 0, 0);
-    EXPECT_EQ(MessageText(65315), name) << "this run switched at once";
+    EXPECT_EQ(MessageText(kMsgLanguageName), name) << "this run switched at once";
 
     InOptions([](TOptiesForm& form) {
         form.findChild<QPushButton*>(QStringLiteral("Button9"))->click();

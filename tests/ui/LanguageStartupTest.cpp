@@ -224,7 +224,7 @@ protected:
 
 TEST_P(LanguageStartupTest, EveryWindowSpeaksTheLanguageOfTheLocale) {
     const Expectations& e = GetParam();
-    EXPECT_EQ(MessageText(65315), U(e.languageName));
+    EXPECT_EQ(MessageText(kMsgLanguageName), U(e.languageName));
 
     EXPECT_EQ(Child<QMenu>(windows_->main.get(), "Spel1")->title(), U(e.gameMenu));
     EXPECT_EQ(windows_->main->findChild<QAction*>(QStringLiteral("Nieuwspel1"))->text(),

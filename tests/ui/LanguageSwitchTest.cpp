@@ -94,7 +94,7 @@ TEST_F(LanguageSwitchTest, SwitchToDutchDuringAGameChangesEveryWindowAndKeepsThe
     EXPECT_EQ(windows_->opties->windowTitle(), "Tryngo! opties");
     EXPECT_EQ(windows_->help->windowTitle(), "Help over Tryngo!");
     EXPECT_EQ(windows_->about->windowTitle(), "Informatie over Tryngo!");
-    EXPECT_EQ(MessageText(65318), "Kaarten over: ");
+    EXPECT_EQ(MessageText(kMsgCardsLeft), "Kaarten over: ");
 
     // The status bar is rewritten in Dutch; the old hint line is gone.
     EXPECT_TRUE(windows_->main->StatusPanelText(2).startsWith("Kaarten over: "));
@@ -109,15 +109,16 @@ TEST_F(LanguageSwitchTest, SwitchToDutchDuringAGameChangesEveryWindowAndKeepsThe
     QSignalSpy ticks(timer, &QTimer::timeout);
     ASSERT_TRUE(ticks.wait(10000)) << "the game timer ticks after the switch";
     EXPECT_EQ(windows_->main->State().PlayingTimeMs, playingTime + 1000 * ticks.count());
-    EXPECT_EQ(windows_->main->StatusPanelText(4),
-              MessageText(65316) + FormatPlayingTime(windows_->main->State().PlayingTimeMs));
+    EXPECT_EQ(
+        windows_->main->StatusPanelText(4),
+        MessageText(kMsgPlayingTime) + FormatPlayingTime(windows_->main->State().PlayingTimeMs));
     EXPECT_TRUE(windows_->main->StatusPanelText(4).startsWith("Speeltijd: "));
 }
 
 TEST_F(LanguageSwitchTest, AMissingModuleKeepsTheDialogOpenAndAutoLoadsNothing) {
     // No English module lies beside this test program: the switch fails quietly.
     ChooseLanguageInOptions(1);
-    EXPECT_EQ(prompter_.informations, QStringList{MessageText(65314)});
+    EXPECT_EQ(prompter_.informations, QStringList{MessageText(kMsgLanguageBeingChanged)});
     EXPECT_TRUE(ActiveLanguageModulePath().isEmpty());
     EXPECT_EQ(windows_->main->Settings().Language, 1);
     EXPECT_EQ(windows_->main->findChild<QPushButton*>(QStringLiteral("Button1"))->text(),
@@ -125,7 +126,7 @@ TEST_F(LanguageSwitchTest, AMissingModuleKeepsTheDialogOpenAndAutoLoadsNothing) 
 
     prompter_.informations.clear();
     ChooseLanguageInOptions(0);
-    EXPECT_EQ(prompter_.informations, QStringList{MessageText(65313)});
+    EXPECT_EQ(prompter_.informations, QStringList{MessageText(kMsgRestartForAuto)});
     EXPECT_EQ(windows_->main->Settings().Language, 0);
     EXPECT_TRUE(ActiveLanguageModulePath().isEmpty());
 }

@@ -41,11 +41,11 @@ using namespace tryngo;
 
 namespace {
 
-QPoint SlotCentre(int slot) { return TablePainter::SlotOrigin(slot) + QPoint(50, 70); }
+QPoint SlotCentre(int slot) { return TableLayout().CardOrigin(slot) + QPoint(50, 70); }
 
 // Pixels inside the card box of slot that differ from the background.
 int ForegroundPixels(const QImage& image, int slot, QRgb background) {
-    const QPoint origin = TablePainter::SlotOrigin(slot);
+    const QPoint origin = TableLayout().CardOrigin(slot);
     int count = 0;
     for (int y = origin.y(); y < origin.y() + 140; ++y)
         for (int x = origin.x(); x < origin.x() + 100; ++x)
@@ -180,7 +180,7 @@ TEST_F(MainWindowTest, ThreeClickedCardsAreJudged) {
         QString message;
     } cases[] = {
         {true, 1, 0, QString::fromLatin1(kKwinkFound)},
-        {false, 0, 1, MessageText(65322)},
+        {false, 0, 1, MessageText(kMsgNotAKwink)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kwink ? "a KWINK" : "a wrong group");
@@ -212,7 +212,7 @@ TEST_F(MainWindowTest, PressOnOneCardAndReleaseOnAnotherSelectsNothing) {
     EXPECT_EQ(form_->State().Selection, QStringList{QStringLiteral("4")});
     // The selection frame is in the back buffer: its corner area takes the
     // selection colour, which differs from the background.
-    const QPoint frame = TablePainter::SlotOrigin(4) + QPoint(50, -2);
+    const QPoint frame = TableLayout().CardOrigin(4) + QPoint(50, -2);
     EXPECT_NE(form_->Painter().BackBuffer().pixel(frame),
               ToQColor(form_->Settings().BackgroundColor).rgb());
 }
@@ -263,7 +263,7 @@ TEST_F(MainWindowTest, SavingShowsThePathOrTheError) {
     const QString path = dir_.filePath(QStringLiteral("Tryngo.ini"));
     form_->Settings().Quiet = true;
     EXPECT_TRUE(form_->SaveSettings());
-    EXPECT_EQ(prompter_.informations, QStringList{MessageText(65319) + path});
+    EXPECT_EQ(prompter_.informations, QStringList{MessageText(kMsgSavedFile) + path});
     EXPECT_TRUE(prompter_.errors.isEmpty());
     EXPECT_TRUE(TMainForm(path).Settings().Quiet) << "a new window reads what was saved";
 
@@ -305,7 +305,8 @@ TEST_F(MainWindowTest, ClosingAsksOnlyWhileAGameIsInProgressAndOnlyYesCloses) {
 
         EXPECT_EQ(form_->close(), c.closes);
         EXPECT_EQ(form_->isVisible(), !c.closes);
-        EXPECT_EQ(prompter_.questions, c.asks ? QStringList{MessageText(65320)} : QStringList{});
+        EXPECT_EQ(prompter_.questions,
+                  c.asks ? QStringList{MessageText(kMsgAbortGame)} : QStringList{});
         if (!c.closes) {
             EXPECT_TRUE(form_->GameTimerActive());
             EXPECT_EQ(form_->State().Table, table);
@@ -319,7 +320,7 @@ TEST_F(MainWindowTest, ExitCommandGoesThroughTheClosingRule) {
     prompter_.answers = {false};
     form_->findChild<QAction*>(QStringLiteral("Afsluiten1"))->trigger();
     EXPECT_TRUE(form_->isVisible());
-    EXPECT_EQ(prompter_.questions, QStringList{MessageText(65320)});
+    EXPECT_EQ(prompter_.questions, QStringList{MessageText(kMsgAbortGame)});
 }
 
 TEST_F(MainWindowTest, MinimizingPausesTheTimerAndRestoringResumesAGameInProgress) {
@@ -468,7 +469,7 @@ TEST_F(MainWindowTest, ExposedTableShowsTheSettingsInForce) {
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
     NewGame();
-    const QPoint face = TablePainter::SlotOrigin(1) + QPoint(10, 10);
+    const QPoint face = TableLayout().CardOrigin(1) + QPoint(10, 10);
     const QImage& buffer = form_->Painter().BackBuffer();
     ASSERT_EQ(buffer.pixel(5, 5), qRgb(255, 0, 0));
     ASSERT_EQ(buffer.pixel(face), qRgb(255, 255, 0));

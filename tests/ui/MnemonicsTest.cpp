@@ -84,7 +84,7 @@ std::vector<Group> Groups(const TMainForm& main, const std::vector<const QDialog
     for (const QDialog* dialog : dialogs)
         groups.push_back(
             {"the window " + dialog->objectName().toStdString(), ControlTexts(*dialog)});
-    groups.push_back({"the confirmation box", {MessageText(65362), MessageText(65363)}});
+    groups.push_back({"the confirmation box", {MessageText(kMsgYes), MessageText(kMsgNo)}});
     return groups;
 }
 

@@ -678,14 +678,14 @@ TEST_F(OptionsDialogTest, NoLanguageSelectedThenChoosingOneRunsTheClick) {
     host_.settings.Language = -1;
     Show();
     ClickLanguage(0);
-    EXPECT_EQ(prompter_.informations, QStringList{MessageText(65313)});
+    EXPECT_EQ(prompter_.informations, QStringList{MessageText(kMsgRestartForAuto)});
     EXPECT_EQ(host_.settings.Language, 0);
 }
 
 TEST_F(OptionsDialogTest, ChoosingAutoAsksForARestart) {
     Show();
     ClickLanguage(0);
-    EXPECT_EQ(prompter_.informations, QStringList{MessageText(65313)});
+    EXPECT_EQ(prompter_.informations, QStringList{MessageText(kMsgRestartForAuto)});
     EXPECT_EQ(host_.settings.Language, 0) << "written at once";
     EXPECT_TRUE(host_.switches.empty());
     EXPECT_FALSE(Closed());
@@ -698,7 +698,7 @@ TEST_F(OptionsDialogTest, FailedLanguageSwitchLeavesTheDialogOpen) {
     host_.switchSucceeds = false;
     Show();
     ClickLanguage(1);
-    EXPECT_EQ(prompter_.informations, QStringList{MessageText(65314)});
+    EXPECT_EQ(prompter_.informations, QStringList{MessageText(kMsgLanguageBeingChanged)});
     EXPECT_EQ(host_.switches, std::vector<int>{1});
     EXPECT_EQ(host_.settings.Language, 1);
     EXPECT_FALSE(Closed());
@@ -712,7 +712,7 @@ TEST_F(OptionsDialogTest, SuccessfulLanguageSwitchClosesAnsweringCancel) {
     picker_.answers = {QColor(Qt::green)};
     Click("Button3");  // a picked colour would make the buttons answer OK
     ClickLanguage(2);
-    EXPECT_EQ(prompter_.informations, QStringList{MessageText(65314)});
+    EXPECT_EQ(prompter_.informations, QStringList{MessageText(kMsgLanguageBeingChanged)});
     EXPECT_EQ(host_.switches, std::vector<int>{2});
     EXPECT_EQ(host_.settings.Language, 2);
     EXPECT_TRUE(Closed());

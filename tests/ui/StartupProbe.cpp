@@ -42,7 +42,7 @@ int main(int argc, char* argv[]) {
         // What the event loop would deliver first: the windows re-read their texts.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         const QMenu* game = main.findChild<QMenu*>(QStringLiteral("Spel1"));
-        std::printf("%s|%s|%s\n", qUtf8Printable(tryngo::MessageText(65315)),
+        std::printf("%s|%s|%s\n", qUtf8Printable(tryngo::MessageText(tryngo::kMsgLanguageName)),
                     qUtf8Printable(game ? game->title() : QString()),
                     qUtf8Printable(tryngo::FixedText(tryngo::kHintPrefix)));
     }

@@ -247,7 +247,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
     void Click(int slot) {
-        const QPoint centre = TablePainter::SlotOrigin(slot) + QPoint(50, 70);
+        const QPoint centre = TableLayout().CardOrigin(slot) + QPoint(50, 70);
         QTest::mousePress(form_->TableWidget(), Qt::LeftButton, Qt::NoModifier, centre);
         QTest::mouseRelease(form_->TableWidget(), Qt::LeftButton, Qt::NoModifier, centre);
     }

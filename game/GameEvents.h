@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// What happened in a game, told once the game state is settled: the window
+// paints and writes its status bar from these, the keyboard and the screen
+// readers follow them, and the records hear of a game's end.
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace tryngo {
+
+// Three slots, in the order the player selected them.
+using SlotGroup = std::array<int, 3>;
+
+struct FoundKwink {
+    SlotGroup group;
+    QStringList cards;  // the three cards of the KWINK, in the order of group
+    // The cards now lying in those slots, from the top of the deck; empty when
+    // the three went and the cards behind them moved up.
+    QStringList newCards;
+};
+
+enum class ClockChange {
+    Started,  // runs from a fresh second on
+    Stopped,
+    Ticked,  // a second of playing time went by
+};
+
+// Every happening has a handler that does nothing, so a listener names only
+// those it follows.
+class GameListener {
+public:
+    virtual ~GameListener() = default;
+
+    // A new deal lies on the table; counts and hints start afresh.
+    virtual void Dealt() {}
+    // The player selected or deselected the card in slot.
+    virtual void SelectionChanged(int /*slot*/, bool /*selected*/) {}
+    // The selection is empty again and the count is one up in both.
+    virtual void KwinkFound(const FoundKwink& /*kwink*/) {}
+    virtual void Missed(const SlotGroup& /*group*/) {}
+    // Three cards from the deck lie in these slots.
+    virtual void CardsAdded(const SlotGroup& /*group*/) {}
+    // The status bar's hint line, numbered.
+    virtual void HintWritten(const QString& /*line*/) {}
+    virtual void ClockChanged(ClockChange /*change*/) {}
+    // The deck is empty and no KWINK is left; the question to deal again follows.
+    virtual void GameEnded() {}
+    // The player agreed to abandon a game in progress (a new game, or closing).
+    virtual void GameAborted() {}
+    virtual void GamePaused() {}
+    virtual void GameResumed() {}
+};
+
+}  // namespace tryngo

@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// Every setting, one row each: its section and key in Tryngo.ini, its default
+// and the field of the record it fills. Loading, saving, the default colours
+// and the options dialog's controls all go through this list, so a new option
+// is one row here and its control in the dialog.
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "SettingsRecord.h"
+
+namespace tryngo {
+
+// A field of the record as the file holds it: a 32-bit integer (a colour's
+// bit pattern, 0 or 1 for a choice).
+struct SettingsField {
+    std::int32_t (*get)(const SettingsRecord&);
+    void (*set)(SettingsRecord&, std::int32_t);
+};
+
+struct SettingRow {
+    const char* section;
+    const char* key;
+    std::int32_t defaultValue;
+    // A file without the key leaves the field as it was, rather than giving
+    // the default: the figure colours keep those in force.
+    bool missingKeepsField;
+    SettingsField field;
+};
+
+// In the order a new file lists them.
+std::span<const SettingRow> SettingRows();
+
+// The row of a key; every key names one. Unknown keys are a programming error.
+const SettingRow& SettingRowOf(std::string_view key);
+
+inline constexpr const char* kColorsSection = "Colors";
+inline constexpr const char* kOptionsSection = "Options";
+
+}  // namespace tryngo
