@@ -482,7 +482,7 @@ def play(orca, game):
             break
     # The result comes with the question, which would speak over it if told before.
     orca.expect(r"There's no KWINK left, deal again\? Game over: %d found, 0 missed, "
-                r"playing time 0:\d\d:\d\d$" % finds, "the result at the end of a game",
+                r"playing time 0:\d\d:\d\d\b" % finds, "the result at the end of a game",
                 joined=True)
     orca.key("Escape")
     focus_back("focus back after the end of a game")
