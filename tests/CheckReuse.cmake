@@ -24,8 +24,9 @@ file(REMOVE_RECURSE "${WORK_DIR}")
 file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
 set(copied 0)
 foreach(file IN LISTS files)
-  # As .gitignore: /build*/, /out/, *.user, shot*.png
-  if(file MATCHES "^(build[^/]*|out)/" OR file MATCHES "\\.user$" OR file MATCHES "(^|/)shot[^/]*\\.png$")
+  # As .gitignore: /build*/, /out/, *.user, shot*.png, __pycache__/
+  if(file MATCHES "^(build[^/]*|out)/" OR file MATCHES "\\.user$" OR file MATCHES "(^|/)shot[^/]*\\.png$"
+     OR file MATCHES "(^|/)__pycache__/")
     continue()
   endif()
   set(skip FALSE)

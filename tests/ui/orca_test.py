@@ -35,8 +35,9 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
+
+from desktop_session import fail, is_kwink, parse_card, run_in_session
 
 # The first deal holds no KWINK, and one lies among the fifteen after "Add cards".
 SEED = "3"
@@ -44,33 +45,12 @@ SEED = "3"
 TIMEOUT = 30.0
 
 
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr, flush=True)
-    sys.exit(1)
-
-
-# --- outside the D-Bus session: the display, then the session ---------------
-
 def outer(program):
-    program = os.path.abspath(program)
-    if not os.access(program, os.X_OK):
-        fail("no program at " + program)
-    work = tempfile.mkdtemp(prefix="tryngo-orca-")
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-         "-nolisten", "tcp", "-noreset"],
-        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    try:
-        with os.fdopen(read_end) as pipe:
-            display = pipe.readline().strip()
-        if not display.isdigit():
-            fail("Xvfb did not start")
+    def environment(work, display):
         env = {key: value for key, value in os.environ.items()
                if not key.startswith(("DBUS_", "AT_SPI", "QT_", "WAYLAND", "XDG_", "GTK_"))}
         env.update({
-            "DISPLAY": ":" + display,
+            "DISPLAY": display,
             "HOME": work,
             "XDG_CONFIG_HOME": os.path.join(work, "config"),
             "XDG_DATA_HOME": os.path.join(work, "data"),
@@ -81,21 +61,17 @@ def outer(program):
         })
         for folder in ("config", "data", "cache"):
             os.makedirs(os.path.join(work, folder))
-        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
-        result = subprocess.run(
-            ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
-             "--inside", program, work], env=env, timeout=600)
-        if result.returncode != 0:
-            log = os.path.join(work, "orca.log")
-            if os.path.exists(log):
-                print("What Orca said:", file=sys.stderr)
-                for said in spoken(log)[-60:]:
-                    print("  " + said, file=sys.stderr)
-        return result.returncode
-    finally:
-        xvfb.terminate()
-        xvfb.wait()
-        shutil.rmtree(work, ignore_errors=True)
+        return env
+
+    def tell_what_orca_said(work):
+        log = os.path.join(work, "orca.log")
+        if os.path.exists(log):
+            print("What Orca said:", file=sys.stderr)
+            for said in spoken(log)[-60:]:
+                print("  " + said, file=sys.stderr)
+
+    return run_in_session(__file__, program, "tryngo-orca-", "1280x1024x24", environment,
+                          tell_what_orca_said)
 
 
 # "SPEECH OUTPUT: 'text'", then maybe the voice's name and its settings.
@@ -258,28 +234,6 @@ class Orca:
         bad = [text for text in self.since() if regex.search(text)]
         if bad:
             fail("%s: Orca said %r" % (step, bad))
-
-
-WORDS = {"one": 1, "two": 2, "three": 3}
-SHAPES = {"rectangle": 1, "oval": 2, "wave": 3}
-FILLINGS = {"open": 1, "solid": 2, "dotted": 3}
-SLOT_NAME = re.compile(
-    r"^Slot (\d+): (one|two|three) (rectangle|oval|wave)s?, ([a-z0-9 #]+), "
-    r"(open|solid|dotted)(, selected)?$")
-
-
-def parse_card(name):
-    match = SLOT_NAME.match(name)
-    if not match:
-        fail("a card's name does not read as a card: %r" % name)
-    return {"slot": int(match.group(1)), "amount": WORDS[match.group(2)],
-            "shape": SHAPES[match.group(3)], "colour": match.group(4),
-            "filling": FILLINGS[match.group(5)], "name": name}
-
-
-def is_kwink(cards):
-    return all(len({card[key] for card in cards}) in (1, 3)
-               for key in ("amount", "shape", "colour", "filling"))
 
 
 def inner(program, work):

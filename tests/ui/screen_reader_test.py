@@ -18,65 +18,32 @@ import re
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
+
+from desktop_session import fail, is_kwink, parse_card, run_in_session
 
 SEED = "20261216"
 # Generous: the program may run under a sanitizer on a busy machine.
 TIMEOUT = 60.0
 
 
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-# --- outside the D-Bus session: the display, then the session ---------------
-
 def outer(program):
-    program = os.path.abspath(program)
-    if not os.access(program, os.X_OK):
-        fail("no program at " + program)
-    work = tempfile.mkdtemp(prefix="tryngo-screen-reader-")
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-         "-nolisten", "tcp", "-noreset"],
-        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    try:
-        with os.fdopen(read_end) as pipe:
-            display = pipe.readline().strip()
-        if not display.isdigit():
-            fail("Xvfb did not start")
+    def environment(work, display):
         env = dict(os.environ)
         env.update({
-            "DISPLAY": ":" + display,
+            "DISPLAY": display,
             "HOME": work,
             "XDG_CONFIG_HOME": os.path.join(work, "config"),
             "XDG_RUNTIME_DIR": os.path.join(work, "runtime"),
         })
-        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
         env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         env.pop("AT_SPI_BUS_ADDRESS", None)
-        result = subprocess.run(
-            ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
-             "--inside", program, work], env=env, timeout=600)
-        return result.returncode
-    finally:
-        xvfb.terminate()
-        xvfb.wait()
-        shutil.rmtree(work, ignore_errors=True)
+        return env
+    return run_in_session(__file__, program, "tryngo-screen-reader-", "1024x768x24", environment)
 
 
 # --- inside the session ----------------------------------------------------------
 
-WORDS = {"one": 1, "two": 2, "three": 3}
-SHAPES = {"rectangle": 1, "oval": 2, "wave": 3}
-FILLINGS = {"open": 1, "solid": 2, "dotted": 3}
-SLOT_NAME = re.compile(
-    r"^Slot (\d+): (one|two|three) (rectangle|oval|wave)s?, ([a-z0-9 ]+), "
-    r"(open|solid|dotted)(, selected)?$")
 WEAK_HINTS = {
     "All cards have the same color": ("colour", True),
     "Each card has a different color": ("colour", False),
@@ -87,21 +54,6 @@ WEAK_HINTS = {
     "All figures have the same shape": ("shape", True),
     "Each card has different shapes": ("shape", False),
 }
-
-
-def parse_card(name):
-    """The four attributes of a card from its accessible name."""
-    match = SLOT_NAME.match(name)
-    if not match:
-        fail("a card's name does not read as a card: %r" % name)
-    return {"slot": int(match.group(1)), "amount": WORDS[match.group(2)],
-            "shape": SHAPES[match.group(3)], "colour": match.group(4),
-            "filling": FILLINGS[match.group(5)], "selected": bool(match.group(6))}
-
-
-def is_kwink(cards):
-    return all(len({card[key] for card in cards}) in (1, 3)
-               for key in ("amount", "shape", "colour", "filling"))
 
 
 def inner(program, work):

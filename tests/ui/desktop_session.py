@@ -1,0 +1,76 @@
+# SPDX-FileCopyrightText: 2026 The Tryngo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What the screen-reader scripts share: a display and a D-Bus session of
+their own around the script's inside half, and reading a card's accessible
+name."""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr, flush=True)
+    sys.exit(1)
+
+
+def run_in_session(script, program, prefix, screen, environment, on_failure=None):
+    """Starts an Xvfb on a free display and runs `script --inside program work`
+    in a D-Bus session of its own, with the environment that
+    environment(work, display) gives; work is a private folder, removed after.
+    on_failure(work) may report what it left before the folder goes."""
+    program = os.path.abspath(program)
+    if not os.access(program, os.X_OK):
+        fail("no program at " + program)
+    work = tempfile.mkdtemp(prefix=prefix)
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen,
+         "-nolisten", "tcp", "-noreset"],
+        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    try:
+        with os.fdopen(read_end) as pipe:
+            display = pipe.readline().strip()
+        if not display.isdigit():
+            fail("Xvfb did not start")
+        env = environment(work, ":" + display)
+        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
+        result = subprocess.run(
+            ["dbus-run-session", "--", sys.executable, os.path.abspath(script),
+             "--inside", program, work], env=env, timeout=600)
+        if result.returncode != 0 and on_failure:
+            on_failure(work)
+        return result.returncode
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+WORDS = {"one": 1, "two": 2, "three": 3}
+SHAPES = {"rectangle": 1, "oval": 2, "wave": 3}
+FILLINGS = {"open": 1, "solid": 2, "dotted": 3}
+# A colour without a name of its own reads as "#RRGGBB".
+SLOT_NAME = re.compile(
+    r"^Slot (\d+): (one|two|three) (rectangle|oval|wave)s?, ([a-z0-9 #]+), "
+    r"(open|solid|dotted)(, selected)?$")
+
+
+def parse_card(name):
+    """The four attributes of a card from its accessible name."""
+    match = SLOT_NAME.match(name)
+    if not match:
+        fail("a card's name does not read as a card: %r" % name)
+    return {"slot": int(match.group(1)), "amount": WORDS[match.group(2)],
+            "shape": SHAPES[match.group(3)], "colour": match.group(4),
+            "filling": FILLINGS[match.group(5)], "selected": bool(match.group(6)),
+            "name": name}
+
+
+def is_kwink(cards):
+    return all(len({card[key] for card in cards}) in (1, 3)
+               for key in ("amount", "shape", "colour", "filling"))
