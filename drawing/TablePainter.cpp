@@ -5,12 +5,14 @@
 #include "TablePainter.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <cstring>
 #include <vector>
 
 #include "Cards.h"
 #include "Colors.h"
+#include "FigureOutlines.h"
 #include "FloodFill.h"
 #include "PixelRatio.h"
 #include "RoundShapes.h"
@@ -121,27 +123,55 @@ QPoint DevicePoint(QPoint logical, qreal ratio) {
 
 bool ValidSlot(int slot) { return slot >= 1 && slot <= kSlotCount; }
 
+// Outlines in designed slot-bitmap pixels, where pixel c spans c to c + 1:
+// the line a pen of the shape's width is centred on, so that it covers
+// exactly the pixels the designed shape covers.
+QRectF CentreLine(const RoundShapeParams& params) {
+    const QRect extent = RoundShapeExtent(params);
+    const qreal half = params.penWidth / 2.0;
+    return QRectF(extent.left() + half, extent.top() + half, extent.width() - 2 * half,
+                  extent.height() - 2 * half);
+}
+
+QPen OutlinePen(ColorValue color, qreal width) {
+    QPen pen(ToQColor(color), width);
+    pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
+}
+
+// A pen this wide over the inner edge of an outline lets a filling reach
+// under the outline, so the outline's smooth edge blends with the filling
+// rather than with the card face.
+constexpr qreal kFillingUnderOutline = 2;
+
 }  // namespace
 
 TablePainter::TablePainter(const SettingsRecord& settings, const FigureBitmaps& figures,
                            const GameState& state, const TableLayout& layout)
-    : settings_(settings),
-      figures_(figures),
-      state_(state),
-      layout_(layout),
-      buffer_(layout_.TableSize(), QImage::Format_RGB32) {
+    : settings_(settings), figures_(figures), state_(state), layout_(layout) {
+    MakeBuffer(1);
+}
+
+void TablePainter::MakeBuffer(qreal ratio) {
+    const QSize size = layout_.TableSize();
+    buffer_ =
+        QImage(qCeil(size.width() * ratio), qCeil(size.height() * ratio), QImage::Format_RGB32);
+    buffer_.setDevicePixelRatio(ratio);
     buffer_.fill(ToQColor(settings_.BackgroundColor));
 }
 
 bool TablePainter::SetDevicePixelRatio(qreal screenRatio) {
     const qreal ratio = UsablePixelRatio(screenRatio);
     if (ratio == buffer_.devicePixelRatio()) return false;
-    const QSize size = layout_.TableSize();
-    buffer_ =
-        QImage(qCeil(size.width() * ratio), qCeil(size.height() * ratio), QImage::Format_RGB32);
-    buffer_.setDevicePixelRatio(ratio);
-    buffer_.fill(ToQColor(settings_.BackgroundColor));
+    MakeBuffer(ratio);
     return true;
+}
+
+bool TablePainter::SetLayout(const TableLayout& layout) {
+    const bool changed = layout.Scale() != layout_.Scale();
+    layout_ = layout;
+    MakeBuffer(buffer_.devicePixelRatio());
+    return changed;
 }
 
 QRect TablePainter::SlotDeviceRect(int slot, qreal ratio) const {
@@ -157,12 +187,22 @@ void TablePainter::SetChangedCallback(std::function<void(const QRect&)> changed)
 
 void TablePainter::PaintSlot(int slot) {
     if (!ValidSlot(slot)) return;
-    ComposeSlot(slot);
+    if (DrawingScale() != 1)
+        ComposeScaledSlot(slot, true);
+    else
+        ComposeSlot(slot);
     Changed(layout_.SlotRect(slot));
 }
 
 void TablePainter::PaintSelectionFrame(int slot, bool erase) {
     if (!ValidSlot(slot)) return;
+    if (DrawingScale() != 1) {
+        // Smooth edges cannot be painted over and back exactly, so the slot
+        // is drawn anew with or without its frame.
+        ComposeScaledSlot(slot, true, !erase);
+        Changed(layout_.SlotRect(slot));
+        return;
+    }
     const qreal ratio = buffer_.devicePixelRatio();
     const QRect device = SlotDeviceRect(slot, ratio).intersected(buffer_.rect());
     // Drawn through a picture over the slot's own pixels of the back buffer:
@@ -180,7 +220,13 @@ void TablePainter::PaintSelectionFrame(int slot, bool erase) {
 
 void TablePainter::PaintTable() {
     buffer_.fill(ToQColor(settings_.BackgroundColor));
-    for (int n = 1; n <= kSlotCount; ++n) ComposeSlot(n);
+    const bool scaled = DrawingScale() != 1;
+    for (int n = 1; n <= kSlotCount; ++n) {
+        if (scaled)
+            ComposeScaledSlot(n, false);
+        else
+            ComposeSlot(n);
+    }
     Changed(QRect(QPoint(0, 0), layout_.TableSize()));
 }
 
@@ -247,6 +293,128 @@ void TablePainter::PaintCard(QImage& image, int slot) const {
                                     : FillPaint::Pattern(figures_.DotBrushes[colorNumber], ratio);
         FloodFillBorder(image, DevicePoint(start, ratio), DeviceRect(box, ratio),
                         ToQColor(figureColor).rgb(), paint);
+    }
+}
+
+const QImage& TablePainter::DotTexture(int colorNumber) {
+    const QImage& brush = figures_.DotBrushes[colorNumber];
+    const qreal scale = DrawingScale();
+    const auto key = std::make_pair(brush.cacheKey(), scale);
+    auto found = dotTextures_.find(key);
+    if (found != dotTextures_.end()) return found->second;
+    if (!dotTextures_.empty() && dotTextures_.begin()->first.second != scale) dotTextures_.clear();
+    // Every dot of the 8 x 8 brush, repeated from the slot's corner over the
+    // whole slot, as a square of its scaled size. The dots are one outline, so
+    // dots side by side show no seam between them.
+    const QRect slot = TableLayout().SlotRect(1);
+    QImage texture(qCeil(slot.width() * scale), qCeil(slot.height() * scale), QImage::Format_RGB32);
+    texture.fill(Qt::white);
+    if (!brush.isNull()) {
+        std::map<QRgb, QPainterPath> dots;
+        for (int v = 0; v < slot.height(); ++v)
+            for (int u = 0; u < slot.width(); ++u) {
+                const QRgb pixel = brush.pixel(u % brush.width(), v % brush.height()) | 0xFF000000u;
+                if (pixel != qRgb(255, 255, 255)) dots[pixel].addRect(u, v, 1, 1);
+            }
+        QPainter painter(&texture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(scale, scale);
+        for (auto& [color, path] : dots) {
+            path.setFillRule(Qt::WindingFill);
+            painter.fillPath(path, QColor::fromRgb(color));
+        }
+    }
+    return dotTextures_.emplace(key, std::move(texture)).first->second;
+}
+
+void TablePainter::ComposeScaledSlot(int slot, bool clear, std::optional<bool> selected) {
+    const qreal ratio = buffer_.devicePixelRatio();
+    const qreal scale = DrawingScale();
+    const QRect device = SlotDeviceRect(slot, ratio).intersected(buffer_.rect());
+    if (device.isEmpty()) return;
+    // Drawn straight into the slot's own pixels of the back buffer, which
+    // the window shows only when the slot is done.
+    QImage pixels(buffer_.scanLine(device.top()) + device.left() * sizeof(QRgb), device.width(),
+                  device.height(), buffer_.bytesPerLine(), QImage::Format_RGB32);
+    if (clear) pixels.fill(ToQColor(settings_.BackgroundColor));
+    if (slot > state_.Table.size()) return;
+
+    const CardCode& code = state_.Table.at(slot - 1);
+    const int amount = FigureCount(code);
+    const int colorNumber = ColorNumber(code);
+    const ColorValue figureColor = FigureColor(code, settings_);
+    const QChar shape = code.at(3);
+    const BrushStyle fill = FillStyle(code);
+    const TableLayout designed;
+
+    QPainter painter(&pixels);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Designed slot-bitmap pixels from here on, placed where the designed
+    // slot lies at this scale.
+    const QRect designedSlot = designed.SlotRect(slot);
+    painter.translate(designedSlot.left() * scale - device.left(),
+                      designedSlot.top() * scale - device.top());
+    painter.scale(scale, scale);
+
+    if (selected.value_or(state_.Selection.contains(QString::number(slot)))) {
+        const RoundShapeParams frame{RoundShape::RoundedRect, designed.FrameBox(),
+                                     designed.FramePen(), designed.CornerSize()};
+        painter.setPen(OutlinePen(settings_.SelectedColor, frame.penWidth));
+        painter.setBrush(Qt::NoBrush);
+        const qreal radius = frame.cornerSize / 2.0;
+        painter.drawRoundedRect(CentreLine(frame), radius, radius);
+    }
+    // The face and its outline are one colour: the outline's outer edge.
+    const RoundShapeParams face{RoundShape::RoundedRect, designed.CardBox(), designed.CardPen(),
+                                designed.CornerSize()};
+    const qreal half = face.penWidth / 2.0;
+    const qreal faceRadius = face.cornerSize / 2.0 + half;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ToQColor(settings_.CardColor));
+    painter.drawRoundedRect(CentreLine(face).adjusted(-half, -half, half, half), faceRadius,
+                            faceRadius);
+
+    // A figure in the card's colour vanishes, filling and all, as on the
+    // designed table where its fill finds no inside.
+    QBrush filling;
+    if (fill == BrushStyle::Solid) {
+        filling = QBrush(ToQColor(figureColor));
+    } else if (fill != BrushStyle::Clear) {
+        filling = QBrush(DotTexture(colorNumber));
+        // The texture holds device pixels from the slot's corner.
+        filling.setTransform(QTransform::fromScale(1 / scale, 1 / scale));
+    }
+    if (figureColor == settings_.CardColor) filling = QBrush();
+
+    for (int i = 0, y = kFirstFigureTop[amount]; i < amount; ++i, y += kFigureStep) {
+        if (shape == u'1' || shape == u'2') {
+            const RoundShapeParams box{RoundShape::Ellipse,
+                                       QRect(kFigureLeft, y, kFigureWidth, kFigureHeight),
+                                       kFigurePen};
+            const QRectF line = CentreLine(box);
+            // The filling reaches the middle of the outline, which covers its edge.
+            if (filling.style() != Qt::NoBrush) {
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(filling);
+                if (shape == u'1')
+                    painter.drawRect(line);
+                else
+                    painter.drawEllipse(line);
+            }
+            painter.setPen(OutlinePen(figureColor, kFigurePen));
+            painter.setBrush(Qt::NoBrush);
+            if (shape == u'1')
+                painter.drawRect(line);
+            else
+                painter.drawEllipse(line);
+            continue;
+        }
+        if (filling.style() != Qt::NoBrush) {
+            painter.setPen(QPen(filling, kFillingUnderOutline));
+            painter.setBrush(filling);
+            painter.drawPath(WaveInside().translated(kFigureLeft, y));
+        }
+        painter.fillPath(WaveBand().translated(kFigureLeft, y), ToQColor(figureColor));
     }
 }
 
