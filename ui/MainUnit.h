@@ -49,8 +49,7 @@ class TMainForm : public QMainWindow,
     Q_OBJECT
 
 public:
-    static constexpr int kClientWidth = 659;
-    static constexpr int kClientHeight = 521;
+    // Below the table, at the same height at every zoom.
     static constexpr int kStatusBarHeight = 22;
     static constexpr int kPanelCount = 5;
 
@@ -110,6 +109,15 @@ public:
     bool GameTimerActive() const;
     const tryngo::TablePainter& Painter() const { return painter_; }
     QWidget* TableWidget() const;
+    const tryngo::TableLayout& Layout() const { return layout_; }
+
+    // The zoom in force, in percent: one of kZoomSteps. Full screen keeps it
+    // for the window it returns to.
+    int Zoom() const { return zoom_; }
+    // The largest zoom step the screen's available area can show the window at.
+    int LargestZoom() const;
+    // The available area of the window's screen, asked at every zoom step; tests replace it.
+    void SetAvailableAreaSource(std::function<QRect()> area);
 
     // The height of the primary screen, asked at every activation; tests replace it.
     void SetScreenHeightSource(std::function<int()> screenHeight);
@@ -124,6 +132,10 @@ public slots:
     void Afsluiten1Click();
     void Help2Click();
     void Info1Click();
+    void ZoomIn1Click();
+    void ZoomOut1Click();
+    void ActualSize1Click();
+    void FullScreen1Click();
     void Button1Click();
     void Timer1Timer();
     void FormActivate();
@@ -145,6 +157,12 @@ private:
     void LoadSettings();
     tryngo::SettingsLocation CurrentSettingsLocation() const;
     tryngo::SettingsLocation CurrentRecordsLocation() const;
+    // The table at the zoom in force, or in full screen as large as fits,
+    // centred; the menu and the status bar keep their size.
+    void LayOutClient();
+    void SetZoom(int zoom);
+    void SetFullScreen(bool on);
+    void UpdateViewActions();
     void FormMouseDown(Qt::MouseButton button, int x, int y);
     void FormMouseUp(Qt::MouseButton button, int x, int y);
     // The table's paint event: the whole table into the back buffer, at the
@@ -177,7 +195,9 @@ private:
     tryngo::SettingsRecord settings_;
     tryngo::FigureBitmaps figures_;
     tryngo::GameState state_;
-    const tryngo::TableLayout layout_;
+    // Changes with the zoom; keyboard play and screen readers read it here.
+    tryngo::TableLayout layout_;
+    int zoom_ = 100;
     tryngo::TablePainter painter_;
     tryngo::GamePlay play_;
     tryngo::RecordsStore records_;
@@ -189,9 +209,15 @@ private:
     QAction* Statistiek1 = nullptr;
     QAction* N1 = nullptr;
     QAction* Afsluiten1 = nullptr;
+    QMenu* Beeld1 = nullptr;
+    QAction* Inzoomen1 = nullptr;
+    QAction* Uitzoomen1 = nullptr;
+    QAction* WareGrootte1 = nullptr;
+    QAction* VolledigScherm1 = nullptr;
     QMenu* Help1 = nullptr;
     QAction* Help2 = nullptr;
     QAction* Info1 = nullptr;
+    QWidget* client_ = nullptr;
     tryngo::TableView* table_ = nullptr;
     QPushButton* Button1 = nullptr;
     QWidget* StatusBar1 = nullptr;
@@ -213,6 +239,7 @@ private:
     QPointer<TOptiesForm> optiesForm_;
     QPointer<THelpForm> helpForm_;
     std::function<int()> screenHeight_;
+    std::function<QRect()> availableArea_;
     QPoint centredAt_;
     bool activatedBefore_ = false;
     QPointer<QWidget> lastActiveWindow_;
