@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>Zoom &amp;in</source>
-        <translation><translation>Zoom &amp;avant</translation>amp;Agrandir</translation>
+        <translation>&amp;Agrandir</translation>
     </message>
     <message>
         <source>Zoom &amp;out</source>
-        <translation><translation>Zoom a&amp;rrière</translation>amp;Réduire</translation>
+        <translation>&amp;Réduire</translation>
     </message>
     <message>
         <source>&amp;Actual size</source>
