@@ -263,6 +263,10 @@ void TMainForm::BuildWindow() {
     auto* client = client_;
     client->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(client);
+    // The background around the table in full screen, below everything else.
+    backdrop_ = new QWidget(client);
+    backdrop_->setObjectName(QStringLiteral("Backdrop"));
+    backdrop_->setAutoFillBackground(true);
 
     table_ = new TableView(*this, client);
     table_->setObjectName(QStringLiteral("Table"));
@@ -275,8 +279,6 @@ void TMainForm::BuildWindow() {
 
     StatusBar1 = new QWidget(client);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    // Its own background, whatever shows around the table in full screen.
-    StatusBar1->setAutoFillBackground(true);
     for (int panel = 0; panel < kPanelCount; ++panel) {
         auto* label = new QLabel(StatusBar1);
         label->setObjectName(QStringLiteral("StatusPanel%1").arg(panel));
@@ -441,11 +443,7 @@ void TMainForm::ApplyBackgroundColor() {
     QPalette palette = table_->palette();
     palette.setColor(QPalette::Window, ToQColor(settings_.BackgroundColor));
     table_->setPalette(palette);
-    // Full screen shows the background around the table.
-    QPalette around = client_->palette();
-    around.setColor(QPalette::Window, ToQColor(settings_.BackgroundColor));
-    client_->setPalette(around);
-    client_->setAutoFillBackground(true);
+    backdrop_->setPalette(palette);
 }
 
 void TMainForm::RepaintTable() {
@@ -673,6 +671,8 @@ void TMainForm::SetFullScreen(bool on) {
         client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // Without a window manager to do it, the window covers the screen itself.
+        if (const QScreen* screen = this->screen()) setGeometry(screen->geometry());
         showFullScreen();
     } else {
         showNormal();
@@ -702,6 +702,8 @@ void TMainForm::LayOutClient() {
         client_->setFixedSize(table.width(), table.height() + kStatusBarHeight);
         layout()->setSizeConstraint(QLayout::SetFixedSize);
     }
+    backdrop_->setGeometry(
+        QRect(QPoint(0, 0), full ? area.expandedTo(QSize(client_->width(), 0)) : table));
     table_->setGeometry(QRect(at, table));
     Button1->setGeometry(layout_.AddCardsRect().translated(at));
     Button1->setFont(ScaledFont(font(), layout_.Scale()));

@@ -218,6 +218,7 @@ private:
     QAction* Help2 = nullptr;
     QAction* Info1 = nullptr;
     QWidget* client_ = nullptr;
+    QWidget* backdrop_ = nullptr;
     tryngo::TableView* table_ = nullptr;
     QPushButton* Button1 = nullptr;
     QWidget* StatusBar1 = nullptr;
