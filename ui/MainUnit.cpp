@@ -168,7 +168,8 @@ int PrimaryScreenHeight() {
 
 using namespace tryngo;
 
-TMainForm::TMainForm(const QString& settingsPath, QWidget* parent)
+TMainForm::TMainForm(const QString& settingsPath, QWidget* parent,
+                     std::function<QRect()> availableArea)
     : QMainWindow(parent),
       settingsPath_(settingsPath),
       painter_(settings_, figures_, state_, layout_),
@@ -176,11 +177,12 @@ TMainForm::TMainForm(const QString& settingsPath, QWidget* parent)
       records_([this] { return CurrentRecordsLocation(); }),
       recorder_(state_, settings_, *this, records_),
       screenHeight_(PrimaryScreenHeight),
-      availableArea_([this] {
-          const QScreen* screen =
-              this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-          return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-      }) {
+      availableArea_(std::move(availableArea)) {
+    if (!availableArea_)
+        availableArea_ = [this] {
+            const QScreen* screen = this->screen();
+            return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+        };
     BuildWindow();
     FormCreate();
     // The window paints first, so that keyboard play and screen readers meet
@@ -631,10 +633,6 @@ void TMainForm::ActualSize1Click() { SetZoom(kActualSize); }
 void TMainForm::FullScreen1Click() { SetFullScreen(!isFullScreen()); }
 
 // --- zoom and full screen ---
-
-void TMainForm::SetAvailableAreaSource(std::function<QRect()> area) {
-    availableArea_ = std::move(area);
-}
 
 int TMainForm::LargestZoom() const {
     // What does not zoom: the frame, the menu bar and the status bar.

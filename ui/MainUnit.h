@@ -55,7 +55,10 @@ public:
 
     // settingsPath names the settings file to read and write, and the records file lies
     // beside it; empty means the files beside the executable, worked out afresh each time.
-    explicit TMainForm(const QString& settingsPath = QString(), QWidget* parent = nullptr);
+    // availableArea gives the screen's available area the zoom must fit in;
+    // empty means the window's own screen.
+    explicit TMainForm(const QString& settingsPath = QString(), QWidget* parent = nullptr,
+                       std::function<QRect()> availableArea = {});
     ~TMainForm() override;
 
     // The dialogs the menu commands show; created by the start-up after this
@@ -116,8 +119,6 @@ public:
     int Zoom() const { return zoom_; }
     // The largest zoom step the screen's available area can show the window at.
     int LargestZoom() const;
-    // The available area of the window's screen, asked at every zoom step; tests replace it.
-    void SetAvailableAreaSource(std::function<QRect()> area);
 
     // The height of the primary screen, asked at every activation; tests replace it.
     void SetScreenHeightSource(std::function<int()> screenHeight);
