@@ -643,8 +643,28 @@ int TMainForm::LargestZoom() const {
     return LargestFittingZoom(availableArea_().size(), chrome);
 }
 
+// Full screen, or maximized by a platform that offers it whatever the window
+// asks (Qt's own window decoration on Wayland): the window takes the size it
+// is given, and the table is the largest that fits in it.
+bool TMainForm::Spread() const { return isFullScreen() || isMaximized(); }
+
+// Only on Wayland is the window's size left open upwards: there a maximize
+// that could not be followed would end the program (the compositor insists on
+// its size), and Qt's decoration offers one whatever the flags say.
+bool TMainForm::FixedSizeWindow() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void TMainForm::ReleaseFixedSize() {
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    client_->setMinimumSize(0, 0);
+    client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
 void TMainForm::SetZoom(int zoom) {
-    if (isFullScreen()) return;
+    if (Spread()) return;
     zoom = std::min(zoom, LargestZoom());
     if (zoom == zoom_) return;
     zoom_ = zoom;
@@ -664,11 +684,7 @@ void TMainForm::SetFullScreen(bool on) {
     if (on == isFullScreen()) return;
     if (on) {
         // The window is fixed in size only while it is a window.
-        layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
-        client_->setMinimumSize(0, 0);
-        client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        ReleaseFixedSize();
         // Without a window manager to do it, the window covers the screen itself.
         if (const QScreen* screen = this->screen()) setGeometry(screen->geometry());
         showFullScreen();
@@ -679,7 +695,7 @@ void TMainForm::SetFullScreen(bool on) {
 }
 
 void TMainForm::LayOutClient() {
-    const bool full = isFullScreen();
+    const bool full = Spread();
     QSize area;
     qreal scale = zoom_ / 100.0;
     if (full) {
@@ -698,7 +714,12 @@ void TMainForm::LayOutClient() {
     } else {
         area = table;
         client_->setFixedSize(table.width(), table.height() + kStatusBarHeight);
-        layout()->setSizeConstraint(QLayout::SetFixedSize);
+        if (FixedSizeWindow()) {
+            layout()->setSizeConstraint(QLayout::SetFixedSize);
+        } else {
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            layout()->setSizeConstraint(QLayout::SetMinimumSize);
+        }
     }
     backdrop_->setGeometry(
         QRect(QPoint(0, 0), full ? area.expandedTo(QSize(client_->width(), 0)) : table));
@@ -720,12 +741,12 @@ void TMainForm::LayOutClient() {
 }
 
 void TMainForm::UpdateViewActions() {
-    const bool full = isFullScreen();
+    const bool full = Spread();
     const int largest = LargestZoom();
     Inzoomen1->setEnabled(!full && NextZoom(zoom_, 1, largest) != zoom_);
     Uitzoomen1->setEnabled(!full && zoom_ > kActualSize);
     WareGrootte1->setEnabled(!full && zoom_ != kActualSize);
-    VolledigScherm1->setChecked(full);
+    VolledigScherm1->setChecked(isFullScreen());
 }
 
 void TMainForm::Timer1Timer() { play_.Tick(); }
@@ -754,7 +775,10 @@ void TMainForm::changeEvent(QEvent* event) {
         ForgetOldNews();
     } else if (event->type() == QEvent::WindowStateChange) {
         const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-        if ((change->oldState() ^ windowState()) & Qt::WindowFullScreen) LayOutClient();
+        if ((change->oldState() ^ windowState()) & (Qt::WindowFullScreen | Qt::WindowMaximized)) {
+            if (Spread()) ReleaseFixedSize();
+            LayOutClient();
+        }
         const bool wasMinimized = change->oldState() & Qt::WindowMinimized;
         const bool isMinimized = windowState() & Qt::WindowMinimized;
         if (isMinimized && !wasMinimized)
@@ -767,7 +791,7 @@ void TMainForm::changeEvent(QEvent* event) {
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type == QEvent::Resize && watched == client_ && isFullScreen()) {
+    if (type == QEvent::Resize && watched == client_ && Spread()) {
         LayOutClient();
         return false;
     }

@@ -163,6 +163,9 @@ private:
     void LayOutClient();
     void SetZoom(int zoom);
     void SetFullScreen(bool on);
+    bool Spread() const;
+    static bool FixedSizeWindow();
+    void ReleaseFixedSize();
     void UpdateViewActions();
     void FormMouseDown(Qt::MouseButton button, int x, int y);
     void FormMouseUp(Qt::MouseButton button, int x, int y);
