@@ -133,33 +133,23 @@ double Area(const Loop& loop) {
     return std::abs(area) / 2;
 }
 
-// A loop as a smooth curve: quadratic pieces from midpoint to midpoint with
-// the traced points as their control points.
-void AddLoop(QPainterPath& path, const Loop& loop) {
-    const std::size_t n = loop.size();
-    auto mid = [&](std::size_t k) { return (loop[k % n] + loop[(k + 1) % n]) / 2; };
-    path.moveTo(mid(n - 1));
-    for (std::size_t k = 0; k < n; ++k) path.quadTo(loop[k], mid(k));
-    path.closeSubpath();
-}
-
 struct Outlines {
-    QPainterPath band;
-    QPainterPath inside;
+    QPolygonF outer;
+    QPolygonF inner;
 };
 
+// Straight pieces between traced points half a pixel apart are smooth at any
+// size the table takes, and cheaper to fill than curves.
 const Outlines& WaveOutlines() {
     static const Outlines outlines = [] {
         std::vector<Loop> loops = TraceLoops();
-        // The outer outline encloses the most, the inside the next most.
+        // The outer outline encloses the most, the inner one the next most.
         std::sort(loops.begin(), loops.end(),
                   [](const Loop& a, const Loop& b) { return Area(a) > Area(b); });
         Outlines made;
-        made.band.setFillRule(Qt::OddEvenFill);
         if (loops.size() >= 2) {
-            AddLoop(made.band, loops[0]);
-            AddLoop(made.band, loops[1]);
-            AddLoop(made.inside, loops[1]);
+            made.outer = QPolygonF(QList<QPointF>(loops[0].begin(), loops[0].end()));
+            made.inner = QPolygonF(QList<QPointF>(loops[1].begin(), loops[1].end()));
         }
         return made;
     }();
@@ -168,8 +158,8 @@ const Outlines& WaveOutlines() {
 
 }  // namespace
 
-const QPainterPath& WaveBand() { return WaveOutlines().band; }
+const QPolygonF& WaveOuter() { return WaveOutlines().outer; }
 
-const QPainterPath& WaveInside() { return WaveOutlines().inside; }
+const QPolygonF& WaveInner() { return WaveOutlines().inner; }
 
 }  // namespace tryngo

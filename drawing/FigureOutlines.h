@@ -7,13 +7,14 @@
 // smooth shape of the 50 x 25 wave figure, in the figure's own coordinates
 // (pixel (x, y) of the figure spans x to x + 1 and y to y + 1).
 
-#include <QPainterPath>
+#include <QPolygonF>
 
 namespace tryngo {
 
-// The wave's band: its outer and its inner outline, filled odd-even.
-const QPainterPath& WaveBand();
-// The inside of the wave, bounded by the band's inner outline.
-const QPainterPath& WaveInside();
+// The wave's outer outline: filled in the figure's colour, it covers the
+// band and its inside.
+const QPolygonF& WaveOuter();
+// The band's inner outline, around the inside of the wave.
+const QPolygonF& WaveInner();
 
 }  // namespace tryngo

@@ -133,17 +133,6 @@ QRectF CentreLine(const RoundShapeParams& params) {
                   extent.height() - 2 * half);
 }
 
-QPen OutlinePen(ColorValue color, qreal width) {
-    QPen pen(ToQColor(color), width);
-    pen.setJoinStyle(Qt::MiterJoin);
-    return pen;
-}
-
-// A pen this wide over the inner edge of an outline lets a filling reach
-// under the outline, so the outline's smooth edge blends with the filling
-// rather than with the card face.
-constexpr qreal kFillingUnderOutline = 2;
-
 }  // namespace
 
 TablePainter::TablePainter(const SettingsRecord& settings, const FigureBitmaps& figures,
@@ -303,25 +292,23 @@ const QImage& TablePainter::DotTexture(int colorNumber) {
     auto found = dotTextures_.find(key);
     if (found != dotTextures_.end()) return found->second;
     if (!dotTextures_.empty() && dotTextures_.begin()->first.second != scale) dotTextures_.clear();
-    // Every dot of the 8 x 8 brush, repeated from the slot's corner over the
-    // whole slot, as a square of its scaled size. The dots are one outline, so
-    // dots side by side show no seam between them.
+    // The 8 x 8 brush repeated from the slot's corner over the whole slot,
+    // every dot a block of its scaled size: each device pixel shows the
+    // designed pixel under its centre, so dots side by side meet without a
+    // seam and none is blended.
     const QRect slot = TableLayout().SlotRect(1);
     QImage texture(qCeil(slot.width() * scale), qCeil(slot.height() * scale), QImage::Format_RGB32);
     texture.fill(Qt::white);
     if (!brush.isNull()) {
-        std::map<QRgb, QPainterPath> dots;
-        for (int v = 0; v < slot.height(); ++v)
-            for (int u = 0; u < slot.width(); ++u) {
-                const QRgb pixel = brush.pixel(u % brush.width(), v % brush.height()) | 0xFF000000u;
-                if (pixel != qRgb(255, 255, 255)) dots[pixel].addRect(u, v, 1, 1);
-            }
-        QPainter painter(&texture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(scale, scale);
-        for (auto& [color, path] : dots) {
-            path.setFillRule(Qt::WindingFill);
-            painter.fillPath(path, QColor::fromRgb(color));
+        const QImage pattern = brush.convertToFormat(QImage::Format_RGB32);
+        std::vector<int> columns(static_cast<std::size_t>(texture.width()));
+        for (int x = 0; x < texture.width(); ++x)
+            columns[x] = LogicalPixel(x, scale) % pattern.width();
+        for (int y = 0; y < texture.height(); ++y) {
+            const auto* from = reinterpret_cast<const QRgb*>(
+                pattern.constScanLine(LogicalPixel(y, scale) % pattern.height()));
+            auto* to = reinterpret_cast<QRgb*>(texture.scanLine(y));
+            for (int x = 0; x < texture.width(); ++x) to[x] = from[columns[x]] | 0xFF000000u;
         }
     }
     return dotTextures_.emplace(key, std::move(texture)).first->second;
@@ -342,79 +329,80 @@ void TablePainter::ComposeScaledSlot(int slot, bool clear, std::optional<bool> s
     const CardCode& code = state_.Table.at(slot - 1);
     const int amount = FigureCount(code);
     const int colorNumber = ColorNumber(code);
-    const ColorValue figureColor = FigureColor(code, settings_);
+    const QColor figureColor = ToQColor(FigureColor(code, settings_));
+    const QColor cardColor = ToQColor(settings_.CardColor);
     const QChar shape = code.at(3);
     const BrushStyle fill = FillStyle(code);
     const TableLayout designed;
 
+    // Designed slot-bitmap pixels to the view's pixels, placed where the
+    // designed slot lies at this scale. Every shape is filled, outlines
+    // included (an outline is its outer shape with the inner one on top), so
+    // each edge is smoothed once, against what lies below it.
+    const QRect designedSlot = designed.SlotRect(slot);
+    const QPointF origin(designedSlot.left() * scale - device.left(),
+                         designedSlot.top() * scale - device.top());
+    const QTransform toView =
+        QTransform::fromScale(scale, scale) * QTransform::fromTranslate(origin.x(), origin.y());
     QPainter painter(&pixels);
     painter.setRenderHint(QPainter::Antialiasing);
-    // Designed slot-bitmap pixels from here on, placed where the designed
-    // slot lies at this scale.
-    const QRect designedSlot = designed.SlotRect(slot);
-    painter.translate(designedSlot.left() * scale - device.left(),
-                      designedSlot.top() * scale - device.top());
-    painter.scale(scale, scale);
+    painter.setPen(Qt::NoPen);
+    auto roundedRect = [&](const QRectF& box, qreal radius, const QBrush& brush) {
+        painter.setBrush(brush);
+        painter.drawRoundedRect(toView.mapRect(box), radius * scale, radius * scale);
+    };
 
     if (selected.value_or(state_.Selection.contains(QString::number(slot)))) {
         const RoundShapeParams frame{RoundShape::RoundedRect, designed.FrameBox(),
                                      designed.FramePen(), designed.CornerSize()};
-        painter.setPen(OutlinePen(settings_.SelectedColor, frame.penWidth));
-        painter.setBrush(Qt::NoBrush);
-        const qreal radius = frame.cornerSize / 2.0;
-        painter.drawRoundedRect(CentreLine(frame), radius, radius);
+        const qreal half = frame.penWidth / 2.0;
+        // The inside of the frame lies under the card face.
+        roundedRect(CentreLine(frame).adjusted(-half, -half, half, half),
+                    frame.cornerSize / 2.0 + half, ToQColor(settings_.SelectedColor));
     }
-    // The face and its outline are one colour: the outline's outer edge.
     const RoundShapeParams face{RoundShape::RoundedRect, designed.CardBox(), designed.CardPen(),
                                 designed.CornerSize()};
-    const qreal half = face.penWidth / 2.0;
-    const qreal faceRadius = face.cornerSize / 2.0 + half;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(ToQColor(settings_.CardColor));
-    painter.drawRoundedRect(CentreLine(face).adjusted(-half, -half, half, half), faceRadius,
-                            faceRadius);
+    const qreal faceHalf = face.penWidth / 2.0;
+    roundedRect(CentreLine(face).adjusted(-faceHalf, -faceHalf, faceHalf, faceHalf),
+                face.cornerSize / 2.0 + faceHalf, cardColor);
 
-    // A figure in the card's colour vanishes, filling and all, as on the
-    // designed table where its fill finds no inside.
-    QBrush filling;
-    if (fill == BrushStyle::Solid) {
-        filling = QBrush(ToQColor(figureColor));
-    } else if (fill != BrushStyle::Clear) {
-        filling = QBrush(DotTexture(colorNumber));
-        // The texture holds device pixels from the slot's corner.
-        filling.setTransform(QTransform::fromScale(1 / scale, 1 / scale));
+    // The inside of a figure: the card face, or its filling. A figure in the
+    // card's colour vanishes, filling and all, as on the designed table where
+    // its fill finds no inside.
+    QBrush inside(cardColor);
+    if (figureColor != cardColor && fill == BrushStyle::Solid) {
+        inside = QBrush(figureColor);
+    } else if (figureColor != cardColor && fill != BrushStyle::Clear) {
+        // The texture's pixels are the view's, from the slot's corner.
+        inside = QBrush(DotTexture(colorNumber));
+        painter.setBrushOrigin(origin.toPoint());
     }
-    if (figureColor == settings_.CardColor) filling = QBrush();
 
+    const qreal half = kFigurePen / 2.0;
     for (int i = 0, y = kFirstFigureTop[amount]; i < amount; ++i, y += kFigureStep) {
         if (shape == u'1' || shape == u'2') {
             const RoundShapeParams box{RoundShape::Ellipse,
                                        QRect(kFigureLeft, y, kFigureWidth, kFigureHeight),
                                        kFigurePen};
             const QRectF line = CentreLine(box);
-            // The filling reaches the middle of the outline, which covers its edge.
-            if (filling.style() != Qt::NoBrush) {
-                painter.setPen(Qt::NoPen);
-                painter.setBrush(filling);
-                if (shape == u'1')
-                    painter.drawRect(line);
-                else
-                    painter.drawEllipse(line);
+            const QRectF outer = toView.mapRect(line.adjusted(-half, -half, half, half));
+            const QRectF inner = toView.mapRect(line.adjusted(half, half, -half, -half));
+            if (shape == u'1') {
+                painter.fillRect(outer, figureColor);
+                painter.fillRect(inner, inside);
+            } else {
+                painter.setBrush(figureColor);
+                painter.drawEllipse(outer);
+                painter.setBrush(inside);
+                painter.drawEllipse(inner);
             }
-            painter.setPen(OutlinePen(figureColor, kFigurePen));
-            painter.setBrush(Qt::NoBrush);
-            if (shape == u'1')
-                painter.drawRect(line);
-            else
-                painter.drawEllipse(line);
             continue;
         }
-        if (filling.style() != Qt::NoBrush) {
-            painter.setPen(QPen(filling, kFillingUnderOutline));
-            painter.setBrush(filling);
-            painter.drawPath(WaveInside().translated(kFigureLeft, y));
-        }
-        painter.fillPath(WaveBand().translated(kFigureLeft, y), ToQColor(figureColor));
+        const QTransform figure = QTransform::fromTranslate(kFigureLeft, y) * toView;
+        painter.setBrush(figureColor);
+        painter.drawPolygon(figure.map(WaveOuter()));
+        painter.setBrush(inside);
+        painter.drawPolygon(figure.map(WaveInner()));
     }
 }
 
