@@ -352,6 +352,15 @@ bool TMainForm::SaveSettings() {
     return true;
 }
 
+bool TMainForm::SaveSetting(std::string_view key) {
+    // Written as the player changes it, without the "Saved file" box a visit
+    // to the options ends with; only a failure is worth a word.
+    const SettingsFileResult result =
+        tryngo::SaveSetting(CurrentSettingsLocation(), key, settings_);
+    if (!result.ok) CurrentPrompter().Error(result.error);
+    return result.ok;
+}
+
 bool TMainForm::SwitchLanguageNow(int language) {
     // The windows re-read their texts on QEvent::LanguageChange; the game timer
     // keeps running. The hint line is in the old language, so it goes.

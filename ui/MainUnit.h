@@ -13,6 +13,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <string_view>
 
 #include "FigureBitmaps.h"
 #include "GameEvents.h"
@@ -66,6 +67,8 @@ public:
     tryngo::SettingsRecord& Settings() override { return settings_; }
     void RebuildFigureBitmaps() override;
     bool SaveSettings() override;
+    // Writes one setting of the record (its key in the settings file) alone.
+    bool SaveSetting(std::string_view key);
     bool SwitchLanguageNow(int language) override;
     tryngo::GameState& State() { return state_; }
     tryngo::GamePlay& Play() { return play_; }
