@@ -458,7 +458,7 @@ void TMainForm::UpdateStatusBar() {
 
 void TMainForm::SetGameTimer(bool on) {
     if (on)
-        Timer1->start();  // a fresh full period
+        Timer1->start(1000);  // a fresh full period
     else
         Timer1->stop();
 }
@@ -482,6 +482,7 @@ void TMainForm::Beep() { QApplication::beep(); }
 // --- what the game play tells ---
 
 void TMainForm::Dealt() {
+    secondLeftMs_ = -1;
     // What was news in the last game is not now.
     ForgetOldNews();
     RepaintTable();
@@ -537,6 +538,7 @@ void TMainForm::GameEnded() {
 }
 
 void TMainForm::GamePaused() {
+    secondLeftMs_ = Timer1->isActive() ? Timer1->remainingTime() : -1;
     RepaintTable();
     SetAddCardsVisible(play_.AddCardsOffered());
     FollowPauseItems();
@@ -589,6 +591,9 @@ void TMainForm::ClockChanged(ClockChange change) {
     switch (change) {
         case ClockChange::Started:
             SetGameTimer(true);
+            // A resumed game goes on with the second the pause cut short.
+            if (secondLeftMs_ >= 0) Timer1->start(std::max(secondLeftMs_, 1));
+            secondLeftMs_ = -1;
             break;
         case ClockChange::Stopped:
             SetGameTimer(false);
@@ -657,7 +662,11 @@ void TMainForm::Info1Click() {
     if (aboutBox_) aboutBox_->exec();
 }
 
-void TMainForm::Timer1Timer() { play_.Tick(); }
+void TMainForm::Timer1Timer() {
+    // After the rest of a second cut short, whole seconds again.
+    if (Timer1->interval() != 1000) Timer1->setInterval(1000);
+    play_.Tick();
+}
 
 void TMainForm::FormActivate() {
     // Small screens: keep the title bar reachable.

@@ -226,6 +226,9 @@ private:
     QString spokenWithQuestion_;
     QTimer* Timer1 = nullptr;
     QTimer* awayCheck_ = nullptr;
+    // What was left of the clock's second when the game paused: resuming goes
+    // on from there, so pausing again and again stops no second from passing.
+    int secondLeftMs_ = -1;
     tryngo::TableKeyboard* keyboard_ = nullptr;
     bool formPainting_ = false;
 

@@ -174,6 +174,21 @@ TEST_F(PauseTest, APausedTableHidesAddCardsAndItsCardsFromScreenReaders) {
     EXPECT_EQ(table->text(QAccessible::Description), description);
 }
 
+// A pause cuts a second short; resuming goes on with what was left of it, so that pausing
+// again and again cannot keep the clock from running while the cards show.
+TEST_F(PauseTest, PausingOftenStopsNoSecondOfPlayFromCounting) {
+    Item("Nieuwspel1")->trigger();
+    QAction* pause = Item("Pauze1");
+    for (int i = 0; i < 16; ++i) {
+        QTest::qWait(150);  // cards on show
+        pause->trigger();
+        QTest::qWait(20);
+        pause->trigger();
+    }
+    // 2.4 s of play at least, some of it lost to a busy machine's timers.
+    EXPECT_GE(Form().State().PlayingTimeMs, 1000);
+}
+
 TEST_F(PauseTest, MinimizingAndRestoringLeavesAPausedGamePaused) {
     Item("Nieuwspel1")->trigger();
     Key(Qt::Key_P);
