@@ -218,14 +218,29 @@ TEST_F(PauseTest, AutoPauseHoldsTheGameWhileABoxIsOpenOrTheWindowInactive) {
             EXPECT_TRUE(ReadBytes(IniPath()).contains("AutoPause=1"));
         }
         EXPECT_EQ(Form().Settings().AutoPause, on);
-        // The program's boxes and windows: the About box, help, statistics.
-        for (const char* item : {"Info1", "Help2", "Statistiek1"}) {
-            SCOPED_TRACE(item);
-            WithBoxOpen([&] { Item(item)->trigger(); },
-                        [&] {
-                            EXPECT_EQ(Paused(), on);
-                            EXPECT_EQ(Form().GameTimerActive(), !on) << "designed: it ticks";
-                        });
+        // The program's boxes and windows: the About box, help, statistics, the options, and
+        // a message box the game asks for.
+        MessageBoxPrompter boxes;
+        const struct {
+            const char* name;
+            std::function<void()> open;
+        } windows[] = {
+            {"About", [&] { Item("Info1")->trigger(); }},
+            {"Help", [&] { Item("Help2")->trigger(); }},
+            {"Statistics", [&] { Item("Statistiek1")->trigger(); }},
+            {"Options", [&] { Item("Opties1")->trigger(); }},
+            {"a message box",
+             [&] {
+                 ScopedPrompter real(boxes);
+                 Form().ShowInformation(QStringLiteral("A message"));
+             }},
+        };
+        for (const auto& window : windows) {
+            SCOPED_TRACE(window.name);
+            WithBoxOpen(window.open, [&] {
+                EXPECT_EQ(Paused(), on);
+                EXPECT_EQ(Form().GameTimerActive(), !on) << "designed: it ticks";
+            });
             EXPECT_FALSE(Paused()) << "back at the table";
             EXPECT_TRUE(Form().GameTimerActive());
         }
