@@ -4,6 +4,7 @@
 
 #include "TablePainter.h"
 
+#include <QFont>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -133,6 +134,9 @@ QRectF CentreLine(const RoundShapeParams& params) {
                   extent.height() - 2 * half);
 }
 
+// The paused text's height at scale 1: large enough to tell from across the room.
+constexpr int kPausedTextPixels = 48;
+
 }  // namespace
 
 TablePainter::TablePainter(const SettingsRecord& settings, const FigureBitmaps& figures,
@@ -175,7 +179,7 @@ void TablePainter::SetChangedCallback(std::function<void(const QRect&)> changed)
 }
 
 void TablePainter::PaintSlot(int slot) {
-    if (!ValidSlot(slot)) return;
+    if (!ValidSlot(slot) || state_.Paused) return;
     if (DrawingScale() != 1)
         ComposeScaledSlot(slot, true);
     else
@@ -184,7 +188,7 @@ void TablePainter::PaintSlot(int slot) {
 }
 
 void TablePainter::PaintSelectionFrame(int slot, bool erase) {
-    if (!ValidSlot(slot)) return;
+    if (!ValidSlot(slot) || state_.Paused) return;
     if (DrawingScale() != 1) {
         // Smooth edges cannot be painted over and back exactly, so the slot
         // is drawn anew with or without its frame.
@@ -210,13 +214,30 @@ void TablePainter::PaintSelectionFrame(int slot, bool erase) {
 void TablePainter::PaintTable() {
     buffer_.fill(ToQColor(settings_.BackgroundColor));
     const bool scaled = DrawingScale() != 1;
-    for (int n = 1; n <= kSlotCount; ++n) {
-        if (scaled)
-            ComposeScaledSlot(n, false);
-        else
-            ComposeSlot(n);
+    if (state_.Paused) {
+        PaintPausedText();
+    } else {
+        for (int n = 1; n <= kSlotCount; ++n) {
+            if (scaled)
+                ComposeScaledSlot(n, false);
+            else
+                ComposeSlot(n);
+        }
     }
     Changed(QRect(QPoint(0, 0), layout_.TableSize()));
+}
+
+void TablePainter::PaintPausedText() {
+    // In logical pixels: the buffer's ratio makes the letters as fine as the screen.
+    QPainter painter(&buffer_);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont font = painter.font();
+    font.setPixelSize(qMax(1, qRound(kPausedTextPixels * layout_.Scale())));
+    font.setBold(true);
+    painter.setFont(font);
+    // The card colour stands out on the background the player chose for the cards.
+    painter.setPen(ToQColor(settings_.CardColor));
+    painter.drawText(QRect(QPoint(0, 0), layout_.TableSize()), Qt::AlignCenter, pausedText_);
 }
 
 void TablePainter::Changed(const QRect& area) {

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 #include <functional>
 #include <map>
 #include <optional>
@@ -38,9 +39,14 @@ public:
     // ratio. At 1 every pixel is the designed one; at any other scale the
     // figures are drawn afresh from their outlines.
     qreal DrawingScale() const { return layout_.Scale() * buffer_.devicePixelRatio(); }
+    // While the game is paused no card shows: slots and frames are left
+    // alone, and the table is the background with the paused text in the
+    // middle, sized by the layout's scale.
     void PaintSlot(int slot);
     void PaintSelectionFrame(int slot, bool erase);
     void PaintTable();
+    // The text on a paused table, in the player's language.
+    void SetPausedText(const QString& text) { pausedText_ = text; }
 
     // Re-creates the back buffer at a screen's device pixel ratio (made usable by
     // UsablePixelRatio), all in BackgroundColor. Returns whether the ratio
@@ -66,6 +72,7 @@ private:
     void ComposeScaledSlot(int slot, bool clear, std::optional<bool> selected = std::nullopt);
     // The dotted filling of a whole slot at the drawing scale, in a dot colour.
     const QImage& DotTexture(int colorNumber);
+    void PaintPausedText();
 
     const SettingsRecord& settings_;
     const FigureBitmaps& figures_;
@@ -77,6 +84,7 @@ private:
     // Ovals, card faces and frames, worked out once per ratio.
     mutable RoundShapeCache shapes_;
     std::function<void(const QRect&)> changed_;
+    QString pausedText_ = QStringLiteral("Paused");
 };
 
 }  // namespace tryngo

@@ -29,6 +29,8 @@ struct GameState {
     bool SimpleDeck = false;
     int HintsShown = 0;
     bool HintsOn = false;
+    // The clock stands still and no card shows; kept by the game play.
+    bool Paused = false;
 
     // A game has been started and has not ended.
     bool GameInProgress() const { return GameRunning && !GameOver; }

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 #include "FileBytes.h"
@@ -264,10 +265,13 @@ protected:
 TEST_F(MainWindowRecordsTest, StatisticsFollowOptionsInTheGameMenuWithAMnemonicOfItsOwn) {
     const auto* menu = form_->findChild<QMenu*>(QStringLiteral("Spel1"));
     const QList<QAction*> actions = menu->actions();
-    ASSERT_GE(actions.size(), 3);
-    EXPECT_EQ(actions[1]->objectName(), QStringLiteral("Opties1"));
-    EXPECT_EQ(actions[2]->objectName(), QStringLiteral("Statistiek1"));
-    EXPECT_EQ(actions[2]->text(), QStringLiteral("S&tatistics"));
+    const auto options = std::find_if(actions.cbegin(), actions.cend(), [](const QAction* a) {
+        return a->objectName() == QStringLiteral("Opties1");
+    });
+    ASSERT_TRUE(options != actions.cend() && options + 1 != actions.cend());
+    QAction* const statisticsItem = *(options + 1);
+    EXPECT_EQ(statisticsItem->objectName(), QStringLiteral("Statistiek1"));
+    EXPECT_EQ(statisticsItem->text(), QStringLiteral("S&tatistics"));
 
     const auto mnemonics = [this, menu] {
         QStringList keys;
@@ -282,10 +286,10 @@ TEST_F(MainWindowRecordsTest, StatisticsFollowOptionsInTheGameMenuWithAMnemonicO
         if (dutch) {
             ASSERT_EQ(LoadLanguageModule(QStringLiteral(TRYNGO_DUTCH_MODULE)), ModuleLoad::Loaded);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-            EXPECT_EQ(actions[2]->text(), QStringLiteral("S&tatistieken"));
+            EXPECT_EQ(statisticsItem->text(), QStringLiteral("S&tatistieken"));
         }
         const QStringList keys = mnemonics();
-        const QString statistics = QKeySequence::mnemonic(actions[2]->text()).toString();
+        const QString statistics = QKeySequence::mnemonic(statisticsItem->text()).toString();
         EXPECT_FALSE(statistics.isEmpty());
         EXPECT_EQ(keys.count(statistics), 1) << keys.join(' ').toStdString();
     }
