@@ -56,8 +56,24 @@ std::vector<Loop> TraceLoops() {
     auto at = [&](int i, int j) -> double& {
         return value[static_cast<std::size_t>(j) * columns + i];
     };
+    // The Gaussian is separable: blurred across the rows first, then down.
+    const auto gauss = [](double d) {
+        return std::exp(-d * d / (2 * kBlur * kBlur)) / (std::sqrt(2 * M_PI) * kBlur);
+    };
+    std::vector<double> across(static_cast<std::size_t>(kHeight) * columns, 0);
+    for (int i = 0; i < columns; ++i)
+        for (int x = 0; x < kWidth; ++x) {
+            const double g = gauss(px(i) - (x + 0.5));
+            for (int y = 0; y < kHeight; ++y)
+                if (InWaveMask(x, y)) across[static_cast<std::size_t>(y) * columns + i] += g;
+        }
     for (int j = 0; j < rows; ++j)
-        for (int i = 0; i < columns; ++i) at(i, j) = Coverage(px(i), px(j));
+        for (int y = 0; y < kHeight; ++y) {
+            const double g = gauss(px(j) - (y + 0.5));
+            for (int i = 0; i < columns; ++i)
+                at(i, j) += g * across[static_cast<std::size_t>(y) * columns + i];
+        }
+    for (double& v : value) v -= 0.5;
 
     // Edges are numbered: horizontal (i, j)-(i + 1, j) as 2 * (j * columns + i),
     // vertical (i, j)-(i, j + 1) as that plus one.
