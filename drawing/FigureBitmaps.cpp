@@ -62,6 +62,13 @@ void MakeWhite(QImage& bitmap, int width, int height) {
 
 }  // namespace
 
+bool InWaveMask(int x, int y) {
+    if (x < 0 || x >= kWaveWidth || y < 0 || y >= kWaveHeight) return false;
+    // The right half is the left half turned by half a turn.
+    if (x >= kMaskSize) return kHalfWave[kWaveHeight - 1 - y][kWaveWidth - 1 - x] == '#';
+    return kHalfWave[y][x] == '#';
+}
+
 void BuildDotBrush(QImage& bitmap, ColorValue color) {
     MakeWhite(bitmap, kDotBrushSize, kDotBrushSize);
     const QRgb pixel = ToQColor(color).rgb();

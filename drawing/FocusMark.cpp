@@ -28,10 +28,11 @@ void FillLogical(QPainter& painter, const QRect& logical, const QColor& color, q
 }
 
 // Dashes in two colours stand out on any background colour the player picks.
-void DashedRun(QPainter& painter, const QRect& run, bool across, qreal ratio) {
+// Dashes grow with the table, as the line's width does.
+void DashedRun(QPainter& painter, const QRect& run, bool across, qreal ratio, int dashLength) {
     const int length = across ? run.width() : run.height();
-    for (int at = 0, dash = 0; at < length; at += kDash, ++dash) {
-        const int size = std::min(kDash, length - at);
+    for (int at = 0, dash = 0; at < length; at += dashLength, ++dash) {
+        const int size = std::min(dashLength, length - at);
         const QRect piece = across ? QRect(run.left() + at, run.top(), size, run.height())
                                    : QRect(run.left(), run.top() + at, run.width(), size);
         FillLogical(painter, piece, dash % 2 ? Qt::white : Qt::black, ratio);
@@ -50,14 +51,16 @@ void DrawFocusMark(QPainter& painter, const TableLayout& layout, int slot) {
     const QRect outer = layout.FocusMarkRect(slot);
     const int w = layout.FocusMarkWidth();
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    const int dash = std::max(1, qRound(kDash * layout.Scale()));
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    DashedRun(painter, QRect(outer.left(), outer.top(), outer.width(), w), true, ratio);
-    DashedRun(painter, QRect(outer.left(), outer.bottom() - w + 1, outer.width(), w), true, ratio);
+    DashedRun(painter, QRect(outer.left(), outer.top(), outer.width(), w), true, ratio, dash);
+    DashedRun(painter, QRect(outer.left(), outer.bottom() - w + 1, outer.width(), w), true, ratio,
+              dash);
     DashedRun(painter, QRect(outer.left(), outer.top() + w, w, outer.height() - 2 * w), false,
-              ratio);
+              ratio, dash);
     DashedRun(painter, QRect(outer.right() - w + 1, outer.top() + w, w, outer.height() - 2 * w),
-              false, ratio);
+              false, ratio, dash);
     painter.restore();
 }
 

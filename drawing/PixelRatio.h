@@ -9,8 +9,8 @@
 // d -> floor((d + 0.5) / r). At a whole ratio n every logical pixel becomes an
 // n x n block; at 1.25 or 1.5 the blocks are one or two pixels wide, so no
 // logical pixel is dropped, none is blended with its neighbour, and the blocks
-// tile without gaps. Figure bitmaps and the dot pattern follow this rule; the
-// pens, rectangles and ellipses that QPainter draws are placed to match it.
+// tile without gaps. The slots' places and the keyboard's mark follow this
+// rule; the cards themselves are drawn from outlines at any scale but 1.
 
 #include <QRect>
 #include <QtMath>

@@ -6,12 +6,14 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <cstring>
 #include <vector>
 
 #include "Cards.h"
 #include "Colors.h"
+#include "FigureOutlines.h"
 #include "FloodFill.h"
 #include "PixelRatio.h"
 #include "RoundShapes.h"
@@ -122,6 +124,16 @@ QPoint DevicePoint(QPoint logical, qreal ratio) {
 
 bool ValidSlot(int slot) { return slot >= 1 && slot <= kSlotCount; }
 
+// Outlines in designed slot-bitmap pixels, where pixel c spans c to c + 1:
+// the line a pen of the shape's width is centred on, so that it covers
+// exactly the pixels the designed shape covers.
+QRectF CentreLine(const RoundShapeParams& params) {
+    const QRect extent = RoundShapeExtent(params);
+    const qreal half = params.penWidth / 2.0;
+    return QRectF(extent.left() + half, extent.top() + half, extent.width() - 2 * half,
+                  extent.height() - 2 * half);
+}
+
 // The paused text's height at scale 1: large enough to tell from across the room.
 constexpr int kPausedTextPixels = 48;
 
@@ -129,23 +141,30 @@ constexpr int kPausedTextPixels = 48;
 
 TablePainter::TablePainter(const SettingsRecord& settings, const FigureBitmaps& figures,
                            const GameState& state, const TableLayout& layout)
-    : settings_(settings),
-      figures_(figures),
-      state_(state),
-      layout_(layout),
-      buffer_(layout_.TableSize(), QImage::Format_RGB32) {
+    : settings_(settings), figures_(figures), state_(state), layout_(layout) {
+    MakeBuffer(1);
+}
+
+void TablePainter::MakeBuffer(qreal ratio) {
+    const QSize size = layout_.TableSize();
+    buffer_ =
+        QImage(qCeil(size.width() * ratio), qCeil(size.height() * ratio), QImage::Format_RGB32);
+    buffer_.setDevicePixelRatio(ratio);
     buffer_.fill(ToQColor(settings_.BackgroundColor));
 }
 
 bool TablePainter::SetDevicePixelRatio(qreal screenRatio) {
     const qreal ratio = UsablePixelRatio(screenRatio);
     if (ratio == buffer_.devicePixelRatio()) return false;
-    const QSize size = layout_.TableSize();
-    buffer_ =
-        QImage(qCeil(size.width() * ratio), qCeil(size.height() * ratio), QImage::Format_RGB32);
-    buffer_.setDevicePixelRatio(ratio);
-    buffer_.fill(ToQColor(settings_.BackgroundColor));
+    MakeBuffer(ratio);
     return true;
+}
+
+bool TablePainter::SetLayout(const TableLayout& layout) {
+    const bool changed = layout.Scale() != layout_.Scale();
+    layout_ = layout;
+    MakeBuffer(buffer_.devicePixelRatio());
+    return changed;
 }
 
 QRect TablePainter::SlotDeviceRect(int slot, qreal ratio) const {
@@ -161,12 +180,22 @@ void TablePainter::SetChangedCallback(std::function<void(const QRect&)> changed)
 
 void TablePainter::PaintSlot(int slot) {
     if (!ValidSlot(slot) || state_.Paused) return;
-    ComposeSlot(slot);
+    if (DrawingScale() != 1)
+        ComposeScaledSlot(slot, true);
+    else
+        ComposeSlot(slot);
     Changed(layout_.SlotRect(slot));
 }
 
 void TablePainter::PaintSelectionFrame(int slot, bool erase) {
     if (!ValidSlot(slot) || state_.Paused) return;
+    if (DrawingScale() != 1) {
+        // Smooth edges cannot be painted over and back exactly, so the slot
+        // is drawn anew with or without its frame.
+        ComposeScaledSlot(slot, true, !erase);
+        Changed(layout_.SlotRect(slot));
+        return;
+    }
     const qreal ratio = buffer_.devicePixelRatio();
     const QRect device = SlotDeviceRect(slot, ratio).intersected(buffer_.rect());
     // Drawn through a picture over the slot's own pixels of the back buffer:
@@ -184,10 +213,17 @@ void TablePainter::PaintSelectionFrame(int slot, bool erase) {
 
 void TablePainter::PaintTable() {
     buffer_.fill(ToQColor(settings_.BackgroundColor));
-    if (state_.Paused)
+    const bool scaled = DrawingScale() != 1;
+    if (state_.Paused) {
         PaintPausedText();
-    else
-        for (int n = 1; n <= kSlotCount; ++n) ComposeSlot(n);
+    } else {
+        for (int n = 1; n <= kSlotCount; ++n) {
+            if (scaled)
+                ComposeScaledSlot(n, false);
+            else
+                ComposeSlot(n);
+        }
+    }
     Changed(QRect(QPoint(0, 0), layout_.TableSize()));
 }
 
@@ -267,6 +303,127 @@ void TablePainter::PaintCard(QImage& image, int slot) const {
                                     : FillPaint::Pattern(figures_.DotBrushes[colorNumber], ratio);
         FloodFillBorder(image, DevicePoint(start, ratio), DeviceRect(box, ratio),
                         ToQColor(figureColor).rgb(), paint);
+    }
+}
+
+const QImage& TablePainter::DotTexture(int colorNumber) {
+    const QImage& brush = figures_.DotBrushes[colorNumber];
+    const qreal scale = DrawingScale();
+    const auto key = std::make_pair(brush.cacheKey(), scale);
+    auto found = dotTextures_.find(key);
+    if (found != dotTextures_.end()) return found->second;
+    if (!dotTextures_.empty() && dotTextures_.begin()->first.second != scale) dotTextures_.clear();
+    // The 8 x 8 brush repeated from the slot's corner over the whole slot,
+    // every dot a block of its scaled size: each device pixel shows the
+    // designed pixel under its centre, so dots side by side meet without a
+    // seam and none is blended.
+    const QRect slot = TableLayout().SlotRect(1);
+    QImage texture(qCeil(slot.width() * scale), qCeil(slot.height() * scale), QImage::Format_RGB32);
+    texture.fill(Qt::white);
+    if (!brush.isNull()) {
+        const QImage pattern = brush.convertToFormat(QImage::Format_RGB32);
+        std::vector<int> columns(static_cast<std::size_t>(texture.width()));
+        for (int x = 0; x < texture.width(); ++x)
+            columns[x] = LogicalPixel(x, scale) % pattern.width();
+        for (int y = 0; y < texture.height(); ++y) {
+            const auto* from = reinterpret_cast<const QRgb*>(
+                pattern.constScanLine(LogicalPixel(y, scale) % pattern.height()));
+            auto* to = reinterpret_cast<QRgb*>(texture.scanLine(y));
+            for (int x = 0; x < texture.width(); ++x) to[x] = from[columns[x]] | 0xFF000000u;
+        }
+    }
+    return dotTextures_.emplace(key, std::move(texture)).first->second;
+}
+
+void TablePainter::ComposeScaledSlot(int slot, bool clear, std::optional<bool> selected) {
+    const qreal ratio = buffer_.devicePixelRatio();
+    const qreal scale = DrawingScale();
+    const QRect device = SlotDeviceRect(slot, ratio).intersected(buffer_.rect());
+    if (device.isEmpty()) return;
+    // Drawn straight into the slot's own pixels of the back buffer, which
+    // the window shows only when the slot is done.
+    QImage pixels(buffer_.scanLine(device.top()) + device.left() * sizeof(QRgb), device.width(),
+                  device.height(), buffer_.bytesPerLine(), QImage::Format_RGB32);
+    if (clear) pixels.fill(ToQColor(settings_.BackgroundColor));
+    if (slot > state_.Table.size()) return;
+
+    const CardCode& code = state_.Table.at(slot - 1);
+    const int amount = FigureCount(code);
+    const int colorNumber = ColorNumber(code);
+    const QColor figureColor = ToQColor(FigureColor(code, settings_));
+    const QColor cardColor = ToQColor(settings_.CardColor);
+    const QChar shape = code.at(3);
+    const BrushStyle fill = FillStyle(code);
+    const TableLayout designed;
+
+    // Designed slot-bitmap pixels to the view's pixels, placed where the
+    // designed slot lies at this scale. Every shape is filled, outlines
+    // included (an outline is its outer shape with the inner one on top), so
+    // each edge is smoothed once, against what lies below it.
+    const QRect designedSlot = designed.SlotRect(slot);
+    const QPointF origin(designedSlot.left() * scale - device.left(),
+                         designedSlot.top() * scale - device.top());
+    const QTransform toView =
+        QTransform::fromScale(scale, scale) * QTransform::fromTranslate(origin.x(), origin.y());
+    QPainter painter(&pixels);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    auto roundedRect = [&](const QRectF& box, qreal radius, const QBrush& brush) {
+        painter.setBrush(brush);
+        painter.drawRoundedRect(toView.mapRect(box), radius * scale, radius * scale);
+    };
+
+    if (selected.value_or(state_.Selection.contains(QString::number(slot)))) {
+        const RoundShapeParams frame{RoundShape::RoundedRect, designed.FrameBox(),
+                                     designed.FramePen(), designed.CornerSize()};
+        const qreal half = frame.penWidth / 2.0;
+        // The inside of the frame lies under the card face.
+        roundedRect(CentreLine(frame).adjusted(-half, -half, half, half),
+                    frame.cornerSize / 2.0 + half, ToQColor(settings_.SelectedColor));
+    }
+    const RoundShapeParams face{RoundShape::RoundedRect, designed.CardBox(), designed.CardPen(),
+                                designed.CornerSize()};
+    const qreal faceHalf = face.penWidth / 2.0;
+    roundedRect(CentreLine(face).adjusted(-faceHalf, -faceHalf, faceHalf, faceHalf),
+                face.cornerSize / 2.0 + faceHalf, cardColor);
+
+    // The inside of a figure: the card face, or its filling. A figure in the
+    // card's colour vanishes, filling and all, as on the designed table where
+    // its fill finds no inside.
+    QBrush inside(cardColor);
+    if (figureColor != cardColor && fill == BrushStyle::Solid) {
+        inside = QBrush(figureColor);
+    } else if (figureColor != cardColor && fill != BrushStyle::Clear) {
+        // The texture's pixels are the view's, from the slot's corner.
+        inside = QBrush(DotTexture(colorNumber));
+        painter.setBrushOrigin(origin.toPoint());
+    }
+
+    const qreal half = kFigurePen / 2.0;
+    for (int i = 0, y = kFirstFigureTop[amount]; i < amount; ++i, y += kFigureStep) {
+        if (shape == u'1' || shape == u'2') {
+            const RoundShapeParams box{RoundShape::Ellipse,
+                                       QRect(kFigureLeft, y, kFigureWidth, kFigureHeight),
+                                       kFigurePen};
+            const QRectF line = CentreLine(box);
+            const QRectF outer = toView.mapRect(line.adjusted(-half, -half, half, half));
+            const QRectF inner = toView.mapRect(line.adjusted(half, half, -half, -half));
+            if (shape == u'1') {
+                painter.fillRect(outer, figureColor);
+                painter.fillRect(inner, inside);
+            } else {
+                painter.setBrush(figureColor);
+                painter.drawEllipse(outer);
+                painter.setBrush(inside);
+                painter.drawEllipse(inner);
+            }
+            continue;
+        }
+        const QTransform figure = QTransform::fromTranslate(kFigureLeft, y) * toView;
+        painter.setBrush(figureColor);
+        painter.drawPolygon(figure.map(WaveOuter()));
+        painter.setBrush(inside);
+        painter.drawPolygon(figure.map(WaveInner()));
     }
 }
 

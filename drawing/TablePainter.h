@@ -13,6 +13,9 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <map>
+#include <optional>
+#include <utility>
 
 #include "FigureBitmaps.h"
 #include "GameState.h"
@@ -28,6 +31,14 @@ public:
                  const GameState& state, const TableLayout& layout = TableLayout());
 
     const TableLayout& Layout() const { return layout_; }
+    // Takes on a layout of another scale: the back buffer is made anew, all in
+    // BackgroundColor, at the same pixel ratio. Returns whether the scale
+    // changed; the caller then repaints the table.
+    bool SetLayout(const TableLayout& layout);
+    // Designed pixels to device pixels: the layout's scale times the pixel
+    // ratio. At 1 every pixel is the designed one; at any other scale the
+    // figures are drawn afresh from their outlines.
+    qreal DrawingScale() const { return layout_.Scale() * buffer_.devicePixelRatio(); }
     // While the game is paused no card shows: slots and frames are left
     // alone, and the table is the background with the paused text in the
     // middle, sized by the layout's scale.
@@ -52,16 +63,24 @@ public:
     void SetChangedCallback(std::function<void(const QRect&)> changed);
 
 private:
+    void MakeBuffer(qreal ratio);
     void Changed(const QRect& area);
     void ComposeSlot(int slot);
     void PaintCard(QImage& image, int slot) const;
+    // The slot drawn from outlines into its own pixels of the back buffer;
+    // selected overrides the selection (a frame drawn or erased).
+    void ComposeScaledSlot(int slot, bool clear, std::optional<bool> selected = std::nullopt);
+    // The dotted filling of a whole slot at the drawing scale, in a dot colour.
+    const QImage& DotTexture(int colorNumber);
     void PaintPausedText();
 
     const SettingsRecord& settings_;
     const FigureBitmaps& figures_;
     const GameState& state_;
-    const TableLayout layout_;
+    TableLayout layout_;
     QImage buffer_;
+    // Dotted fillings at the drawing scale, by the dot brush they were made of.
+    std::map<std::pair<qint64, qreal>, QImage> dotTextures_;
     // Ovals, card faces and frames, worked out once per ratio.
     mutable RoundShapeCache shapes_;
     std::function<void(const QRect&)> changed_;

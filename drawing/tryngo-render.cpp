@@ -7,6 +7,7 @@
 //
 //   tryngo-render out.png --cards 1111,2222,3333 [--selected 1,3]
 //                 [--colors card,background,selected,color1,color2,color3]
+//                 [--zoom PERCENT]
 //
 // Colours are ColorValues as the settings file holds them (0x00BBGGRR, e.g.
 // 0x0000FF is red) or #RRGGBB; the defaults are the game's default colours.
@@ -26,11 +27,12 @@ using namespace tryngo;
 namespace {
 
 int Usage(const char* message) {
-    std::fprintf(stderr,
-                 "tryngo-render: %s\n"
-                 "usage: tryngo-render OUT.png --cards CODE,... [--selected SLOT,...]\n"
-                 "                     [--colors CARD,BACKGROUND,SELECTED,C1,C2,C3]\n",
-                 message);
+    std::fprintf(
+        stderr,
+        "tryngo-render: %s\n"
+        "usage: tryngo-render OUT.png --cards CODE,... [--selected SLOT,...]\n"
+        "                     [--colors CARD,BACKGROUND,SELECTED,C1,C2,C3] [--zoom PERCENT]\n",
+        message);
     return 2;
 }
 
@@ -69,6 +71,7 @@ int main(int argc, char** argv) {
     QStringList cards;
     QStringList selected;
     QStringList colors;
+    int zoom = 100;
     for (int i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -78,7 +81,12 @@ int main(int argc, char** argv) {
             selected = args[++i].split(u',', Qt::SkipEmptyParts);
         else if (arg == QLatin1String("--colors") && hasValue)
             colors = args[++i].split(u',');
-        else if (!arg.startsWith(QLatin1String("--")) && output.isEmpty())
+        else if (arg == QLatin1String("--zoom") && hasValue) {
+            bool ok = false;
+            zoom = args[++i].toInt(&ok);
+            if (!ok || zoom < 10 || zoom > 1600)
+                return Usage("--zoom takes a percentage, 10 to 1600");
+        } else if (!arg.startsWith(QLatin1String("--")) && output.isEmpty())
             output = arg;
         else
             return Usage(qPrintable(QStringLiteral("unexpected argument '%1'").arg(arg)));
@@ -113,7 +121,7 @@ int main(int argc, char** argv) {
 
     FigureBitmaps figures;
     RebuildFigureBitmaps(figures, settings);
-    TablePainter painter(settings, figures, state);
+    TablePainter painter(settings, figures, state, TableLayout(zoom / 100.0));
     painter.PaintTable();
     if (!painter.BackBuffer().save(output, "PNG")) {
         std::fprintf(stderr, "tryngo-render: cannot write %s\n", qPrintable(output));

@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
@@ -42,6 +43,7 @@
 #include "TableKeyboard.h"
 #include "WindowFont.h"
 #include "WindowPlacement.h"
+#include "ZoomSteps.h"
 
 namespace tryngo {
 
@@ -147,6 +149,15 @@ constexpr int kHintPanel = 3;
 constexpr int kTimePanel = 4;
 constexpr int kSmallestPanelPixels = 8;
 
+// The button's face grows with the table; its text keeps to the window's font.
+QFont ScaledFont(QFont font, qreal scale) {
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, qRound(font.pixelSize() * scale)));
+    else if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * scale);
+    return font;
+}
+
 int PrimaryScreenHeight() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry().height() : 768;
@@ -157,14 +168,21 @@ int PrimaryScreenHeight() {
 
 using namespace tryngo;
 
-TMainForm::TMainForm(const QString& settingsPath, QWidget* parent)
+TMainForm::TMainForm(const QString& settingsPath, QWidget* parent,
+                     std::function<QRect()> availableArea)
     : QMainWindow(parent),
       settingsPath_(settingsPath),
       painter_(settings_, figures_, state_, layout_),
       play_(state_, settings_, *this, Random::Shared()),
       records_([this] { return CurrentRecordsLocation(); }),
       recorder_(state_, settings_, *this, records_),
-      screenHeight_(PrimaryScreenHeight) {
+      screenHeight_(PrimaryScreenHeight),
+      availableArea_(std::move(availableArea)) {
+    if (!availableArea_)
+        availableArea_ = [this] {
+            const QScreen* screen = this->screen();
+            return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+        };
     BuildWindow();
     FormCreate();
     // The window paints first, so that keyboard play and screen readers meet
@@ -229,6 +247,25 @@ void TMainForm::BuildWindow() {
     N1->setObjectName(QStringLiteral("N1"));
     Afsluiten1 = Spel1->addAction(QString(), this, &TMainForm::Afsluiten1Click);
     Afsluiten1->setObjectName(QStringLiteral("Afsluiten1"));
+    Beeld1 = bar->addMenu(QString());
+    Beeld1->setObjectName(QStringLiteral("Beeld1"));
+    Inzoomen1 = Beeld1->addAction(QString(), this, &TMainForm::ZoomIn1Click);
+    Inzoomen1->setObjectName(QStringLiteral("Inzoomen1"));
+    Inzoomen1->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    Uitzoomen1 = Beeld1->addAction(QString(), this, &TMainForm::ZoomOut1Click);
+    Uitzoomen1->setObjectName(QStringLiteral("Uitzoomen1"));
+    Uitzoomen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    WareGrootte1 = Beeld1->addAction(QString(), this, &TMainForm::ActualSize1Click);
+    WareGrootte1->setObjectName(QStringLiteral("WareGrootte1"));
+    WareGrootte1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    VolledigScherm1 = Beeld1->addAction(QString(), this, &TMainForm::FullScreen1Click);
+    VolledigScherm1->setObjectName(QStringLiteral("VolledigScherm1"));
+    VolledigScherm1->setCheckable(true);
+    VolledigScherm1->setShortcut(QKeySequence(Qt::Key_F11));
+    // Escape leaves full screen too; it does nothing else on the table.
+    auto* leaveFullScreen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(leaveFullScreen, &QShortcut::activated, this, [this] { SetFullScreen(false); });
     Help1 = bar->addMenu(QString());
     Help1->setObjectName(QStringLiteral("Help1"));
     Help2 = Help1->addAction(QString(), this, &TMainForm::Help2Click);
@@ -237,38 +274,35 @@ void TMainForm::BuildWindow() {
     Info1->setObjectName(QStringLiteral("Info1"));
     // Menus are windows of their own, which take no font from the window they
     // drop down from: they would show the system's face beside the menu bar's.
-    for (QMenu* menu : {Spel1, Help1}) menu->setFont(WindowFont());
+    for (QMenu* menu : {Spel1, Beeld1, Help1}) menu->setFont(WindowFont());
 
-    auto* client = new QWidget(this);
+    client_ = new QWidget(this);
+    auto* client = client_;
     client->setObjectName(QStringLiteral("ClientArea"));
-    client->setFixedSize(kClientWidth, kClientHeight);
     setCentralWidget(client);
+    // The background around the table in full screen, below everything else.
+    backdrop_ = new QWidget(client);
+    backdrop_->setObjectName(QStringLiteral("Backdrop"));
+    backdrop_->setAutoFillBackground(true);
 
     table_ = new TableView(*this, client);
     table_->setObjectName(QStringLiteral("Table"));
-    table_->setGeometry(QRect(QPoint(0, 0), layout_.TableSize()));
 
     Button1 = new AddCardsButton(client);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(layout_.AddCardsRect());
     Button1->setFocusPolicy(Qt::TabFocus);
     Button1->raise();
     connect(Button1, &QPushButton::clicked, this, &TMainForm::Button1Click);
 
     StatusBar1 = new QWidget(client);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setGeometry(0, layout_.TableSize().height(), kClientWidth, kStatusBarHeight);
-    int left = 0;
     for (int panel = 0; panel < kPanelCount; ++panel) {
-        const int width = panel < kPanelCount - 1 ? kPanelWidths[panel] : kClientWidth - left;
         auto* label = new QLabel(StatusBar1);
         label->setObjectName(QStringLiteral("StatusPanel%1").arg(panel));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setIndent(2);
         label->setTextFormat(Qt::PlainText);
-        label->setGeometry(left, 1, width, kStatusBarHeight - 1);
         panels_[panel] = label;
-        left += width;
     }
     // The playing time reads left to right whatever the window's reading order.
     panels_[kTimePanel]->setLayoutDirection(Qt::LeftToRight);
@@ -289,7 +323,8 @@ void TMainForm::BuildWindow() {
 
     RetranslateUi();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    adjustSize();
+    LayOutClient();
+    UpdateViewActions();
 
     painter_.SetChangedCallback([this](const QRect& rect) {
         // A repaint for an expose is shown by the paint event itself.
@@ -311,6 +346,11 @@ void TMainForm::RetranslateUi() {
     painter_.SetPausedText(tr("Paused"));
     // A paused table shows its text in the new language.
     if (state_.Paused) RepaintTable();
+    Beeld1->setTitle(tr("&View"));
+    Inzoomen1->setText(tr("Zoom &in"));
+    Uitzoomen1->setText(tr("Zoom &out"));
+    WareGrootte1->setText(tr("&Actual size"));
+    VolledigScherm1->setText(tr("&Full screen"));
     Help1->setTitle(tr("&Help"));
     Help2->setText(tr("&Help"));
     Info1->setText(tr("&About"));
@@ -322,6 +362,10 @@ void TMainForm::FormCreate() {
     figures_ = FigureBitmaps{};
     DefaultColors(settings_);
     LoadSettings();
+    // A zoom the screen cannot show, or no zoom at all, is not kept.
+    zoom_ = StartingZoom(settings_.Zoom, LargestZoom());
+    settings_.Zoom = zoom_;
+    LayOutClient();
     ApplyBackgroundColor();
     RebuildFigureBitmaps();
     AutoPauze1->setChecked(settings_.AutoPause);
@@ -426,6 +470,7 @@ void TMainForm::ApplyBackgroundColor() {
     QPalette palette = table_->palette();
     palette.setColor(QPalette::Window, ToQColor(settings_.BackgroundColor));
     table_->setPalette(palette);
+    backdrop_->setPalette(palette);
 }
 
 void TMainForm::RepaintTable() {
@@ -662,6 +707,131 @@ void TMainForm::Info1Click() {
     if (aboutBox_) aboutBox_->exec();
 }
 
+void TMainForm::ZoomIn1Click() { SetZoom(NextZoom(zoom_, 1, LargestZoom())); }
+
+void TMainForm::ZoomOut1Click() { SetZoom(NextZoom(zoom_, -1, LargestZoom())); }
+
+void TMainForm::ActualSize1Click() { SetZoom(kActualSize); }
+
+void TMainForm::FullScreen1Click() { SetFullScreen(!isFullScreen()); }
+
+// --- zoom and full screen ---
+
+int TMainForm::LargestZoom() const {
+    // What does not zoom: the frame, the menu bar and the status bar.
+    const QMargins frame = FrameMargins(*this);
+    const QSize chrome(
+        frame.left() + frame.right(),
+        frame.top() + frame.bottom() + menuBar()->sizeHint().height() + kStatusBarHeight);
+    return LargestFittingZoom(availableArea_().size(), chrome);
+}
+
+// Full screen, or maximized by a platform that offers it whatever the window
+// asks (Qt's own window decoration on Wayland): the window takes the size it
+// is given, and the table is the largest that fits in it.
+bool TMainForm::Spread() const { return isFullScreen() || isMaximized(); }
+
+// Only on Wayland is the window's size left open upwards: there a maximize
+// that could not be followed would end the program (the compositor insists on
+// its size), and Qt's decoration offers one whatever the flags say.
+bool TMainForm::FixedSizeWindow() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void TMainForm::ReleaseFixedSize() {
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    client_->setMinimumSize(0, 0);
+    client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void TMainForm::SetZoom(int zoom) {
+    if (Spread()) return;
+    zoom = std::min(zoom, LargestZoom());
+    if (zoom == zoom_) return;
+    zoom_ = zoom;
+    LayOutClient();
+    // A window grown past the screen's edge comes back onto it.
+    const QRect area = availableArea_();
+    const QRect frame = frameGeometry();
+    const QPoint inside(
+        std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())),
+        std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
+    if (inside != frame.topLeft()) move(pos() + (inside - frame.topLeft()));
+    settings_.Zoom = zoom_;
+    SaveSetting("Zoom");
+}
+
+void TMainForm::SetFullScreen(bool on) {
+    if (on == isFullScreen()) return;
+    if (on) {
+        // The window is fixed in size only while it is a window.
+        ReleaseFixedSize();
+        // Without a window manager to do it, the window covers the screen itself.
+        if (const QScreen* screen = this->screen()) setGeometry(screen->geometry());
+        showFullScreen();
+    } else {
+        showNormal();
+    }
+    LayOutClient();
+}
+
+void TMainForm::LayOutClient() {
+    const bool full = Spread();
+    QSize area;
+    qreal scale = zoom_ / 100.0;
+    if (full) {
+        area = QSize(client_->width(), std::max(0, client_->height() - kStatusBarHeight));
+        scale = FittingScale(area);
+    }
+    if (scale != layout_.Scale()) {
+        layout_ = TableLayout(scale);
+        // The paint event that follows draws the whole table at the new size.
+        painter_.SetLayout(layout_);
+    }
+    const QSize table = layout_.TableSize();
+    QPoint at(0, 0);
+    if (full) {
+        at = QPoint((area.width() - table.width()) / 2, (area.height() - table.height()) / 2);
+    } else {
+        area = table;
+        client_->setFixedSize(table.width(), table.height() + kStatusBarHeight);
+        if (FixedSizeWindow()) {
+            layout()->setSizeConstraint(QLayout::SetFixedSize);
+        } else {
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            layout()->setSizeConstraint(QLayout::SetMinimumSize);
+        }
+    }
+    backdrop_->setGeometry(
+        QRect(QPoint(0, 0), full ? area.expandedTo(QSize(client_->width(), 0)) : table));
+    table_->setGeometry(QRect(at, table));
+    Button1->setGeometry(layout_.AddCardsRect().translated(at));
+    Button1->setFont(ScaledFont(font(), layout_.Scale()));
+    const int width = full ? client_->width() : table.width();
+    StatusBar1->setGeometry(0, area.height(), width, kStatusBarHeight);
+    int left = 0;
+    for (int panel = 0; panel < kPanelCount; ++panel) {
+        const int panelWidth =
+            panel < kPanelCount - 1 ? kPanelWidths[panel] : std::max(0, width - left);
+        panels_[panel]->setGeometry(left, 1, panelWidth, kStatusBarHeight - 1);
+        left += panelWidth;
+    }
+    if (!full) adjustSize();
+    table_->update();
+    UpdateViewActions();
+}
+
+void TMainForm::UpdateViewActions() {
+    const bool full = Spread();
+    const int largest = LargestZoom();
+    Inzoomen1->setEnabled(!full && NextZoom(zoom_, 1, largest) != zoom_);
+    Uitzoomen1->setEnabled(!full && zoom_ > kActualSize);
+    WareGrootte1->setEnabled(!full && zoom_ != kActualSize);
+    VolledigScherm1->setChecked(isFullScreen());
+}
+
 void TMainForm::Timer1Timer() {
     // After the rest of a second cut short, whole seconds again.
     if (Timer1->interval() != 1000) Timer1->setInterval(1000);
@@ -692,6 +862,10 @@ void TMainForm::changeEvent(QEvent* event) {
         ForgetOldNews();
     } else if (event->type() == QEvent::WindowStateChange) {
         const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        if ((change->oldState() ^ windowState()) & (Qt::WindowFullScreen | Qt::WindowMaximized)) {
+            if (Spread()) ReleaseFixedSize();
+            LayOutClient();
+        }
         const bool wasMinimized = change->oldState() & Qt::WindowMinimized;
         const bool isMinimized = windowState() & Qt::WindowMinimized;
         if (isMinimized && !wasMinimized)
@@ -704,6 +878,10 @@ void TMainForm::changeEvent(QEvent* event) {
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Resize && watched == client_ && Spread()) {
+        LayOutClient();
+        return false;
+    }
     if (type == QEvent::Expose && watched == static_cast<QObject*>(windowHandle())) {
         // Qt would only show again what its backing store holds; the table is
         // painted afresh instead, from the game and the settings in force.

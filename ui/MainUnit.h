@@ -49,14 +49,16 @@ class TMainForm : public QMainWindow,
     Q_OBJECT
 
 public:
-    static constexpr int kClientWidth = 659;
-    static constexpr int kClientHeight = 521;
+    // Below the table, at the same height at every zoom.
     static constexpr int kStatusBarHeight = 22;
     static constexpr int kPanelCount = 5;
 
     // settingsPath names the settings file to read and write, and the records file lies
     // beside it; empty means the files beside the executable, worked out afresh each time.
-    explicit TMainForm(const QString& settingsPath = QString(), QWidget* parent = nullptr);
+    // availableArea gives the screen's available area the zoom must fit in;
+    // empty means the window's own screen.
+    explicit TMainForm(const QString& settingsPath = QString(), QWidget* parent = nullptr,
+                       std::function<QRect()> availableArea = {});
     ~TMainForm() override;
 
     // The dialogs the menu commands show; created by the start-up after this
@@ -112,6 +114,13 @@ public:
     bool GameTimerActive() const;
     const tryngo::TablePainter& Painter() const { return painter_; }
     QWidget* TableWidget() const;
+    const tryngo::TableLayout& Layout() const { return layout_; }
+
+    // The zoom in force, in percent: one of kZoomSteps. Full screen keeps it
+    // for the window it returns to.
+    int Zoom() const { return zoom_; }
+    // The largest zoom step the screen's available area can show the window at.
+    int LargestZoom() const;
 
     // The height of the primary screen, asked at every activation; tests replace it.
     void SetScreenHeightSource(std::function<int()> screenHeight);
@@ -130,6 +139,10 @@ public slots:
     void Afsluiten1Click();
     void Help2Click();
     void Info1Click();
+    void ZoomIn1Click();
+    void ZoomOut1Click();
+    void ActualSize1Click();
+    void FullScreen1Click();
     void Button1Click();
     void Timer1Timer();
     void FormActivate();
@@ -151,6 +164,15 @@ private:
     void LoadSettings();
     tryngo::SettingsLocation CurrentSettingsLocation() const;
     tryngo::SettingsLocation CurrentRecordsLocation() const;
+    // The table at the zoom in force, or in full screen as large as fits,
+    // centred; the menu and the status bar keep their size.
+    void LayOutClient();
+    void SetZoom(int zoom);
+    void SetFullScreen(bool on);
+    bool Spread() const;
+    static bool FixedSizeWindow();
+    void ReleaseFixedSize();
+    void UpdateViewActions();
     void FormMouseDown(Qt::MouseButton button, int x, int y);
     void FormMouseUp(Qt::MouseButton button, int x, int y);
     // The table's paint event: the whole table into the back buffer, at the
@@ -192,7 +214,9 @@ private:
     tryngo::SettingsRecord settings_;
     tryngo::FigureBitmaps figures_;
     tryngo::GameState state_;
-    const tryngo::TableLayout layout_;
+    // Changes with the zoom; keyboard play and screen readers read it here.
+    tryngo::TableLayout layout_;
+    int zoom_ = 100;
     tryngo::TablePainter painter_;
     tryngo::GamePlay play_;
     tryngo::RecordsStore records_;
@@ -208,9 +232,16 @@ private:
     QAction* Statistiek1 = nullptr;
     QAction* N1 = nullptr;
     QAction* Afsluiten1 = nullptr;
+    QMenu* Beeld1 = nullptr;
+    QAction* Inzoomen1 = nullptr;
+    QAction* Uitzoomen1 = nullptr;
+    QAction* WareGrootte1 = nullptr;
+    QAction* VolledigScherm1 = nullptr;
     QMenu* Help1 = nullptr;
     QAction* Help2 = nullptr;
     QAction* Info1 = nullptr;
+    QWidget* client_ = nullptr;
+    QWidget* backdrop_ = nullptr;
     tryngo::TableView* table_ = nullptr;
     QPushButton* Button1 = nullptr;
     QWidget* StatusBar1 = nullptr;
@@ -236,6 +267,7 @@ private:
     QPointer<TOptiesForm> optiesForm_;
     QPointer<THelpForm> helpForm_;
     std::function<int()> screenHeight_;
+    std::function<QRect()> availableArea_;
     QPoint centredAt_;
     bool activatedBefore_ = false;
     QPointer<QWidget> lastActiveWindow_;

@@ -228,6 +228,8 @@ TEST_F(TablePainterTest, EveryRoundShapeIsItsOwnMirrorImage) {
     // in the card colour so that it shows alone; and the selection frame in a
     // colour of its own. Each is compared with its mirror image about its own
     // middle: ovals about their box, face and frame about the slot's middle.
+    // At 1x exactly; at other ratios the edges are smoothed, and a pixel of an
+    // edge may come out a shade off its mirror image, but no more than that.
     settings.SelectedColor = 0x00FFFF;
     settings.FigureColors[3] = settings.CardColor;
     Rebuild();
@@ -235,6 +237,10 @@ TEST_F(TablePainterTest, EveryRoundShapeIsItsOwnMirrorImage) {
     for (const qreal ratio : {1.0, 2.0, 3.0}) {
         painter.SetDevicePixelRatio(ratio);
         const auto device = [ratio](const QRect& logical) { return DeviceRect(logical, ratio); };
+        const auto symmetric = [ratio](const PixelSet& shape, const QRect& area) {
+            const PixelSet odd = Asymmetric(shape, area);
+            return ratio == 1 ? odd.isEmpty() : odd.size() <= shape.size() / 100;
+        };
         for (const int amount : {1, 2, 3})
             for (const char filling : {'1', '2'}) {
                 const QString code = QStringLiteral("1%1%2%3").arg(amount).arg(filling).arg(2);
@@ -245,8 +251,7 @@ TEST_F(TablePainterTest, EveryRoundShapeIsItsOwnMirrorImage) {
                     const QRect area = device(QRect(29, tops[amount][i] - 2, 54, 24));
                     const PixelSet shape = PixelsOf(picture, Rgb(settings.FigureColors[1]), area);
                     EXPECT_GT(shape.size(), 100 * ratio * ratio);
-                    EXPECT_TRUE(Asymmetric(shape, area).isEmpty())
-                        << Listed(Asymmetric(shape, area));
+                    EXPECT_TRUE(symmetric(shape, area)) << Listed(Asymmetric(shape, area));
                 }
             }
         SCOPED_TRACE(ratio);
@@ -255,11 +260,11 @@ TEST_F(TablePainterTest, EveryRoundShapeIsItsOwnMirrorImage) {
         // The face covers its box and its outline, less the rounded corners.
         EXPECT_GT(face.size(), 100 * 140 * ratio * ratio);
         EXPECT_LT(face.size(), 104 * 144 * ratio * ratio);
-        EXPECT_TRUE(Asymmetric(face, slot).isEmpty()) << Listed(Asymmetric(face, slot));
+        EXPECT_TRUE(symmetric(face, slot)) << Listed(Asymmetric(face, slot));
         const PixelSet frame =
             PixelsOf(CardPicture("3111", 1, true), Rgb(settings.SelectedColor), slot);
         EXPECT_GT(frame.size(), 4 * (112 + 152) * ratio * ratio);
-        EXPECT_TRUE(Asymmetric(frame, slot).isEmpty()) << Listed(Asymmetric(frame, slot));
+        EXPECT_TRUE(symmetric(frame, slot)) << Listed(Asymmetric(frame, slot));
     }
 }
 
