@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "Deal.h"
+
 namespace tryngo {
 
 struct GameState {
@@ -29,6 +31,8 @@ struct GameState {
     bool SimpleDeck = false;
     int HintsShown = 0;
     bool HintsOn = false;
+    // The deal on the table, or last played; 0 before the first deal.
+    DealNumber Deal = 0;
 
     // A game has been started and has not ended.
     bool GameInProgress() const { return GameRunning && !GameOver; }

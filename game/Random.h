@@ -3,8 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The program's one pseudo-random generator. Production re-seeds it from the
-// time of day just before each draw; a test pins a seed so deals repeat.
+// The program's pseudo-random draws: the hints' and the number of each new
+// deal. Production re-seeds the hints' generator from the time of day just
+// before each draw; a test pins a seed so deals and hints repeat.
 
 #include <cstdint>
 #include <random>
@@ -20,6 +21,10 @@ public:
     // A uniform integer in [0, n); n must be at least 1.
     int Below(int n);
 
+    // The number of a new deal, 1 to 4294967295. Unpinned, any of them; pinned,
+    // the seed itself first (when it is one), then numbers drawn from the seed.
+    std::uint32_t NextDealNumber();
+
     // Seeds once and makes ReseedFromClock a no-op until Unpin.
     void Pin(std::uint32_t seed);
     void Unpin();
@@ -27,6 +32,7 @@ public:
 private:
     std::mt19937 engine_{0u};
     bool pinned_ = false;
+    std::uint32_t pinnedDeal_ = 0;
 };
 
 }  // namespace tryngo

@@ -68,9 +68,13 @@ public:
     bool SaveSettings() override;
     bool SwitchLanguageNow(int language) override;
     tryngo::GameState& State() { return state_; }
+    const tryngo::GameState& State() const { return state_; }
     tryngo::GamePlay& Play() { return play_; }
     // The records of played games, read only when they are needed.
     tryngo::RecordsStore& Records() { return records_; }
+    // A new game of deal (1 to 4294967295), asking first in a game; false
+    // when nothing was dealt.
+    bool PlayDeal(std::uint32_t deal);
     // Draws a new hint delay for the current hint speed.
     void RestartHintCountdown();
 
@@ -116,6 +120,8 @@ public:
 
 public slots:
     void Nieuwspel1Click();
+    void Opnieuw1Click();
+    void Spelnummer1Click();
     void Opties1Click();
     void Statistiek1Click();
     void Afsluiten1Click();
@@ -182,6 +188,8 @@ private:
 
     QMenu* Spel1 = nullptr;
     QAction* Nieuwspel1 = nullptr;
+    QAction* Opnieuw1 = nullptr;
+    QAction* Spelnummer1 = nullptr;
     QAction* Opties1 = nullptr;
     QAction* Statistiek1 = nullptr;
     QAction* N1 = nullptr;
