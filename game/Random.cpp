@@ -27,8 +27,7 @@ std::uint32_t Random::NextDealNumber() {
     // A clock seed would reach only the milliseconds of a day, a small part of
     // all deals; an unpinned deal comes from the system's generator instead.
     for (;;) {
-        // mt19937's raw output is fixed by the standard, unlike its distributions.
-        const std::uint32_t deal = pinned_ ? static_cast<std::uint32_t>(engine_())
+        const std::uint32_t deal = pinned_ ? static_cast<std::uint32_t>(pinnedDeals_.Next() >> 32)
                                            : QRandomGenerator::global()->generate();
         if (deal != 0) return deal;
     }
@@ -38,6 +37,7 @@ void Random::Pin(std::uint32_t seed) {
     engine_.seed(seed);
     pinned_ = true;
     pinnedDeal_ = seed;
+    pinnedDeals_ = SplitMix64(seed);
 }
 
 void Random::Unpin() {

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <random>
 
+#include "Deal.h"
+
 namespace tryngo {
 
 class Random {
@@ -22,7 +24,8 @@ public:
     int Below(int n);
 
     // The number of a new deal, 1 to 4294967295. Unpinned, any of them; pinned,
-    // the seed itself first (when it is one), then numbers drawn from the seed.
+    // the seed itself first (when it is one), then numbers drawn from the seed
+    // apart from the hints' draws, so the later deals do not hang on timing.
     std::uint32_t NextDealNumber();
 
     // Seeds once and makes ReseedFromClock a no-op until Unpin.
@@ -33,6 +36,7 @@ private:
     std::mt19937 engine_{0u};
     bool pinned_ = false;
     std::uint32_t pinnedDeal_ = 0;
+    SplitMix64 pinnedDeals_{0};
 };
 
 }  // namespace tryngo

@@ -24,11 +24,11 @@ public:
         return answer;
     }
     void Error(const QString& text) override { errors.append(text); }
-    // Answers from dealNumbers; an unscripted box is cancelled.
+    // Typed from dealNumbers; with none left the box is cancelled.
     std::optional<QString> AskDealNumber(std::uint32_t current) override {
         dealNumbersShown.push_back(current);
         if (dealNumbers.empty()) return std::nullopt;
-        std::optional<QString> typed = dealNumbers.front();
+        const QString typed = dealNumbers.front();
         dealNumbers.pop_front();
         return typed;
     }
@@ -37,6 +37,6 @@ public:
     QStringList questions;
     QStringList errors;
     std::deque<bool> answers;
-    std::deque<std::optional<QString>> dealNumbers;
+    std::deque<QString> dealNumbers;
     std::vector<std::uint32_t> dealNumbersShown;
 };

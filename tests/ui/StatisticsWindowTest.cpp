@@ -35,12 +35,14 @@ using namespace tryngo;
 
 namespace {
 
-// Full deck: two games without hints (4:32 with 3 misses, 3:10 with 5), a faster one with
-// hints, an aborted one. Easy deck: one finished game, with hints. And a line nobody can read.
+// Full deck: two games without hints (4:32 with 3 misses from before games had numbers, 3:10
+// with 5 of deal 4242), a faster one with hints, an aborted one. Easy deck: one finished game, with
+// hints. And a line nobody can read.
 const QByteArray kFixture =
     "Tryngo records 1\n"
     "2026-12-01T20:00:00 finished full seconds=272 finds=27 misses=3 hints-shown=0 hints=off\n"
-    "2026-12-02T21:30:00 finished full seconds=190 finds=25 misses=5 hints-shown=0 hints=off\n"
+    "2026-12-02T21:30:00 finished full seconds=190 finds=25 misses=5 hints-shown=0 hints=off "
+    "deal=4242\n"
     "2026-12-03T08:00:00 finished full seconds=120 finds=27 misses=0 hints-shown=6 hints=on\n"
     "2026-12-04T09:00:00 aborted full seconds=60 finds=3 misses=0 hints-shown=0 hints=off\n"
     "scribbled by hand\n"
@@ -103,8 +105,9 @@ TEST_F(StatisticsWindowTest, ShowsTheFiguresOfTheRecordsInEnglishAndDutch) {
     QTableWidget* full = Fastest(form, "Full");
     ASSERT_EQ(full->rowCount(), 2);
     // Dates in the short form of the language in force (the C locale is of no language).
-    EXPECT_EQ(Row(full, 0), (QStringList{"1", "12/2/26 9:30 PM", "3:10", "5"}));
-    EXPECT_EQ(Row(full, 1), (QStringList{"2", "12/1/26 8:00 PM", "4:32", "3"}));
+    EXPECT_EQ(Row(full, 0), (QStringList{"1", "12/2/26 9:30 PM", "3:10", "5", "4242"}));
+    EXPECT_EQ(Row(full, 1), (QStringList{"2", "12/1/26 8:00 PM", "4:32", "3", ""}));
+    EXPECT_EQ(full->horizontalHeaderItem(3)->text(), QStringLiteral("Deal"));
     EXPECT_EQ(Fastest(form, "Simple")->rowCount(), 0);
     EXPECT_EQ(full->horizontalHeaderItem(0)->text(), QStringLiteral("Date"));
     const auto boxes = form.findChildren<QGroupBox*>();
@@ -120,7 +123,8 @@ TEST_F(StatisticsWindowTest, ShowsTheFiguresOfTheRecordsInEnglishAndDutch) {
     EXPECT_EQ(boxes[0]->title(), QStringLiteral("Volledig spel"));
     EXPECT_EQ(boxes[1]->title(), QStringLiteral("Makkelijk spel"));
     EXPECT_EQ(full->horizontalHeaderItem(0)->text(), QStringLiteral("Datum"));
-    EXPECT_EQ(Row(full, 0), (QStringList{"1", "02-12-2026 21:30", "3:10", "5"}));
+    EXPECT_EQ(Row(full, 0), (QStringList{"1", "02-12-2026 21:30", "3:10", "5", "4242"}));
+    EXPECT_EQ(full->horizontalHeaderItem(3)->text(), QStringLiteral("Spel"));
     EXPECT_EQ(full->horizontalHeaderItem(2)->text(), QStringLiteral("Missers"));
     EXPECT_EQ(form.findChild<QPushButton*>(QStringLiteral("ResetButton"))->text(), "&Wissen");
     EXPECT_EQ(form.findChild<QPushButton*>(QStringLiteral("CloseButton"))->text(), "&Sluiten");
@@ -264,10 +268,11 @@ protected:
 TEST_F(MainWindowRecordsTest, StatisticsFollowOptionsInTheGameMenuWithAMnemonicOfItsOwn) {
     const auto* menu = form_->findChild<QMenu*>(QStringLiteral("Spel1"));
     const QList<QAction*> actions = menu->actions();
-    ASSERT_GE(actions.size(), 3);
-    EXPECT_EQ(actions[1]->objectName(), QStringLiteral("Opties1"));
-    EXPECT_EQ(actions[2]->objectName(), QStringLiteral("Statistiek1"));
-    EXPECT_EQ(actions[2]->text(), QStringLiteral("S&tatistics"));
+    const auto* options = form_->findChild<QAction*>(QStringLiteral("Opties1"));
+    QAction* statistics = form_->findChild<QAction*>(QStringLiteral("Statistiek1"));
+    ASSERT_TRUE(options && statistics);
+    EXPECT_EQ(actions.indexOf(statistics), actions.indexOf(options) + 1);
+    EXPECT_EQ(statistics->text(), QStringLiteral("S&tatistics"));
 
     const auto mnemonics = [this, menu] {
         QStringList keys;
@@ -282,12 +287,12 @@ TEST_F(MainWindowRecordsTest, StatisticsFollowOptionsInTheGameMenuWithAMnemonicO
         if (dutch) {
             ASSERT_EQ(LoadLanguageModule(QStringLiteral(TRYNGO_DUTCH_MODULE)), ModuleLoad::Loaded);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-            EXPECT_EQ(actions[2]->text(), QStringLiteral("S&tatistieken"));
+            EXPECT_EQ(statistics->text(), QStringLiteral("S&tatistieken"));
         }
         const QStringList keys = mnemonics();
-        const QString statistics = QKeySequence::mnemonic(actions[2]->text()).toString();
-        EXPECT_FALSE(statistics.isEmpty());
-        EXPECT_EQ(keys.count(statistics), 1) << keys.join(' ').toStdString();
+        const QString key = QKeySequence::mnemonic(statistics->text()).toString();
+        EXPECT_FALSE(key.isEmpty());
+        EXPECT_EQ(keys.count(key), 1) << keys.join(' ').toStdString();
     }
 }
 
@@ -326,9 +331,10 @@ TEST_F(MainWindowRecordsTest, AGameFinishedInTheWindowIsRecordedAndShownAsNew) {
         dialog->accept();
     });
     form_->findChild<QAction*>(QStringLiteral("Statistiek1"))->trigger();
-    ASSERT_EQ(firstRow.size(), 4);
+    ASSERT_EQ(firstRow.size(), 5);
     EXPECT_EQ(firstRow[0], QStringLiteral("1 (new)"));
     EXPECT_EQ(firstRow[2], QStringLiteral("0:05"));
+    EXPECT_EQ(firstRow[4], QStringLiteral("4242")) << "the pinned seed's deal";
 
     // Abandoning the next game with Yes records it as aborted.
     form_->findChild<QAction*>(QStringLiteral("Nieuwspel1"))->trigger();
