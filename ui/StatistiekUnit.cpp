@@ -122,9 +122,10 @@ void TStatistiekForm::BuildColumn(Column& column, const char* name) {
     column.fastest->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     const int rowHeight = column.fastest->fontMetrics().height() + 6;
     column.fastest->verticalHeader()->setDefaultSectionSize(rowHeight);
-    // Room for every column with the widest mark, "10 (nieuw)", so nothing scrolls sideways.
+    // Room for every column with the widest mark, "10 (nouveau)", and a ten-digit deal, so
+    // nothing scrolls sideways.
     column.fastest->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    column.fastest->setFixedSize(330, rowHeight * (kBestGamesShown + 1) + 6);
+    column.fastest->setFixedSize(356, rowHeight * (kBestGamesShown + 1) + 6);
     column.fastestCaption->setBuddy(column.fastest);
     grid->addWidget(column.fastest, kFigureRows + 1, 0, 1, 2);
 }

@@ -232,6 +232,47 @@ TEST_F(StatisticsWindowTest, AFileItCannotReadIsLeftAloneAndSaidSoOnce) {
     EXPECT_EQ(ReadBytes(path_), foreign);
 }
 
+TEST_F(StatisticsWindowTest, TenGamesWithTheLongestDealsFitTheirTableInEveryLanguage) {
+    // Nine fast games and a tenth just made, all with ten-digit deals and a long date.
+    QByteArray bytes = "Tryngo records 1\n";
+    for (int game = 0; game < 9; ++game)
+        bytes += "2026-12-22T23:59:00 finished full seconds=" + QByteArray::number(100 + game) +
+                 " finds=27 misses=10 hints-shown=0 hints=off deal=4294967295\n";
+    WriteBytes(path_, bytes);
+    RecordsStore store(Here());
+    GameRecord last;
+    last.endedDate = QDate(2026, 12, 23);
+    last.endedTime = QTime(23, 58, 59);
+    last.finished = true;
+    last.playingTimeMs = 3599000;
+    last.misses = 100;
+    last.deal = 4294967294u;
+    ASSERT_TRUE(store.Append(last));
+    TStatistiekForm form(store);
+    form.show();
+    QTableWidget* full = Fastest(form, "Full");
+    for (const char* module : {"", "NL", "DE", "FR"}) {
+        if (*module) {
+            ASSERT_EQ(LoadLanguageModule(QStringLiteral(TRYNGO_MODULE_DIR "/Tryngo.") +
+                                         QLatin1String(module)),
+                      ModuleLoad::Loaded);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        }
+        form.ShowRecords();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(full->rowCount(), 10);
+        ASSERT_EQ(full->item(9, 3)->text(), QStringLiteral("4294967294")) << module;
+        // Nothing is cut off: every column has room for its widest text.
+        const QHeaderView* header = full->horizontalHeader();
+        EXPECT_LE(header->length(), full->viewport()->width()) << module;
+        for (int column = 0; column < full->columnCount(); ++column)
+            EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column))
+                << module << ", column " << column;
+        const int deal = full->fontMetrics().horizontalAdvance(full->item(9, 3)->text());
+        EXPECT_GT(header->sectionSize(3), deal) << module;
+    }
+}
+
 // --- in the main window -----------------------------------------------------------------------
 
 namespace {
