@@ -4,6 +4,7 @@
 
 #include "TablePainter.h"
 
+#include <QFont>
 #include <QPainter>
 #include <QPen>
 #include <cstring>
@@ -121,6 +122,9 @@ QPoint DevicePoint(QPoint logical, qreal ratio) {
 
 bool ValidSlot(int slot) { return slot >= 1 && slot <= kSlotCount; }
 
+// The paused text's height at scale 1: large enough to tell from across the room.
+constexpr int kPausedTextPixels = 48;
+
 }  // namespace
 
 TablePainter::TablePainter(const SettingsRecord& settings, const FigureBitmaps& figures,
@@ -156,13 +160,13 @@ void TablePainter::SetChangedCallback(std::function<void(const QRect&)> changed)
 }
 
 void TablePainter::PaintSlot(int slot) {
-    if (!ValidSlot(slot)) return;
+    if (!ValidSlot(slot) || state_.Paused) return;
     ComposeSlot(slot);
     Changed(layout_.SlotRect(slot));
 }
 
 void TablePainter::PaintSelectionFrame(int slot, bool erase) {
-    if (!ValidSlot(slot)) return;
+    if (!ValidSlot(slot) || state_.Paused) return;
     const qreal ratio = buffer_.devicePixelRatio();
     const QRect device = SlotDeviceRect(slot, ratio).intersected(buffer_.rect());
     // Drawn through a picture over the slot's own pixels of the back buffer:
@@ -180,8 +184,24 @@ void TablePainter::PaintSelectionFrame(int slot, bool erase) {
 
 void TablePainter::PaintTable() {
     buffer_.fill(ToQColor(settings_.BackgroundColor));
-    for (int n = 1; n <= kSlotCount; ++n) ComposeSlot(n);
+    if (state_.Paused)
+        PaintPausedText();
+    else
+        for (int n = 1; n <= kSlotCount; ++n) ComposeSlot(n);
     Changed(QRect(QPoint(0, 0), layout_.TableSize()));
+}
+
+void TablePainter::PaintPausedText() {
+    // In logical pixels: the buffer's ratio makes the letters as fine as the screen.
+    QPainter painter(&buffer_);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont font = painter.font();
+    font.setPixelSize(qMax(1, qRound(kPausedTextPixels * layout_.Scale())));
+    font.setBold(true);
+    painter.setFont(font);
+    // The card colour stands out on the background the player chose for the cards.
+    painter.setPen(ToQColor(settings_.CardColor));
+    painter.drawText(QRect(QPoint(0, 0), layout_.TableSize()), Qt::AlignCenter, pausedText_);
 }
 
 void TablePainter::Changed(const QRect& area) {

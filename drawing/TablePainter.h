@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 #include <functional>
 
 #include "FigureBitmaps.h"
@@ -27,9 +28,14 @@ public:
                  const GameState& state, const TableLayout& layout = TableLayout());
 
     const TableLayout& Layout() const { return layout_; }
+    // While the game is paused no card shows: slots and frames are left
+    // alone, and the table is the background with the paused text in the
+    // middle, sized by the layout's scale.
     void PaintSlot(int slot);
     void PaintSelectionFrame(int slot, bool erase);
     void PaintTable();
+    // The text on a paused table, in the player's language.
+    void SetPausedText(const QString& text) { pausedText_ = text; }
 
     // Re-creates the back buffer at a screen's device pixel ratio (made usable by
     // UsablePixelRatio), all in BackgroundColor. Returns whether the ratio
@@ -49,6 +55,7 @@ private:
     void Changed(const QRect& area);
     void ComposeSlot(int slot);
     void PaintCard(QImage& image, int slot) const;
+    void PaintPausedText();
 
     const SettingsRecord& settings_;
     const FigureBitmaps& figures_;
@@ -58,6 +65,7 @@ private:
     // Ovals, card faces and frames, worked out once per ratio.
     mutable RoundShapeCache shapes_;
     std::function<void(const QRect&)> changed_;
+    QString pausedText_ = QStringLiteral("Paused");
 };
 
 }  // namespace tryngo

@@ -71,6 +71,10 @@ bool GamePlay::MayAbandonGame() {
 }
 
 void GamePlay::StartDeal(DealNumber deal, bool simpleDeck) {
+    // The player's pause goes with the old game, untold: the deal is the news,
+    // and listeners take the pause from the state with it.
+    playerPaused_ = false;
+    state_.Paused = autoPaused_;
     state_.GameRunning = true;
     state_.GameOver = false;
     state_.Deal = deal;
@@ -101,12 +105,18 @@ void GamePlay::DropSelectionBeyondTable() {
 }
 
 void GamePlay::SlotPressed(Qt::MouseButton button, int slot) {
+    if (state_.Paused) {
+        // Any press on the table resumes; the card under it stays unseen, so unselected.
+        state_.PressedSlot = 0;
+        Resume();
+        return;
+    }
     if (button != Qt::LeftButton) return;
     state_.PressedSlot = slot;
 }
 
 void GamePlay::SlotReleased(Qt::MouseButton button, int slot) {
-    if (button != Qt::LeftButton) return;
+    if (button != Qt::LeftButton || state_.Paused) return;
     if (slot == 0 || slot != state_.PressedSlot) {
         state_.PressedSlot = 0;
         return;
@@ -115,6 +125,7 @@ void GamePlay::SlotReleased(Qt::MouseButton button, int slot) {
 }
 
 void GamePlay::ToggleSlot(int slot) {
+    if (state_.Paused) return;
     if (slot < 1 || slot > state_.Table.size()) return;
     const qsizetype found = std::find_if(state_.Selection.cbegin(), state_.Selection.cend(),
                                          [slot](const QString& e) { return e.toInt() == slot; }) -
@@ -179,7 +190,7 @@ void GamePlay::EndOfGameTest() {
 }
 
 bool GamePlay::AddCardsOffered() const {
-    return state_.Table.size() == 12 && state_.Deck.size() >= 3;
+    return !state_.Paused && state_.Table.size() == 12 && state_.Deck.size() >= 3;
 }
 
 void GamePlay::Button1Click() {
@@ -205,6 +216,8 @@ int GamePlay::NextHintDelay() {
 }
 
 void GamePlay::Tick() {
+    // A tick already on its way when the game paused is no playing time.
+    if (state_.Paused) return;
     --state_.HintCountdown;
     state_.PlayingTimeMs += 1000;
     // Hints switched on at any time during the game count, even before one was written.
@@ -223,11 +236,51 @@ void GamePlay::Tick() {
     if (!line.isNull()) Tell([&line](GameListener& l) { l.HintWritten(line); });
 }
 
-bool GamePlay::ClockRuns() const { return state_.GameInProgress() && !minimized_; }
+bool GamePlay::ClockRuns() const {
+    return state_.GameInProgress() && !minimized_ && !state_.Paused;
+}
 
 void GamePlay::SetMinimized(bool minimized) {
     const bool ran = ClockRuns();
     minimized_ = minimized;
+    FollowClock(ran);
+}
+
+void GamePlay::Pause() {
+    if (!state_.GameInProgress()) return;
+    playerPaused_ = true;
+    FollowPause();
+}
+
+void GamePlay::Resume() {
+    playerPaused_ = false;
+    FollowPause();
+}
+
+void GamePlay::TogglePause() {
+    if (playerPaused_)
+        Resume();
+    else
+        Pause();
+}
+
+void GamePlay::SetAutoPaused(bool paused) {
+    autoPaused_ = paused;
+    FollowPause();
+}
+
+void GamePlay::FollowPause() {
+    const bool ran = ClockRuns();
+    const bool was = state_.Paused;
+    // A game that ended is never paused, nor is one that never began.
+    if (!state_.GameInProgress()) playerPaused_ = false;
+    state_.Paused = state_.GameInProgress() && (playerPaused_ || autoPaused_);
+    if (state_.Paused != was) {
+        const bool paused = state_.Paused;
+        // Keys and clicks in the old press would land on a card unseen.
+        state_.PressedSlot = 0;
+        Tell([paused](GameListener& l) { paused ? l.GamePaused() : l.GameResumed(); });
+    }
     FollowClock(ran);
 }
 

@@ -60,10 +60,22 @@ public:
     // playing time by one second; writes a hint when one is due and hints are on.
     void Tick();
 
-    // The clock runs during a game while the window is not minimized; the
-    // window's timer follows ClockChanged.
+    // The clock runs during a game while the window is not minimized and the
+    // game is not paused; the window's timer follows ClockChanged.
     bool ClockRuns() const;
     void SetMinimized(bool minimized);
+
+    // The player's pause, only during a game: the clock and the hint countdown
+    // stand still, no card shows, and clicks, keys and "&Add cards" select and
+    // deal nothing. A press on the table resumes; a new game starts unpaused.
+    void Pause();
+    void Resume();
+    void TogglePause();
+    // The automatic pause, while a box of the program is open or the window is
+    // inactive (the window decides, by the player's choice). Lifting it
+    // resumes only a game the player had not paused.
+    void SetAutoPaused(bool paused);
+    bool IsPaused() const { return state_.Paused; }
 
     bool GameInProgress() const { return state_.GameInProgress(); }
     const GameState& State() const { return state_; }
@@ -78,6 +90,8 @@ private:
     void EndOfGameTest();
     // Tells the listeners when the clock's rule gives another answer than before.
     void FollowClock(bool ranBefore);
+    // Works out the pause afresh and tells of it, and of the clock.
+    void FollowPause();
     template <typename Event>
     void Tell(Event&& event);
 
@@ -87,6 +101,8 @@ private:
     Random& random_;
     std::vector<GameListener*> listeners_;
     bool minimized_ = false;
+    bool playerPaused_ = false;
+    bool autoPaused_ = false;
 };
 
 // "H:mm:ss" of the elapsed time of the current day, hours not padded.

@@ -31,6 +31,8 @@ struct GameState {
     bool SimpleDeck = false;
     int HintsShown = 0;
     bool HintsOn = false;
+    // The clock stands still and no card shows; kept by the game play.
+    bool Paused = false;
     // The deal on the table, or last played; 0 before the first deal.
     DealNumber Deal = 0;
 

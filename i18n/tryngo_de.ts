@@ -32,6 +32,22 @@
         <translation>&amp;Beenden</translation>
     </message>
     <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Pause &amp;automatically</source>
+        <translation>Automatisch pa&amp;usieren</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>Fortgesetzt</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -282,6 +298,14 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     <message>
         <source>Cards on the table</source>
         <translation>Karten auf dem Tisch</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <source>The game is paused and the cards are hidden. P, the Pause key or a click on the table resumes it.</source>
+        <translation>Das Spiel ist pausiert und die Karten sind verdeckt. P, die Pause-Taste oder ein Klick auf den Tisch setzt es fort.</translation>
     </message>
     <message>
         <source>red</source>

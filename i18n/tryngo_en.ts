@@ -32,6 +32,22 @@
         <translation>&amp;Exit</translation>
     </message>
     <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Pause &amp;automatically</source>
+        <translation>Pause &amp;automatically</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>Resumed</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
     </message>
@@ -282,6 +298,14 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
     <message>
         <source>Cards on the table</source>
         <translation>Cards on the table</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>The game is paused and the cards are hidden. P, the Pause key or a click on the table resumes it.</source>
+        <translation>The game is paused and the cards are hidden. P, the Pause key or a click on the table resumes it.</translation>
     </message>
     <message>
         <source>red</source>

@@ -32,6 +32,22 @@
         <translation>&amp;Quitter</translation>
     </message>
     <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Pause &amp;automatically</source>
+        <translation>Pause a&amp;utomatique</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>Reprise</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
@@ -282,6 +298,14 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
     <message>
         <source>Cards on the table</source>
         <translation>Cartes sur la table</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>The game is paused and the cards are hidden. P, the Pause key or a click on the table resumes it.</source>
+        <translation>La partie est en pause et les cartes sont cachées. P, la touche Pause ou un clic sur la table la reprend.</translation>
     </message>
     <message>
         <source>red</source>

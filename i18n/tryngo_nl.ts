@@ -32,6 +32,22 @@
         <translation>&amp;Afsluiten</translation>
     </message>
     <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pauze</translation>
+    </message>
+    <message>
+        <source>Pause &amp;automatically</source>
+        <translation>Automatisch pau&amp;zeren</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Gepauzeerd</translation>
+    </message>
+    <message>
+        <source>Resumed</source>
+        <translation>Hervat</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
     </message>
@@ -282,6 +298,14 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     <message>
         <source>Cards on the table</source>
         <translation>Kaarten op tafel</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Gepauzeerd</translation>
+    </message>
+    <message>
+        <source>The game is paused and the cards are hidden. P, the Pause key or a click on the table resumes it.</source>
+        <translation>Het spel is gepauzeerd en de kaarten zijn verborgen. P, de Pause-toets of een klik op de tafel hervat het.</translation>
     </message>
     <message>
         <source>red</source>

@@ -24,7 +24,7 @@ struct GameRecord {
     QTime endedTime;
     bool finished = false;  // otherwise aborted
     bool simpleDeck = false;
-    // The playing time of the status bar: whole seconds, paused while minimized.
+    // The playing time of the status bar: whole seconds, stopped while minimized or paused.
     std::int64_t playingTimeMs = 0;
     int finds = 0;
     int misses = 0;

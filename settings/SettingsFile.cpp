@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -35,7 +36,15 @@ void WriteInteger(IniFile& ini, const char* section, const char* key, std::int32
 
 void WriteRecord(IniFile& ini, const SettingsRecord& s) {
     for (const SettingRow& row : SettingRows())
-        WriteInteger(ini, row.section, row.key, row.field.get(s));
+        if (row.savedWithRecord) WriteInteger(ini, row.section, row.key, row.field.get(s));
+}
+
+// The ini editor over existing bytes; an empty file starts with the sections a new file has
+// always had.
+IniFile EditorOver(QByteArrayView existing) {
+    IniFile ini(existing);
+    if (ini.IsEmpty()) ini = IniFile(existing.toByteArray() + kNewFile.toByteArray());
+    return ini;
 }
 
 int DigitValue(char c, int base) {
@@ -54,8 +63,8 @@ SettingsFileResult WriteFailure(const QString& path) {
     return {.ok = false, .error = SettingsWriteErrorText(path), .path = path};
 }
 
-SettingsFileResult Save(const QString& basePath, const QString& path,
-                        const SettingsRecord& settings, bool createFolder) {
+SettingsFileResult Save(const QString& basePath, const QString& path, bool createFolder,
+                        const std::function<QByteArray(QByteArrayView)>& edit) {
     if (createFolder && !QDir().mkpath(QFileInfo(path).absolutePath())) return WriteFailure(path);
     // Another copy of the game may save at the same moment: each reads what the other wrote.
     FileLock lock(path);
@@ -71,7 +80,7 @@ SettingsFileResult Save(const QString& basePath, const QString& path,
         ReadWholeFile(basePath, existing, why, kLargestSettingsFile) != FileRead::Read) {
         existing.clear();
     }
-    if (!WriteFileAtomically(path, SettingsBytes(existing, settings))) return WriteFailure(path);
+    if (!WriteFileAtomically(path, edit(existing))) return WriteFailure(path);
     return {.ok = true, .error = {}, .path = path};
 }
 
@@ -169,19 +178,34 @@ void ReadSettings(QByteArrayView bytes, SettingsRecord& settings) {
 }
 
 QByteArray SettingsBytes(QByteArrayView existing, const SettingsRecord& settings) {
-    IniFile ini(existing);
-    if (ini.IsEmpty()) ini = IniFile(existing.toByteArray() + kNewFile.toByteArray());
+    IniFile ini = EditorOver(existing);
     WriteRecord(ini, settings);
     return ini.Bytes();
 }
 
+QByteArray SettingBytes(QByteArrayView existing, std::string_view key,
+                        const SettingsRecord& settings) {
+    const SettingRow& row = SettingRowOf(key);
+    IniFile ini = EditorOver(existing);
+    WriteInteger(ini, row.section, row.key, row.field.get(settings));
+    return ini.Bytes();
+}
+
 SettingsFileResult SaveSettings(const QString& path, const SettingsRecord& settings) {
-    return Save(path, path, settings, false);
+    return Save(path, path, false,
+                [&](QByteArrayView existing) { return SettingsBytes(existing, settings); });
 }
 
 SettingsFileResult SaveSettingsFrom(const QString& basePath, const QString& path,
                                     const SettingsRecord& settings) {
-    return Save(basePath, path, settings, true);
+    return Save(basePath, path, true,
+                [&](QByteArrayView existing) { return SettingsBytes(existing, settings); });
+}
+
+SettingsFileResult SaveSettingFrom(const QString& basePath, const QString& path,
+                                   std::string_view key, const SettingsRecord& settings) {
+    return Save(basePath, path, true,
+                [&](QByteArrayView existing) { return SettingBytes(existing, key, settings); });
 }
 
 QString SettingsWriteErrorText(const QString& path) {

@@ -52,13 +52,19 @@ SettingsFileResult LoadSettings(const QString& path, SettingsRecord& settings);
 void ReadSettings(QByteArrayView bytes, SettingsRecord& settings);
 
 // The bytes of a settings file after saving the record over existing (SaveSettings without
-// the file): only the twelve key lines change, a missing key or section is added.
+// the file): only the key lines saved with the record change, a missing key or section is
+// added.
 QByteArray SettingsBytes(QByteArrayView existing, const SettingsRecord& settings);
 
+// The bytes of a settings file after writing one setting (its key as in SettingRows) over
+// existing: only that key's line changes, or it is added with its section.
+QByteArray SettingBytes(QByteArrayView existing, std::string_view key,
+                        const SettingsRecord& settings);
+
 // Writes the whole record into the file at path in one piece, holding its lock from reading to
-// writing. In an existing file only the twelve key lines change (a missing key or section is
-// added); every other byte stays as it was. On failure (a file that cannot be read or is too
-// large included) the old file is left exactly as it was.
+// writing. In an existing file only the key lines saved with the record change (a missing key or
+// section is added); every other byte stays as it was. On failure (a file that cannot be read or is
+// too large included) the old file is left exactly as it was.
 SettingsFileResult SaveSettings(const QString& path, const SettingsRecord& settings);
 
 // As SaveSettings(path), but an absent path starts from the content of basePath (the file
@@ -66,6 +72,11 @@ SettingsFileResult SaveSettings(const QString& path, const SettingsRecord& setti
 // an empty file. The folder of path is created when it is missing.
 SettingsFileResult SaveSettingsFrom(const QString& basePath, const QString& path,
                                     const SettingsRecord& settings);
+
+// As SaveSettingsFrom, but only the line of one setting (its key as in SettingRows) is
+// written, with the same lock and the same all-or-nothing replacement.
+SettingsFileResult SaveSettingFrom(const QString& basePath, const QString& path,
+                                   std::string_view key, const SettingsRecord& settings);
 
 // "Unable to write to <path>." in the language in force.
 QString SettingsWriteErrorText(const QString& path);

@@ -58,4 +58,10 @@ SettingsFileResult SaveSettings(const SettingsLocation& location, const Settings
     return SaveSettingsFrom(location.readPath, location.writePath, settings);
 }
 
+SettingsFileResult SaveSetting(const SettingsLocation& location, std::string_view key,
+                               const SettingsRecord& settings) {
+    const QString& base = location.userCopy ? location.readPath : location.writePath;
+    return SaveSettingFrom(base, location.writePath, key, settings);
+}
+
 }  // namespace tryngo

@@ -7,6 +7,7 @@
 // (a system install): the user's own copy of Tryngo.ini under the configuration folder.
 
 #include <QString>
+#include <string_view>
 
 #include "SettingsFile.h"
 #include "SettingsRecord.h"
@@ -43,5 +44,8 @@ SettingsLocation ResolveSettingsLocation(const QString& exePath);
 
 SettingsFileResult LoadSettings(const SettingsLocation& location, SettingsRecord& settings);
 SettingsFileResult SaveSettings(const SettingsLocation& location, const SettingsRecord& settings);
+// Writes one setting's line alone (its key as in SettingRows), where SaveSettings would write.
+SettingsFileResult SaveSetting(const SettingsLocation& location, std::string_view key,
+                               const SettingsRecord& settings);
 
 }  // namespace tryngo

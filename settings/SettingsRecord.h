@@ -25,6 +25,10 @@ struct SettingsRecord {
     bool SimpleGame = false;
     std::int32_t HintSpeed = 0;
     std::int32_t Language = 0;
+    // Kept apart from the options dialog: each is written alone when the
+    // player changes it from a menu.
+    bool AutoPause = false;
+    std::int32_t Zoom = 100;
     // Indexed by colour number 1..3; entry 0 is unused.
     std::array<ColorValue, 4> FigureColors{};
 

@@ -30,20 +30,23 @@ constexpr std::int32_t Color(ColorValue value) { return static_cast<std::int32_t
 
 // Sounds before Hints: the order a new file has always had.
 constexpr SettingRow kRows[] = {
-    {kColorsSection, "1", Color(0x0000FF), true, FigureColorField<1>()},
-    {kColorsSection, "2", Color(0x008000), true, FigureColorField<2>()},
-    {kColorsSection, "3", Color(0x800080), true, FigureColorField<3>()},
-    {kColorsSection, "BackGround", Color(0x808000), false,
+    {kColorsSection, "1", Color(0x0000FF), true, true, FigureColorField<1>()},
+    {kColorsSection, "2", Color(0x008000), true, true, FigureColorField<2>()},
+    {kColorsSection, "3", Color(0x800080), true, true, FigureColorField<3>()},
+    {kColorsSection, "BackGround", Color(0x808000), false, true,
      FieldOf<&SettingsRecord::BackgroundColor>()},
-    {kColorsSection, "Cards", Color(kDefaultCardColor), false,
+    {kColorsSection, "Cards", Color(kDefaultCardColor), false, true,
      FieldOf<&SettingsRecord::CardColor>()},
-    {kColorsSection, "Selected", Color(0x000000), false, FieldOf<&SettingsRecord::SelectedColor>()},
-    {kOptionsSection, "Quiet", 0, false, FieldOf<&SettingsRecord::Quiet>()},
-    {kOptionsSection, "Sounds", 1, false, FieldOf<&SettingsRecord::Sounds>()},
-    {kOptionsSection, "Hints", 0, false, FieldOf<&SettingsRecord::Hints>()},
-    {kOptionsSection, "SimpleGame", 0, false, FieldOf<&SettingsRecord::SimpleGame>()},
-    {kOptionsSection, "HintSpeed", 1, false, FieldOf<&SettingsRecord::HintSpeed>()},
-    {kOptionsSection, "Language", 0, false, FieldOf<&SettingsRecord::Language>()},
+    {kColorsSection, "Selected", Color(0x000000), false, true,
+     FieldOf<&SettingsRecord::SelectedColor>()},
+    {kOptionsSection, "Quiet", 0, false, true, FieldOf<&SettingsRecord::Quiet>()},
+    {kOptionsSection, "Sounds", 1, false, true, FieldOf<&SettingsRecord::Sounds>()},
+    {kOptionsSection, "Hints", 0, false, true, FieldOf<&SettingsRecord::Hints>()},
+    {kOptionsSection, "SimpleGame", 0, false, true, FieldOf<&SettingsRecord::SimpleGame>()},
+    {kOptionsSection, "HintSpeed", 1, false, true, FieldOf<&SettingsRecord::HintSpeed>()},
+    {kOptionsSection, "Language", 0, false, true, FieldOf<&SettingsRecord::Language>()},
+    {kOptionsSection, "AutoPause", 0, false, false, FieldOf<&SettingsRecord::AutoPause>()},
+    {kWindowSection, "Zoom", 100, false, false, FieldOf<&SettingsRecord::Zoom>()},
 };
 
 }  // namespace

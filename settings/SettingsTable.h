@@ -30,6 +30,9 @@ struct SettingRow {
     // A file without the key leaves the field as it was, rather than giving
     // the default: the figure colours keep those in force.
     bool missingKeepsField;
+    // Saving the record writes the key; otherwise only SaveSetting writes it,
+    // so a file the player never changed that way keeps its designed keys.
+    bool savedWithRecord;
     SettingsField field;
 };
 
@@ -41,5 +44,6 @@ const SettingRow& SettingRowOf(std::string_view key);
 
 inline constexpr const char* kColorsSection = "Colors";
 inline constexpr const char* kOptionsSection = "Options";
+inline constexpr const char* kWindowSection = "Window";
 
 }  // namespace tryngo

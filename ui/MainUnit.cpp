@@ -180,6 +180,8 @@ TMainForm::TMainForm(const QString& settingsPath, QWidget* parent)
 }
 
 TMainForm::~TMainForm() {
+    // Boxes closing from here on are no news to a game that goes.
+    qApp->removeEventFilter(this);
     // Keyboard play and the screen readers read the game state, which goes
     // before the widgets do (and hiding them moves the keyboard focus).
     if (keyboard_) play_.RemoveListener(*keyboard_);
@@ -212,6 +214,19 @@ void TMainForm::BuildWindow() {
     Opnieuw1->setEnabled(false);
     Spelnummer1 = Spel1->addAction(QString(), this, &TMainForm::Spelnummer1Click);
     Spelnummer1->setObjectName(QStringLiteral("Spelnummer1"));
+    N2 = Spel1->addSeparator();
+    N2->setObjectName(QStringLiteral("N2"));
+    Pauze1 = Spel1->addAction(QString(), this, &TMainForm::Pauze1Click);
+    Pauze1->setObjectName(QStringLiteral("Pauze1"));
+    Pauze1->setCheckable(true);
+    Pauze1->setEnabled(false);
+    Pauze1->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
+    AutoPauze1 = Spel1->addAction(QString());
+    AutoPauze1->setObjectName(QStringLiteral("AutoPauze1"));
+    AutoPauze1->setCheckable(true);
+    connect(AutoPauze1, &QAction::triggered, this, &TMainForm::AutoPauze1Click);
+    N3 = Spel1->addSeparator();
+    N3->setObjectName(QStringLiteral("N3"));
     Opties1 = Spel1->addAction(QString(), this, &TMainForm::Opties1Click);
     Opties1->setObjectName(QStringLiteral("Opties1"));
     Statistiek1 = Spel1->addAction(QString(), this, &TMainForm::Statistiek1Click);
@@ -273,6 +288,10 @@ void TMainForm::BuildWindow() {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
+    awayCheck_ = new QTimer(this);
+    awayCheck_->setSingleShot(true);
+    awayCheck_->setInterval(300);
+    connect(awayCheck_, &QTimer::timeout, this, [this] { FollowAutoPause(); });
 
     RetranslateUi();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -295,6 +314,11 @@ void TMainForm::RetranslateUi() {
     Opties1->setText(tr("&Options"));
     Statistiek1->setText(tr("S&tatistics"));
     Afsluiten1->setText(tr("&Exit"));
+    Pauze1->setText(tr("&Pause"));
+    AutoPauze1->setText(tr("Pause &automatically"));
+    painter_.SetPausedText(tr("Paused"));
+    // A paused table shows its text in the new language.
+    if (state_.Paused) RepaintTable();
     Help1->setTitle(tr("&Help"));
     Help2->setText(tr("&Help"));
     Info1->setText(tr("&About"));
@@ -308,6 +332,7 @@ void TMainForm::FormCreate() {
     LoadSettings();
     ApplyBackgroundColor();
     RebuildFigureBitmaps();
+    AutoPauze1->setChecked(settings_.AutoPause);
     state_.GameRunning = false;
     state_.GameOver = false;
     state_.Deck.clear();
@@ -358,6 +383,15 @@ bool TMainForm::SaveSettings() {
     }
     CurrentPrompter().Information(MessageText(kMsgSavedFile) + result.path);
     return true;
+}
+
+bool TMainForm::SaveSetting(std::string_view key) {
+    // Written as the player changes it, without the "Saved file" box a visit
+    // to the options ends with; only a failure is worth a word.
+    const SettingsFileResult result =
+        tryngo::SaveSetting(CurrentSettingsLocation(), key, settings_);
+    if (!result.ok) CurrentPrompter().Error(result.error);
+    return result.ok;
 }
 
 bool TMainForm::SwitchLanguageNow(int language) {
@@ -432,7 +466,7 @@ void TMainForm::UpdateStatusBar() {
 
 void TMainForm::SetGameTimer(bool on) {
     if (on)
-        Timer1->start();  // a fresh full period
+        Timer1->start(1000);  // a fresh full period
     else
         Timer1->stop();
 }
@@ -456,6 +490,7 @@ void TMainForm::Beep() { QApplication::beep(); }
 // --- what the game play tells ---
 
 void TMainForm::Dealt() {
+    secondLeftMs_ = -1;
     // What was news in the last game is not now.
     ForgetOldNews();
     Opnieuw1->setEnabled(true);
@@ -463,6 +498,7 @@ void TMainForm::Dealt() {
     SetAddCardsVisible(play_.AddCardsOffered());
     ClearHintPanel();
     UpdateStatusBar();
+    FollowPauseItems();
 }
 
 void TMainForm::SelectionChanged(int slot, bool selected) {
@@ -505,12 +541,68 @@ void TMainForm::HintWritten(const QString& line) {
 }
 
 // Told before the recorder and the game ask anything of the player.
-void TMainForm::GameEnded() { TellGameResult(); }
+void TMainForm::GameEnded() {
+    FollowPauseItems();
+    TellGameResult();
+}
+
+void TMainForm::GamePaused() {
+    secondLeftMs_ = Timer1->isActive() ? Timer1->remainingTime() : -1;
+    RepaintTable();
+    SetAddCardsVisible(play_.AddCardsOffered());
+    FollowPauseItems();
+    TellNews(tr("Paused"));
+}
+
+void TMainForm::GameResumed() {
+    RepaintTable();
+    SetAddCardsVisible(play_.AddCardsOffered());
+    FollowPauseItems();
+    TellNews(tr("Resumed"));
+}
+
+void TMainForm::FollowPauseItems() {
+    Pauze1->setEnabled(play_.GameInProgress());
+    Pauze1->setChecked(play_.IsPaused());
+}
+
+void TMainForm::Pauze1Click() {
+    play_.TogglePause();
+    // The item checks itself when chosen; the game decides.
+    FollowPauseItems();
+}
+
+void TMainForm::AutoPauze1Click(bool on) {
+    settings_.AutoPause = on;
+    SaveSetting("AutoPause");
+    FollowAutoPause();
+}
+
+void TMainForm::FollowAutoPause(const QWidget* changing, bool shown) {
+    bool away = false;
+    if (settings_.AutoPause) {
+        // The boxes and windows of the program, not its menus or tooltips.
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            if (window == this) continue;
+            if (window == changing ? !shown : !window->isVisible()) continue;
+            const Qt::WindowType type = window->windowType();
+            if (type == Qt::Window || type == Qt::Dialog || type == Qt::Sheet) away = true;
+        }
+        // Another program has the focus; a window never yet active counts as present.
+        if (activatedBefore_ && !QApplication::activeWindow()) away = true;
+    }
+    play_.SetAutoPaused(away);
+}
+
+void TMainForm::FollowAutoPauseSoon() { awayCheck_->start(); }
 
 void TMainForm::ClockChanged(ClockChange change) {
     switch (change) {
         case ClockChange::Started:
             SetGameTimer(true);
+            // A resumed game goes on with the second the pause cut short.
+            if (secondLeftMs_ >= 0) Timer1->start(std::max(secondLeftMs_, 1));
+            secondLeftMs_ = -1;
             break;
         case ClockChange::Stopped:
             SetGameTimer(false);
@@ -608,7 +700,11 @@ void TMainForm::Info1Click() {
     if (aboutBox_) aboutBox_->exec();
 }
 
-void TMainForm::Timer1Timer() { play_.Tick(); }
+void TMainForm::Timer1Timer() {
+    // After the rest of a second cut short, whole seconds again.
+    if (Timer1->interval() != 1000) Timer1->setInterval(1000);
+    play_.Tick();
+}
 
 void TMainForm::FormActivate() {
     // Small screens: keep the title bar reachable.
@@ -656,11 +752,24 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
         // The platform says another program has the focus.
         const auto* change = static_cast<QApplicationStateChangeEvent*>(event);
         if (change->applicationState() != Qt::ApplicationActive) lastActiveWindow_ = nullptr;
+        FollowAutoPauseSoon();
         return false;
     }
-    if (type != QEvent::WindowActivate && type != QEvent::WindowDeactivate) return false;
+    if (type != QEvent::WindowActivate && type != QEvent::WindowDeactivate &&
+        type != QEvent::Show && type != QEvent::Hide)
+        return false;
     if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->isWindow()) return false;
     auto* window = static_cast<QWidget*>(watched);
+    if (type == QEvent::Show || type == QEvent::Hide) {
+        // A box opens or closes over the table.
+        if (window != this) FollowAutoPause(window, type == QEvent::Show);
+        return false;
+    }
+    // The player is back at once; gone only when no window takes over.
+    if (type == QEvent::WindowActivate)
+        FollowAutoPause();
+    else
+        FollowAutoPauseSoon();
     if (type == QEvent::WindowDeactivate) {
         // No window of the program is active any more: unless the window is
         // closing (the next one is activated a moment later), another
@@ -718,7 +827,8 @@ void TMainForm::TellNewCards(const SlotGroup& group) {
 
 void TMainForm::TellNewsNow() {
     newsQueued_ = false;
-    if (!newCards_.isEmpty()) {
+    // Cards dealt are told once they show again.
+    if (!newCards_.isEmpty() && !state_.Paused) {
         std::sort(newCards_.begin(), newCards_.end());
         const QString cards = NewCardsNews(newCards_, state_, settings_);
         if (!cards.isEmpty()) pendingNews_.append(cards);

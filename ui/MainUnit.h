@@ -13,6 +13,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <string_view>
 
 #include "FigureBitmaps.h"
 #include "GameEvents.h"
@@ -66,6 +67,8 @@ public:
     tryngo::SettingsRecord& Settings() override { return settings_; }
     void RebuildFigureBitmaps() override;
     bool SaveSettings() override;
+    // Writes one setting of the record (its key in the settings file) alone.
+    bool SaveSetting(std::string_view key);
     bool SwitchLanguageNow(int language) override;
     tryngo::GameState& State() { return state_; }
     const tryngo::GameState& State() const { return state_; }
@@ -93,6 +96,8 @@ public:
     void HintWritten(const QString& line) override;
     void ClockChanged(tryngo::ClockChange change) override;
     void GameEnded() override;
+    void GamePaused() override;
+    void GameResumed() override;
 
     // The slot whose card box strictly contains (x, y), among those that hold a card; 0 for none.
     int SlotAtPoint(int x, int y) const;
@@ -122,6 +127,10 @@ public slots:
     void Nieuwspel1Click();
     void Opnieuw1Click();
     void Spelnummer1Click();
+    // The player's pause, from the menu, P or the Pause key.
+    void Pauze1Click();
+    // Turns AutoPause on or off and saves it.
+    void AutoPauze1Click(bool on);
     void Opties1Click();
     void Statistiek1Click();
     void Afsluiten1Click();
@@ -173,6 +182,15 @@ private:
     // The finds, misses and playing time, as a game ends: heard with the
     // end-of-game question.
     void TellGameResult();
+    // The pause items follow the game: only a game in progress pauses.
+    void FollowPauseItems();
+    // With AutoPause on, the game pauses while another window of the program
+    // is open or none of its windows is active. changing is a window showing
+    // (shown) or hiding at this moment.
+    void FollowAutoPause(const QWidget* changing = nullptr, bool shown = false);
+    // The same a moment later: focus passing between windows leaves none
+    // active for an instant, which is no absence of the player.
+    void FollowAutoPauseSoon();
 
     QString settingsPath_;
     // The too large settings file is told of once per run.
@@ -190,6 +208,10 @@ private:
     QAction* Nieuwspel1 = nullptr;
     QAction* Opnieuw1 = nullptr;
     QAction* Spelnummer1 = nullptr;
+    QAction* N2 = nullptr;
+    QAction* Pauze1 = nullptr;
+    QAction* AutoPauze1 = nullptr;
+    QAction* N3 = nullptr;
     QAction* Opties1 = nullptr;
     QAction* Statistiek1 = nullptr;
     QAction* N1 = nullptr;
@@ -211,6 +233,10 @@ private:
     // Read by screen readers with the next question the game asks.
     QString spokenWithQuestion_;
     QTimer* Timer1 = nullptr;
+    QTimer* awayCheck_ = nullptr;
+    // What was left of the clock's second when the game paused: resuming goes
+    // on from there, so pausing again and again stops no second from passing.
+    int secondLeftMs_ = -1;
     tryngo::TableKeyboard* keyboard_ = nullptr;
     bool formPainting_ = false;
 

@@ -100,6 +100,17 @@ public:
     explicit TableInterface(QWidget* table) : QAccessibleWidget(table, QAccessible::List) {}
 
     QString text(QAccessible::Text t) const override {
+        const TableAccessibility* table = Model();
+        // A paused table says so, for a screen reader that looks at it later.
+        if (table && table->Paused()) {
+            if (t == QAccessible::Name)
+                return Translate(QT_TRANSLATE_NOOP("TableAccessibility", "Paused"));
+            if (t == QAccessible::Description)
+                return Translate(QT_TRANSLATE_NOOP(
+                    "TableAccessibility",
+                    "The game is paused and the cards are hidden. P, the Pause key or a click "
+                    "on the table resumes it."));
+        }
         if (t == QAccessible::Name)
             return Translate(QT_TRANSLATE_NOOP("TableAccessibility", "Cards on the table"));
         // The keys, in the player's language: the help text has only two.
@@ -400,6 +411,8 @@ void AnnounceNews(QLabel& notice, const QString& text) {
 QWidget& TableAccessibility::Table() const { return table_; }
 
 int TableAccessibility::Cards() const {
+    // No card is there to read while the game is paused.
+    if (state_.Paused) return 0;
     return static_cast<int>(std::min<qsizetype>(state_.Table.size(), kSlots));
 }
 
@@ -489,6 +502,15 @@ void TableAccessibility::TellFocusedCard() {
 void TableAccessibility::Refresh() {
     // Without a screen reader nothing listens: keep track, build nothing.
     const bool announce = Listening();
+    if (state_.Paused != toldPaused_) {
+        toldPaused_ = state_.Paused;
+        if (announce) {
+            QAccessibleEvent name(&Table(), QAccessible::NameChanged);
+            Announce(name);
+            QAccessibleEvent description(&Table(), QAccessible::DescriptionChanged);
+            Announce(description);
+        }
+    }
     for (int slot = 1; slot <= kSlots; ++slot) {
         Told now;
         now.present = Holds(slot);

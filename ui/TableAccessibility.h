@@ -75,7 +75,9 @@ public:
 
     // For the accessible interfaces.
     QWidget& Table() const;
+    // The slots that hold a card to read: none while the game is paused.
     int Cards() const;
+    bool Paused() const { return state_.Paused; }
     bool Holds(int slot) const { return slot >= 1 && slot <= Cards(); }
     QString Name(int slot) const;
     bool Selected(int slot) const;
@@ -116,6 +118,7 @@ private:
     std::function<void(int)> toggle_;
     std::array<Told, kSlots + 1> told_{};
     std::array<QAccessible::Id, kSlots + 1> items_{};
+    bool toldPaused_ = false;
 };
 
 }  // namespace tryngo

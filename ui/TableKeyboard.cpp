@@ -119,6 +119,12 @@ int TableKeyboard::Cards() const {
 }
 
 void TableKeyboard::TableChanged() {
+    // A paused table keeps its focus for the return; the mark only hides.
+    if (state_.Paused) {
+        UpdateMark(focusSlot_);
+        emit Changed();
+        return;
+    }
     const int slot = NearestCardSlot(focusSlot_ == 0 ? 1 : focusSlot_, Cards());
     if (slot != focusSlot_) {
         UpdateMark(focusSlot_);
@@ -174,6 +180,11 @@ bool TableKeyboard::eventFilter(QObject* watched, QEvent* event) {
 
 bool TableKeyboard::KeyPress(int key) {
     if (Cards() == 0) return false;
+    // The keys find no card while the game is paused; they move nothing either.
+    if (state_.Paused)
+        return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up ||
+               key == Qt::Key_Down || key == Qt::Key_Space || key == Qt::Key_Return ||
+               key == Qt::Key_Enter;
     SetFocusSlot(NearestCardSlot(focusSlot_ == 0 ? 1 : focusSlot_, Cards()));
     SlotStep step = SlotStep::Left;
     switch (key) {

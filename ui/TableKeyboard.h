@@ -42,7 +42,8 @@ public:
 
     // The slot the keys act on; 0 while the table holds no card.
     int FocusSlot() const { return focusSlot_; }
-    bool MarkVisible() const { return markVisible_ && focusSlot_ != 0; }
+    // The mark hides with the cards while the game is paused.
+    bool MarkVisible() const { return markVisible_ && focusSlot_ != 0 && !state_.Paused; }
     QWidget& Table() const { return table_; }
     const TableLayout& Layout() const { return layout_; }
 
@@ -56,6 +57,8 @@ public:
     void KwinkFound(const FoundKwink&) override { TableChanged(); }
     void Missed(const SlotGroup&) override { TableChanged(); }
     void CardsAdded(const SlotGroup&) override { TableChanged(); }
+    void GamePaused() override { TableChanged(); }
+    void GameResumed() override { TableChanged(); }
 
 signals:
     // The focus slot, the mark's visibility or the table's cards changed.

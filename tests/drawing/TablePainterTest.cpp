@@ -376,3 +376,78 @@ TEST_F(TablePainterTest, PaintTableRepaintsBackgroundAndEverySlot) {
     EXPECT_TRUE(AllOf(table.copy(TableLayout().SlotRect(14)), QRect(0, 0, 112, 152),
                       Rgb(settings.BackgroundColor)));
 }
+
+// A paused table shows the paused text and nothing of the cards, at every scale of the layout
+// and every pixel ratio of the screen: two different tables give the same picture, and no
+// slot or frame painted meanwhile gets through.
+TEST(PausedTable, ShowsTheTextAndNoCardAtEveryScaleAndRatio) {
+    const QSet<QRgb> kFigureAndFrameColours = [] {
+        SettingsRecord defaults;
+        DefaultColors(defaults);
+        QSet<QRgb> colours{Rgb(defaults.SelectedColor)};
+        for (int c = 1; c <= 3; ++c) colours << Rgb(defaults.FigureColors[c]);
+        return colours;
+    }();
+    // The rows the text covers, at scale 1 and ratio 1.
+    int textRowsAtOne = 0;
+    for (const qreal scale : {1.0, 2.0}) {
+        for (const qreal ratio : {1.0, 2.0}) {
+            SCOPED_TRACE(::testing::Message() << "scale " << scale << ", ratio " << ratio);
+            SettingsRecord settings;
+            DefaultColors(settings);
+            FigureBitmaps figures;
+            RebuildFigureBitmaps(figures, settings);
+            GameState state;
+            const TableLayout layout(scale);
+            TablePainter painter(settings, figures, state, layout);
+            painter.SetDevicePixelRatio(ratio);
+            painter.SetPausedText(QStringLiteral("Paused"));
+
+            state.Table = kFifteenCards;
+            state.Selection = QStringList{"1", "5"};
+            painter.PaintTable();
+            QSet<QRgb> playing;
+            const QImage cards = painter.BackBuffer();
+            for (int y = 0; y < cards.height(); y += 2)
+                for (int x = 0; x < cards.width(); x += 2) playing << cards.pixel(x, y);
+            ASSERT_TRUE(playing.intersects(kFigureAndFrameColours)) << "the cards show unpaused";
+
+            state.Paused = true;
+            painter.PaintTable();
+            const QImage paused = painter.BackBuffer();
+            EXPECT_EQ(paused.size(), (layout.TableSize() * ratio));
+            EXPECT_EQ(paused.devicePixelRatio(), ratio);
+            // Other cards, another selection, and paints of single slots and frames.
+            state.Table = kFifteenCards.mid(3, 12);
+            state.Selection = QStringList{"2"};
+            painter.PaintTable();
+            painter.PaintSlot(4);
+            painter.PaintSelectionFrame(7, false);
+            EXPECT_EQ(painter.BackBuffer(), paused);
+
+            QSet<QRgb> colours;
+            int top = paused.height();
+            int bottom = -1;
+            const QRgb background = Rgb(settings.BackgroundColor);
+            for (int y = 0; y < paused.height(); ++y) {
+                for (int x = 0; x < paused.width(); ++x) {
+                    const QRgb pixel = paused.pixel(x, y);
+                    colours << pixel;
+                    if (pixel == background) continue;
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+            EXPECT_FALSE(colours.intersects(kFigureAndFrameColours));
+            EXPECT_TRUE(colours.contains(Rgb(settings.CardColor))) << "the text shows";
+            // Centred, and as large as the scale and ratio make it.
+            ASSERT_GE(bottom, top);
+            EXPECT_NEAR((top + bottom) / 2.0, paused.height() / 2.0, 10 * scale * ratio);
+            const int rows = bottom - top + 1;
+            if (scale == 1 && ratio == 1)
+                textRowsAtOne = rows;
+            else
+                EXPECT_NEAR(rows, textRowsAtOne * scale * ratio, 3 * scale * ratio);
+        }
+    }
+}

@@ -739,6 +739,183 @@ TEST_F(GamePlayTest, TheClockRunsInAGameWhileTheWindowIsNotMinimized) {
     EXPECT_EQ(window.Take(), Requests{"Clock started"});
 }
 
+// --- Pause -----------------------------------------------------------------------
+
+TEST_F(GamePlayTest, APauseStopsTheClockAndTheHintCountdownUntilResumed) {
+    settings.Hints = true;
+    game.Nieuwspel1Click();
+    state.HintCountdown = 1;  // a hint is due at the next tick
+    window.Take();
+    game.Pause();
+    EXPECT_EQ(window.Take(), (Requests{"Paused", "Clock stopped"}));
+    EXPECT_TRUE(game.IsPaused());
+    EXPECT_FALSE(game.ClockRuns());
+    EXPECT_FALSE(window.timerOn);
+    // A tick on its way when the clock stopped moves nothing and writes no hint.
+    EXPECT_FALSE(Tick().has_value());
+    EXPECT_EQ(state.PlayingTimeMs, 0);
+    EXPECT_EQ(state.HintCountdown, 1);
+    EXPECT_EQ(state.HintsShown, 0);
+    game.Pause();
+    EXPECT_TRUE(window.Take().empty()) << "no news twice";
+
+    game.TogglePause();
+    EXPECT_EQ(window.Take(), (Requests{"Resumed", "Clock started"}));
+    EXPECT_TRUE(game.ClockRuns());
+    EXPECT_TRUE(Tick().has_value());
+    EXPECT_EQ(state.PlayingTimeMs, 1000);
+    game.TogglePause();
+    EXPECT_EQ(window.Take(), (Requests{"Paused", "Clock stopped"}));
+}
+
+TEST_F(GamePlayTest, WhilePausedNoCardIsSelectedNorDealtAndAPressResumes) {
+    // Twelve cards without a KWINK and three in the deck: the button would show.
+    Lay(Fillers().mid(0, 12), kSpareCards.mid(0, 3));
+    Click(1);
+    ASSERT_TRUE(game.AddCardsOffered());
+    window.Take();
+    game.Pause();
+    window.Take();
+    EXPECT_FALSE(game.AddCardsOffered());
+    game.Button1Click();
+    game.ToggleSlot(2);  // a key on the table
+    game.ToggleSlot(1);
+    game.SlotReleased(Qt::LeftButton, 1);
+    EXPECT_TRUE(window.Take().empty());
+    EXPECT_EQ(state.Table.size(), 12);
+    EXPECT_EQ(state.Selection, QStringList{"1"});
+
+    // The press resumes and the release over the same card selects nothing,
+    // whichever button it was.
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        game.Pause();
+        window.Take();
+        game.SlotPressed(button, 2);
+        game.SlotReleased(button, 2);
+        EXPECT_EQ(window.Take(), (Requests{"Resumed", "Clock started"}));
+        EXPECT_EQ(state.Selection, QStringList{"1"});
+    }
+    // Afterwards a click selects as ever.
+    Click(2);
+    EXPECT_EQ(window.Take(), Requests{"Selected 2"});
+    EXPECT_TRUE(game.AddCardsOffered());
+}
+
+TEST_F(GamePlayTest, OnlyAGameInProgressPausesAndANewGameStartsUnpaused) {
+    game.Pause();
+    EXPECT_FALSE(game.IsPaused()) << "no game yet";
+    EXPECT_TRUE(window.Take().empty());
+
+    game.Nieuwspel1Click();
+    game.Pause();
+    window.Take();
+    window.answers = {false};
+    game.Nieuwspel1Click();
+    EXPECT_EQ(window.Take(), Requests{kAbort});
+    EXPECT_TRUE(game.IsPaused()) << "declined: the paused game goes on";
+    window.answers = {true};
+    game.Nieuwspel1Click();
+    EXPECT_EQ(window.Take(), Concat({kAbort, "Aborted"}, kNewGameRequests));
+    EXPECT_FALSE(game.IsPaused());
+    EXPECT_TRUE(game.ClockRuns());
+
+    // A game that has ended.
+    window.answers = {false};
+    Lay(Fillers().mid(0, 12), {});
+    Clicks({1, 2, 3});
+    ASSERT_TRUE(state.GameOver);
+    window.Take();
+    game.Pause();
+    game.SetAutoPaused(true);
+    EXPECT_FALSE(game.IsPaused());
+    EXPECT_TRUE(window.Take().empty());
+    game.SetAutoPaused(false);
+}
+
+TEST_F(GamePlayTest, MinimizeAndTheAutomaticPauseLeaveThePlayersPauseInForce) {
+    // Steps: P the player's pause or resume, A the automatic pause on or off,
+    // M minimize or restore; what each step tells, and whether the game is paused after it.
+    struct Step {
+        char what;
+        bool on;
+        Requests told;
+        bool paused;
+    };
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"paused, minimized and restored",
+         {{'P', true, {"Paused", "Clock stopped"}, true},
+          {'M', true, {}, true},
+          {'M', false, {}, true},
+          {'P', false, {"Resumed", "Clock started"}, false}}},
+        {"resumed while minimized",
+         {{'P', true, {"Paused", "Clock stopped"}, true},
+          {'M', true, {}, true},
+          {'P', false, {"Resumed"}, false},
+          {'M', false, {"Clock started"}, false}}},
+        {"an automatic pause resumes by itself",
+         {{'A', true, {"Paused", "Clock stopped"}, true},
+          {'A', false, {"Resumed", "Clock started"}, false}}},
+        {"the player had paused",
+         {{'P', true, {"Paused", "Clock stopped"}, true},
+          {'A', true, {}, true},
+          {'A', false, {}, true},
+          {'P', false, {"Resumed", "Clock started"}, false}}},
+        {"the player paused during an automatic pause",
+         {{'A', true, {"Paused", "Clock stopped"}, true},
+          {'P', true, {}, true},
+          {'A', false, {}, true},
+          {'P', false, {"Resumed", "Clock started"}, false}}},
+        {"a press resumes only the player's pause",
+         {{'P', true, {"Paused", "Clock stopped"}, true},
+          {'A', true, {}, true},
+          {'C', true, {}, true},
+          {'A', false, {"Resumed", "Clock started"}, false}}},
+        {"minimized while automatically paused",
+         {{'A', true, {"Paused", "Clock stopped"}, true},
+          {'M', true, {}, true},
+          {'A', false, {"Resumed"}, false},
+          {'M', false, {"Clock started"}, false}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        state = GameState{};
+        game.Nieuwspel1Click();
+        window.Take();
+        for (const Step& step : c.steps) {
+            SCOPED_TRACE(std::string(1, step.what) + (step.on ? " on" : " off"));
+            switch (step.what) {
+                case 'P':
+                    step.on ? game.Pause() : game.Resume();
+                    break;
+                case 'A':
+                    game.SetAutoPaused(step.on);
+                    break;
+                case 'M':
+                    game.SetMinimized(step.on);
+                    break;
+                case 'C':
+                    Click(1);
+                    break;
+            }
+            EXPECT_EQ(window.Take(), step.told);
+            EXPECT_EQ(game.IsPaused(), step.paused);
+            EXPECT_EQ(window.timerOn, game.ClockRuns());
+        }
+    }
+}
+
+TEST_F(GamePlayTest, AGameDealtDuringAnAutomaticPauseWaitsForThePlayer) {
+    game.SetAutoPaused(true);
+    game.Nieuwspel1Click();
+    EXPECT_EQ(window.Take(), Requests{"Dealt"});
+    EXPECT_TRUE(game.IsPaused());
+    game.SetAutoPaused(false);
+    EXPECT_EQ(window.Take(), (Requests{"Resumed", "Clock started"}));
+}
+
 TEST_F(GamePlayTest, TickWithHintsOffStillDrawsTheNextDelay) {
     settings.Hints = false;
     Lay({"1111", "2222", "3333"}, {});

@@ -169,6 +169,42 @@ TEST_F(GameRecorderTest, AnAbandonedGameIsRecordedOnlyWhenThePlayerAgrees) {
     EXPECT_EQ(Stored().size(), 2u);
 }
 
+TEST_F(GameRecorderTest, PausedTimeIsNoPlayingTimeInTheRecord) {
+    for (const bool finish : {true, false}) {
+        SCOPED_TRACE(finish ? "finished" : "abandoned");
+        game.Nieuwspel1Click();
+        Ticks(5);
+        game.Pause();
+        // Ticks that arrive anyway, and the automatic pause coming and going meanwhile.
+        Ticks(600);
+        game.SetAutoPaused(true);
+        game.SetAutoPaused(false);
+        Ticks(600);
+        game.SlotPressed(Qt::LeftButton, 1);  // a press on the table resumes
+        game.SlotReleased(Qt::LeftButton, 1);
+        ASSERT_FALSE(game.IsPaused());
+        EXPECT_TRUE(state.Selection.isEmpty()) << "the press that resumed selected nothing";
+        Ticks(2);
+        const std::size_t stored = QFile::exists(path) ? Stored().size() : 0;
+        if (finish) {
+            PlayToTheEnd(2);
+        } else {
+            window.answers = {true};
+            EXPECT_TRUE(game.FormCloseQuery());
+        }
+        ASSERT_EQ(Stored().size(), stored + 1);
+        const GameRecord r = Stored().back();
+        EXPECT_EQ(r.finished, finish);
+        EXPECT_EQ(r.playingTimeMs, state.PlayingTimeMs);
+        // 7 s before the end or the play to it, which ticks 7 s before each move; none of
+        // the 1200 paused ticks.
+        if (finish)
+            EXPECT_EQ(r.playingTimeMs % 7000, 0);
+        else
+            EXPECT_EQ(r.playingTimeMs, 7000);
+    }
+}
+
 TEST_F(GameRecorderTest, ANewBestIsSaidBeforeTheLastQuestionUnlessQuiet) {
     // The game played below takes 2:55 on the full deck.
     const QByteArray full176 =

@@ -22,6 +22,7 @@
 #include "MessageCatalogue.h"
 #include "SettingsFile.h"
 #include "SettingsRecord.h"
+#include "SettingsTable.h"
 #include "Unprivileged.h"
 
 using namespace tryngo;
@@ -303,6 +304,55 @@ TEST_F(SettingsFileTest, SaveUpdatesInPlaceAndKeepsForeignKeysAndSections) {
     SettingsRecord loaded;
     ASSERT_TRUE(LoadSettings(Path(), loaded).ok);
     EXPECT_EQ(loaded, record);
+}
+
+// Zoom and AutoPause change from a menu and are written alone; the options
+// dialog's save neither adds them nor touches them.
+TEST_F(SettingsFileTest, OneSettingIsWrittenAloneInPlace) {
+    struct Case {
+        const char* what;
+        QByteArray before;
+        const char* key;
+        std::int32_t value;
+        QByteArray after;
+    };
+    const QByteArray saved = SettingsBytes({}, Defaults());
+    const Case cases[] = {
+        {"no file yet", "", "Zoom", 150, "[Colors]\n\n\n[Options]\n\n[Window]\nZoom=150\n"},
+        {"a saved file", saved, "AutoPause", 1, saved + "AutoPause=1\n"},
+        {"the key already there, CRLF kept",
+         "[Window]\r\nZoom=abc\r\n; note\r\n[Options]\r\nQuiet=1\r\n", "Zoom", 200,
+         "[Window]\r\nZoom=200\r\n; note\r\n[Options]\r\nQuiet=1\r\n"},
+        {"only this key of a foreign section", "[window]\nzoom=125\nPlace=3\n", "Zoom", 100,
+         "[window]\nZoom=100\nPlace=3\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.before.isEmpty()) {
+            QFile::remove(Path());
+        } else {
+            WriteBytes(Path(), c.before);
+        }
+        SettingsRecord record = Defaults();
+        SettingRowOf(c.key).field.set(record, c.value);
+        record.Quiet = !record.Quiet;  // not this key: must not be written
+        const SettingsFileResult result = SaveSettingFrom(Path(), Path(), c.key, record);
+        ASSERT_TRUE(result.ok) << result.error.toStdString();
+        EXPECT_EQ(ReadBytes(Path()).toStdString(), c.after.toStdString());
+        EXPECT_FALSE(QFile::exists(Path() + QStringLiteral(".lock")));
+
+        SettingsRecord loaded = Defaults();
+        ASSERT_TRUE(LoadSettings(Path(), loaded).ok);
+        EXPECT_EQ(SettingRowOf(c.key).field.get(loaded), c.value);
+    }
+
+    // A save from the options dialog keeps the line and adds none of its own.
+    WriteBytes(Path(), saved + "\n[Window]\nZoom=175\n");
+    SettingsRecord record = Defaults();
+    record.Zoom = 300;
+    record.AutoPause = true;
+    ASSERT_TRUE(SaveSettings(Path(), record).ok);
+    EXPECT_EQ(ReadBytes(Path()).toStdString(), (saved + "\n[Window]\nZoom=175\n").toStdString());
 }
 
 TEST_F(SettingsFileTest, WriteErrorTextNamesThePathAndEndsTheSentence) {

@@ -146,6 +146,21 @@ TEST_F(SettingsLocationTest, FirstUserCopyKeepsTheForeignContentOfTheFileBesideI
     EXPECT_TRUE(copy.contains("\nHints=1\n")) << copy.toStdString();
 }
 
+TEST_F(SettingsLocationTest, OneSettingGoesWhereASaveGoes) {
+    const QByteArray besideBytes = "[Mine]\nkeep=1\n[Options]\nHints=0\n";
+    WriteBytes(beside_, besideBytes);
+    SettingsRecord record = Sample();
+    record.Zoom = 250;
+    const SettingsFileResult result = SaveSetting({beside_, user_, true}, "Zoom", record);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(result.path, user_);
+    EXPECT_EQ(ReadBytes(beside_), besideBytes);
+    EXPECT_EQ(ReadBytes(user_), besideBytes + "\n[Window]\nZoom=250\n");
+
+    ASSERT_TRUE(SaveSetting({beside_, beside_, false}, "Zoom", record).ok);
+    EXPECT_EQ(ReadBytes(beside_), besideBytes + "\n[Window]\nZoom=250\n");
+}
+
 TEST_F(SettingsLocationTest, UnreadableFileBesideStartsTheUserCopyEmpty) {
     ASSERT_TRUE(QDir(root_.path()).mkpath(QStringLiteral("bin/Tryngo.ini")));
     const SettingsLocation location{beside_, user_, true};

@@ -40,16 +40,18 @@ TEST(SettingsRecord, DefaultColorsSetsOnlyTheSixColours) {
 // another's place.
 TEST(SettingsTable, EveryRowFillsAFieldOfItsOwnAndEveryKeyIsFound) {
     const auto rows = SettingRows();
-    ASSERT_EQ(rows.size(), 12u);
+    ASSERT_EQ(rows.size(), 14u);
+    const SettingsRecord fresh;
     for (const SettingRow& row : rows) {
         EXPECT_EQ(&SettingRowOf(row.key), &row) << row.key;
         SettingsRecord record;
         row.field.set(record, 1);
         EXPECT_EQ(row.field.get(record), 1) << row.key;
-        EXPECT_NE(record, SettingsRecord{}) << row.key;
+        EXPECT_NE(record, fresh) << row.key;
         for (const SettingRow& other : rows) {
             if (&other == &row) continue;
-            EXPECT_EQ(other.field.get(record), 0) << row.key << " " << other.key;
+            EXPECT_EQ(other.field.get(record), other.field.get(fresh))
+                << row.key << " " << other.key;
         }
     }
 }

@@ -72,7 +72,7 @@ TEST_F(DealNumberTest, RestartAndDealNumberFollowNewGameInTheGameMenu) {
         texts << action->text();
     }
     ASSERT_GE(names.size(), 4);
-    EXPECT_EQ(names.mid(0, 4), (QStringList{"Nieuwspel1", "Opnieuw1", "Spelnummer1", "Opties1"}));
+    EXPECT_EQ(names.mid(0, 3), (QStringList{"Nieuwspel1", "Opnieuw1", "Spelnummer1"}));
     EXPECT_EQ(texts.mid(1, 2), (QStringList{"&Restart deal", "&Deal number…"}));
     EXPECT_FALSE(Action("Opnieuw1")->isEnabled()) << "nothing to restart before a deal";
     EXPECT_TRUE(Action("Spelnummer1")->isEnabled());

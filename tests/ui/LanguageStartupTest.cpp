@@ -86,7 +86,7 @@ const Expectations kLanguages[] = {
      "Informationen \u00fcber Tryngo!",
      "Version",
      "tryngo zq nr version ok kwink kwinks english nederlands deutsch fran\u00e7ais normal oval "
-     "in computer"},
+     "in computer pause"},
     {"fr_FR",
      "Fran\u00e7ais",
      "&Partie",
@@ -107,7 +107,7 @@ const Expectations kLanguages[] = {
      "Version",
      "tryngo zq nr version ok kwink kwinks english nederlands deutsch fran\u00e7ais normal oval "
      "but date double figure figures long message messages options possible rectangle table "
-     "total"},
+     "total pause"},
 };
 
 QString U(const char* text) { return QString::fromUtf8(text); }

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 #include "FileBytes.h"
@@ -309,11 +310,13 @@ protected:
 TEST_F(MainWindowRecordsTest, StatisticsFollowOptionsInTheGameMenuWithAMnemonicOfItsOwn) {
     const auto* menu = form_->findChild<QMenu*>(QStringLiteral("Spel1"));
     const QList<QAction*> actions = menu->actions();
-    const auto* options = form_->findChild<QAction*>(QStringLiteral("Opties1"));
-    QAction* statistics = form_->findChild<QAction*>(QStringLiteral("Statistiek1"));
-    ASSERT_TRUE(options && statistics);
-    EXPECT_EQ(actions.indexOf(statistics), actions.indexOf(options) + 1);
-    EXPECT_EQ(statistics->text(), QStringLiteral("S&tatistics"));
+    const auto options = std::find_if(actions.cbegin(), actions.cend(), [](const QAction* a) {
+        return a->objectName() == QStringLiteral("Opties1");
+    });
+    ASSERT_TRUE(options != actions.cend() && options + 1 != actions.cend());
+    QAction* const statisticsItem = *(options + 1);
+    EXPECT_EQ(statisticsItem->objectName(), QStringLiteral("Statistiek1"));
+    EXPECT_EQ(statisticsItem->text(), QStringLiteral("S&tatistics"));
 
     const auto mnemonics = [this, menu] {
         QStringList keys;
@@ -328,12 +331,12 @@ TEST_F(MainWindowRecordsTest, StatisticsFollowOptionsInTheGameMenuWithAMnemonicO
         if (dutch) {
             ASSERT_EQ(LoadLanguageModule(QStringLiteral(TRYNGO_DUTCH_MODULE)), ModuleLoad::Loaded);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-            EXPECT_EQ(statistics->text(), QStringLiteral("S&tatistieken"));
+            EXPECT_EQ(statisticsItem->text(), QStringLiteral("S&tatistieken"));
         }
         const QStringList keys = mnemonics();
-        const QString key = QKeySequence::mnemonic(statistics->text()).toString();
-        EXPECT_FALSE(key.isEmpty());
-        EXPECT_EQ(keys.count(key), 1) << keys.join(' ').toStdString();
+        const QString statistics = QKeySequence::mnemonic(statisticsItem->text()).toString();
+        EXPECT_FALSE(statistics.isEmpty());
+        EXPECT_EQ(keys.count(statistics), 1) << keys.join(' ').toStdString();
     }
 }
 

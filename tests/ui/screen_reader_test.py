@@ -71,7 +71,8 @@ def inner(program, work):
             pass
 
     pyatspi.Registry.registerEventListener(
-        listen, "object:state-changed:showing", "object:property-change:accessible-name")
+        listen, "object:state-changed:showing", "object:property-change:accessible-name",
+        "object:state-changed:focused", "object:property-change:accessible-description")
 
     def pump(seconds):
         end = time.monotonic() + seconds
@@ -254,6 +255,31 @@ def run_game(pyatspi, game, heard, pump, wait_for):
                for kind, _, name, _ in heard):
         fail("no name change told of the playing time %r" % after)
     print("playing time:", before, "then", after)
+
+    # A pause, from the Game menu: "Paused" is heard, the table says so and
+    # holds no card to read, the clock stands still.
+    pause = wait_for("the Pause menu item", lambda: find(pyatspi.ROLE_MENU_ITEM, "Pause"))
+    del heard[:]
+    pause.queryAction().doAction(0)
+    expect_news(r"Paused", "after pausing")
+    wait_for("an empty table", lambda: table.childCount == 0)
+    wait_for("the table to say it is paused",
+             lambda: table.name == "Paused" and "paused" in table.description)
+    stopped = readings()[4]
+    pump(2.5)
+    if readings()[4] != stopped:
+        fail("the playing time runs while paused: %r, then %r" % (stopped, readings()[4]))
+    card_name = re.compile(r".*(Slot \d+|rectangle|oval|wave).*")
+    told = [(kind, name) for kind, _, name, _ in heard if card_name.fullmatch(name or "")]
+    if told:
+        fail("a card was told while paused: %r" % told)
+    print("paused: table %r, %r; playing time stays %s" % (table.name, table.description, stopped))
+
+    del heard[:]
+    pause.queryAction().doAction(0)
+    expect_news(r"Resumed", "after resuming")
+    wait_for("the cards back", lambda: table.childCount == 12 and table.name == "Cards on the table")
+    wait_for("the playing time to run again", lambda: readings()[4] != stopped)
 
 
 if __name__ == "__main__":

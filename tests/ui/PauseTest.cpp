@@ -1,0 +1,269 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The pause in the real window: the menu item, P and the Pause key, a click on the table,
+// what the table shows and tells screen readers meanwhile, and the automatic pause under a
+// real modal box and an inactive window.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "Colors.h"
+#include "FileBytes.h"
+#include "ProgramWindows.h"
+#include "Prompts.h"
+#include "Random.h"
+#include "ScriptedPrompter.h"
+#include "TableLayout.h"
+
+using namespace tryngo;
+
+namespace {
+
+QPoint SlotCentre(int slot) { return TableLayout().CardOrigin(slot) + QPoint(50, 70); }
+
+class PauseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        Random::Shared().Pin(20261216);
+        windows_ = std::make_unique<ProgramWindows>(IniPath());
+        Form().show();
+        QApplication::setActiveWindow(&Form());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+    }
+    void TearDown() override {
+        windows_.reset();
+        Random::Shared().Unpin();
+    }
+
+    QString IniPath() const { return dir_.filePath(QStringLiteral("Tryngo.ini")); }
+    TMainForm& Form() const { return *windows_->main; }
+    QAction* Item(const char* name) const {
+        return Form().findChild<QAction*>(QString::fromLatin1(name));
+    }
+    QWidget* Table() const { return Form().TableWidget(); }
+    bool Paused() const { return Form().Play().IsPaused(); }
+    void Key(int key) { QTest::keyClick(Table(), static_cast<Qt::Key>(key)); }
+    void Click(int slot, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mousePress(Table(), button, Qt::NoModifier, SlotCentre(slot));
+        QTest::mouseRelease(Table(), button, Qt::NoModifier, SlotCentre(slot));
+    }
+    // What screen readers were last told as news, once the queued news is out.
+    QString News() const {
+        QCoreApplication::processEvents();
+        return Form().findChild<QLabel*>(QStringLiteral("StatusNotice"))->text();
+    }
+    // Whether any pixel of the table shows a colour only a card has.
+    bool CardsShow() const {
+        const SettingsRecord& s = Form().Settings();
+        const QSet<QRgb> cardOnly{ToQColor(s.FigureColors[1]).rgb(),
+                                  ToQColor(s.FigureColors[2]).rgb(),
+                                  ToQColor(s.FigureColors[3]).rgb()};
+        const QImage table = Form().Painter().BackBuffer();
+        for (int y = 0; y < table.height(); ++y)
+            for (int x = 0; x < table.width(); ++x)
+                if (cardOnly.contains(table.pixel(x, y))) return true;
+        return false;
+    }
+    // Runs open (which shows a modal box) and, once the box is up, look, then closes it.
+    void WithBoxOpen(const std::function<void()>& open, const std::function<void()>& look) {
+        bool looked = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            look();
+            looked = true;
+            box->close();
+        });
+        open();
+        EXPECT_TRUE(looked) << "no box showed";
+    }
+
+    QTemporaryDir dir_;
+    ScriptedPrompter prompter_;
+    ScopedPrompter scoped_{prompter_};
+    std::unique_ptr<ProgramWindows> windows_;
+};
+
+}  // namespace
+
+TEST_F(PauseTest, TheItemPAndThePauseKeyPauseOnlyDuringAGameAndAClickResumes) {
+    QAction* pause = Item("Pauze1");
+    ASSERT_NE(pause, nullptr);
+    EXPECT_EQ(pause->text(), QStringLiteral("&Pause"));
+    EXPECT_FALSE(pause->isEnabled()) << "no game yet";
+    Key(Qt::Key_P);
+    EXPECT_FALSE(Paused());
+
+    Item("Nieuwspel1")->trigger();
+    ASSERT_TRUE(pause->isEnabled());
+    ASSERT_TRUE(CardsShow());
+    const struct {
+        const char* how;
+        std::function<void()> pause;
+        std::function<void()> resume;
+    } ways[] = {
+        {"the menu item", [&] { pause->trigger(); }, [&] { pause->trigger(); }},
+        {"P", [&] { Key(Qt::Key_P); }, [&] { Key(Qt::Key_P); }},
+        {"the Pause key", [&] { Key(Qt::Key_Pause); }, [&] { Key(Qt::Key_Pause); }},
+        {"a click on the table", [&] { Key(Qt::Key_P); }, [&] { Click(4); }},
+        {"another button", [&] { Key(Qt::Key_Pause); }, [&] { Click(4, Qt::RightButton); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        way.pause();
+        EXPECT_TRUE(Paused());
+        EXPECT_TRUE(pause->isChecked());
+        EXPECT_FALSE(Form().GameTimerActive());
+        EXPECT_FALSE(CardsShow());
+        EXPECT_EQ(News(), QStringLiteral("Paused"));
+        // Keys on the table select nothing meanwhile.
+        Key(Qt::Key_Right);
+        Key(Qt::Key_Space);
+        EXPECT_TRUE(Form().State().Selection.isEmpty());
+        way.resume();
+        EXPECT_FALSE(Paused());
+        EXPECT_FALSE(pause->isChecked());
+        EXPECT_TRUE(Form().GameTimerActive());
+        EXPECT_TRUE(CardsShow());
+        EXPECT_TRUE(Form().State().Selection.isEmpty()) << "the click that resumed selects nothing";
+        EXPECT_TRUE(News().startsWith(QStringLiteral("Resumed")));
+    }
+}
+
+TEST_F(PauseTest, APausedTableHidesAddCardsAndItsCardsFromScreenReaders) {
+    Item("Nieuwspel1")->trigger();
+    // Twelve cards without a KWINK: the button shows.
+    Form().State().Table = {"1111", "1122", "1211", "2111", "2222", "2233",
+                            "3311", "3333", "1312", "1213", "3221", "2131"};
+    Form().State().Deck = {"3121", "1321", "2213"};
+    Form().SetAddCardsVisible(Form().Play().AddCardsOffered());
+    QPushButton* addCards = Form().findChild<QPushButton*>(QStringLiteral("Button1"));
+    ASSERT_TRUE(addCards->isVisible());
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Table());
+    ASSERT_NE(table, nullptr);
+    const QString description = table->text(QAccessible::Description);
+    EXPECT_EQ(table->childCount(), 12);
+
+    Key(Qt::Key_P);
+    EXPECT_FALSE(addCards->isVisible());
+    EXPECT_EQ(table->childCount(), 0) << "no card to read";
+    EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Paused"));
+    EXPECT_TRUE(table->text(QAccessible::Description).contains(QStringLiteral("paused")));
+    addCards->click();
+    EXPECT_EQ(Form().State().Table.size(), 12);
+
+    Key(Qt::Key_P);
+    EXPECT_TRUE(addCards->isVisible());
+    EXPECT_EQ(table->childCount(), 12);
+    EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Cards on the table"));
+    EXPECT_EQ(table->text(QAccessible::Description), description);
+}
+
+// A pause cuts a second short; resuming goes on with what was left of it, so that pausing
+// again and again cannot keep the clock from running while the cards show.
+TEST_F(PauseTest, PausingOftenStopsNoSecondOfPlayFromCounting) {
+    Item("Nieuwspel1")->trigger();
+    QAction* pause = Item("Pauze1");
+    for (int i = 0; i < 16; ++i) {
+        QTest::qWait(150);  // cards on show
+        pause->trigger();
+        QTest::qWait(20);
+        pause->trigger();
+    }
+    // 2.4 s of play at least, some of it lost to a busy machine's timers.
+    EXPECT_GE(Form().State().PlayingTimeMs, 1000);
+}
+
+TEST_F(PauseTest, MinimizingAndRestoringLeavesAPausedGamePaused) {
+    Item("Nieuwspel1")->trigger();
+    Key(Qt::Key_P);
+    Form().setWindowState(Qt::WindowMinimized);
+    Form().setWindowState(Qt::WindowNoState);
+    EXPECT_TRUE(Paused());
+    EXPECT_FALSE(Form().GameTimerActive());
+    // A new game starts unpaused.
+    prompter_.answers = {true};
+    Item("Nieuwspel1")->trigger();
+    EXPECT_FALSE(Paused());
+    EXPECT_TRUE(Form().GameTimerActive());
+    EXPECT_TRUE(Item("Pauze1")->isEnabled());
+    EXPECT_FALSE(Item("Pauze1")->isChecked());
+}
+
+TEST_F(PauseTest, AutoPauseHoldsTheGameWhileABoxIsOpenOrTheWindowInactive) {
+    QAction* autoPause = Item("AutoPauze1");
+    ASSERT_NE(autoPause, nullptr);
+    EXPECT_EQ(autoPause->text(), QStringLiteral("Pause &automatically"));
+    EXPECT_FALSE(autoPause->isChecked()) << "off unless chosen";
+    Item("Nieuwspel1")->trigger();
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "AutoPause on" : "AutoPause off");
+        if (on) {
+            autoPause->trigger();
+            EXPECT_TRUE(ReadBytes(IniPath()).contains("AutoPause=1"));
+        }
+        EXPECT_EQ(Form().Settings().AutoPause, on);
+        // The program's boxes and windows: the About box, help, statistics, the options, and
+        // a message box the game asks for.
+        MessageBoxPrompter boxes;
+        const struct {
+            const char* name;
+            std::function<void()> open;
+        } windows[] = {
+            {"About", [&] { Item("Info1")->trigger(); }},
+            {"Help", [&] { Item("Help2")->trigger(); }},
+            {"Statistics", [&] { Item("Statistiek1")->trigger(); }},
+            {"Options", [&] { Item("Opties1")->trigger(); }},
+            {"a message box",
+             [&] {
+                 ScopedPrompter real(boxes);
+                 Form().ShowInformation(QStringLiteral("A message"));
+             }},
+        };
+        for (const auto& window : windows) {
+            SCOPED_TRACE(window.name);
+            WithBoxOpen(window.open, [&] {
+                EXPECT_EQ(Paused(), on);
+                EXPECT_EQ(Form().GameTimerActive(), !on) << "designed: it ticks";
+            });
+            EXPECT_FALSE(Paused()) << "back at the table";
+            EXPECT_TRUE(Form().GameTimerActive());
+        }
+        // A game the player paused stays paused after the box.
+        Item("Pauze1")->trigger();
+        WithBoxOpen([&] { Item("Info1")->trigger(); }, [&] { EXPECT_TRUE(Paused()); });
+        EXPECT_TRUE(Paused());
+        Item("Pauze1")->trigger();
+        ASSERT_FALSE(Paused());
+
+        // Another program takes the focus, then the player comes back.
+        QApplication::setActiveWindow(nullptr);
+        QTest::qWait(500);
+        EXPECT_EQ(Paused(), on);
+        QApplication::setActiveWindow(&Form());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+        EXPECT_FALSE(Paused());
+        EXPECT_TRUE(Form().GameTimerActive());
+    }
+    // Off again, the setting says so from the next start on.
+    autoPause->trigger();
+    EXPECT_TRUE(ReadBytes(IniPath()).contains("AutoPause=0"));
+    windows_.reset();
+    windows_ = std::make_unique<ProgramWindows>(IniPath());
+    EXPECT_FALSE(Item("AutoPauze1")->isChecked());
+}
