@@ -2,12 +2,15 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Start-up: the language, the application object, the four windows in their
-// order, then the event loop until the main window closes.
+// Start-up: the command line, the language, the application object, the four
+// windows in their order, then the event loop until the main window closes.
 
 #include <QApplication>
+#include <QTimer>
+#include <cstdio>
 
 #include "AboutUnit.h"
+#include "CommandLine.h"
 #include "HelpUnit.h"
 #include "LanguageModules.h"
 #include "MainUnit.h"
@@ -17,18 +20,56 @@
 namespace {
 
 // A testing aid: TRYNGO_SEED, a whole number, pins the generator so that deals
-// and hints repeat from run to run. Unset or not a number: normal play.
+// and hints repeat from run to run: the first deal is that number (as
+// --deal would give), later ones follow from it. Unset or not a number: normal play.
 void PinSeedForTesting() {
     bool ok = false;
     const uint seed = qEnvironmentVariable("TRYNGO_SEED").toUInt(&ok);
     if (ok) tryngo::Random::Shared().Pin(seed);
 }
 
+// Help and version go to standard output, a refusal to standard error; the
+// exit status, or -1 to play.
+int Answer(const tryngo::CommandLine& line) {
+    using Action = tryngo::CommandLine::Action;
+    if (line.action == Action::Play) return -1;
+    const bool refused = line.action == Action::Refuse;
+    std::fputs(qUtf8Printable(line.output), refused ? stderr : stdout);
+    return refused ? 1 : 0;
+}
+
+// A testing aid: with TRYNGO_PRINT_DEAL set, the program prints the deal on
+// the table once the window is up ("deal N:" and the twelve cards) and quits.
+void PrintDealForTesting(const TMainForm& form) {
+    if (!qEnvironmentVariableIsSet("TRYNGO_PRINT_DEAL")) return;
+    QTimer::singleShot(0, &form, [&form] {
+        const tryngo::GameState& state = form.State();
+        std::printf("deal %u: %s\n", static_cast<unsigned>(state.Deal),
+                    qUtf8Printable(state.Table.join(QLatin1Char(' '))));
+        std::fflush(stdout);
+        // quit() would close the window, which asks first during a game.
+        QCoreApplication::exit(0);
+    });
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     PinSeedForTesting();
+    {
+        // --help needs no display: answered before the application object.
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+        const tryngo::CommandLine line = tryngo::ParseCommandLine(arguments);
+        if (line.action != tryngo::CommandLine::Action::Refuse) {
+            const int status = Answer(line);
+            if (status >= 0) return status;
+        }
+    }
     QApplication app(argc, argv);
+    // Qt has taken its own options (-platform, say) out of the arguments now.
+    const tryngo::CommandLine line = tryngo::ParseCommandLine(QCoreApplication::arguments());
+    if (const int status = Answer(line); status >= 0) return status;
     QApplication::setApplicationName(QStringLiteral("Tryngo"));
     // Ties the window to its menu entry and icon on the desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral(TRYNGO_APP_ID));
@@ -47,5 +88,7 @@ int main(int argc, char* argv[]) {
     mainForm.SetDialogs(&aboutBox, &optiesForm, &helpForm);
 
     mainForm.show();
+    if (line.deal) mainForm.PlayDeal(*line.deal);
+    PrintDealForTesting(mainForm);
     return QApplication::exec();
 }

@@ -22,13 +22,7 @@ using namespace tryngo;
 
 namespace {
 
-QStringList FullDeck() {
-    QStringList deck, table;
-    Random random;
-    random.Pin(1);
-    NewDeck(deck, table, /*simpleGame=*/false, random);
-    return table + deck;
-}
+QStringList FullDeck() { return DealDeck(1, /*simpleGame=*/false); }
 
 // Fifteen cards holding no KWINK: the scan has to try all 455 triples. Found
 // by growing random tables, each card kept only when it completes no KWINK.
@@ -77,10 +71,9 @@ BENCHMARK(BM_MakeHint);
 
 void BM_NewDeck(benchmark::State& bench) {
     QStringList deck, table;
-    Random random;
-    random.Pin(5);
+    DealNumber deal = 5;
     for (auto _ : bench) {
-        NewDeck(deck, table, /*simpleGame=*/false, random);
+        NewDeck(deck, table, /*simpleGame=*/false, deal++);
         benchmark::DoNotOptimize(deck.data());
     }
 }

@@ -5,7 +5,6 @@
 #include "Cards.h"
 
 #include "MessageCatalogue.h"
-#include "Random.h"
 
 namespace tryngo {
 int CodeDigit(const CardCode& code, int position) {
@@ -68,19 +67,10 @@ bool TableHasMatch(const QStringList& table) {
     return false;
 }
 
-void NewDeck(QStringList& deck, QStringList& table, bool simpleGame, Random& random) {
-    QStringList ordered;
-    const int colors = simpleGame ? 1 : 3;
-    for (int color = 1; color <= colors; ++color)
-        for (int amount = 1; amount <= 3; ++amount)
-            for (int filling = 1; filling <= 3; ++filling)
-                for (int shape = 1; shape <= 3; ++shape)
-                    ordered.append(QString::asprintf("%d%d%d%d", color, amount, filling, shape));
-    deck.clear();
-    random.ReseedFromClock();
-    while (!ordered.isEmpty()) deck.append(ordered.takeAt(random.Below(ordered.size())));
-    table.clear();
-    for (int dealt = 0; dealt < 12; ++dealt) table.append(deck.takeFirst());
+void NewDeck(QStringList& deck, QStringList& table, bool simpleGame, DealNumber deal) {
+    deck = DealDeck(deal, simpleGame);
+    table = deck.mid(0, 12);
+    deck.remove(0, 12);
 }
 
 }  // namespace tryngo

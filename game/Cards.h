@@ -8,13 +8,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "Deal.h"
 #include "SettingsRecord.h"
 
 namespace tryngo {
 
 using CardCode = QString;
-class Random;
-
 enum class BrushStyle { Clear, Solid, DiagCross };
 
 // The digit at position 0 to 3 of a code (colour number, amount, filling,
@@ -32,8 +31,8 @@ bool AttributeAgrees(QChar a, QChar b, QChar c);
 bool IsMatch(const QStringList& table, qsizetype i, qsizetype j, qsizetype k);
 bool TableHasMatch(const QStringList& table);
 
-// Builds and shuffles a fresh deck (27 one-colour cards in the simple game, 81
-// otherwise), clears the table and deals twelve cards from the top.
-void NewDeck(QStringList& deck, QStringList& table, bool simpleGame, Random& random);
+// Lays out the deck of the deal (27 one-colour cards in the simple game, 81
+// otherwise) and deals twelve cards from its top onto an empty table.
+void NewDeck(QStringList& deck, QStringList& table, bool simpleGame, DealNumber deal);
 
 }  // namespace tryngo

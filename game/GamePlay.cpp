@@ -45,18 +45,41 @@ void GamePlay::Tell(Event&& event) {
 }
 
 void GamePlay::Nieuwspel1Click() {
-    if (state_.GameInProgress()) {
-        if (!window_.Confirm(MessageText(kMsgAbortGame))) return;
-        Tell([](GameListener& l) { l.GameAborted(); });
-    }
+    if (!MayAbandonGame()) return;
+    StartDeal(random_.NextDealNumber(), settings_.SimpleGame);
+}
+
+bool GamePlay::PlayDeal(DealNumber deal) {
+    if (deal < kFirstDeal || !MayAbandonGame()) return false;
+    StartDeal(deal, settings_.SimpleGame);
+    return true;
+}
+
+bool GamePlay::RestartDeal() {
+    const DealNumber deal = state_.Deal;
+    const bool simpleDeck = state_.SimpleDeck;
+    if (deal < kFirstDeal || !MayAbandonGame()) return false;
+    StartDeal(deal, simpleDeck);
+    return true;
+}
+
+bool GamePlay::MayAbandonGame() {
+    if (!state_.GameInProgress()) return true;
+    if (!window_.Confirm(MessageText(kMsgAbortGame))) return false;
+    Tell([](GameListener& l) { l.GameAborted(); });
+    return true;
+}
+
+void GamePlay::StartDeal(DealNumber deal, bool simpleDeck) {
     // The player's pause goes with the old game, untold: the deal is the news,
     // and listeners take the pause from the state with it.
     playerPaused_ = false;
     state_.Paused = autoPaused_;
     state_.GameRunning = true;
     state_.GameOver = false;
-    NewDeck(state_.Deck, state_.Table, settings_.SimpleGame, random_);
-    state_.SimpleDeck = settings_.SimpleGame;
+    state_.Deal = deal;
+    NewDeck(state_.Deck, state_.Table, simpleDeck, deal);
+    state_.SimpleDeck = simpleDeck;
     state_.HintsShown = 0;
     state_.HintsOn = settings_.Hints;
     DropSelectionBeyondTable();
@@ -182,12 +205,7 @@ void GamePlay::Button1Click() {
     Tell([](GameListener& l) { l.CardsAdded({13, 14, 15}); });
 }
 
-bool GamePlay::FormCloseQuery() {
-    if (!state_.GameInProgress()) return true;
-    if (!window_.Confirm(MessageText(kMsgAbortGame))) return false;
-    Tell([](GameListener& l) { l.GameAborted(); });
-    return true;
-}
+bool GamePlay::FormCloseQuery() { return MayAbandonGame(); }
 
 int GamePlay::NextHintDelay() {
     random_.ReseedFromClock();

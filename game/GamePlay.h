@@ -30,7 +30,15 @@ public:
     void AddListener(GameListener& listener);
     void RemoveListener(GameListener& listener);
 
+    // A new game of a deal drawn at random.
     void Nieuwspel1Click();
+    // A new game of the given deal (1 to 4294967295); false when the player
+    // kept the game in progress.
+    bool PlayDeal(DealNumber deal);
+    // The deal on the table, or last played, again from its first card and
+    // with its own deck, whatever the option says now; false when there was
+    // none or the player kept the game in progress.
+    bool RestartDeal();
     // A mouse button went down or came up over a slot (0: over no card).
     void SlotPressed(Qt::MouseButton button, int slot);
     void SlotReleased(Qt::MouseButton button, int slot);
@@ -73,6 +81,9 @@ public:
     const GameState& State() const { return state_; }
 
 private:
+    // Asks first when a game is in progress; the abandoned game is told of.
+    bool MayAbandonGame();
+    void StartDeal(DealNumber deal, bool simpleDeck);
     void DropSelectionBeyondTable();
     void FoundPath(const SlotGroup& group);
     void WrongPath(const SlotGroup& group);

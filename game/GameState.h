@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "Deal.h"
+
 namespace tryngo {
 
 struct GameState {
@@ -31,6 +33,8 @@ struct GameState {
     bool HintsOn = false;
     // The clock stands still and no card shows; kept by the game play.
     bool Paused = false;
+    // The deal on the table, or last played; 0 before the first deal.
+    DealNumber Deal = 0;
 
     // A game has been started and has not ended.
     bool GameInProgress() const { return GameRunning && !GameOver; }

@@ -4,7 +4,9 @@
 
 #include "Random.h"
 
+#include <QRandomGenerator>
 #include <QTime>
+#include <utility>
 
 namespace tryngo {
 
@@ -20,11 +22,27 @@ void Random::ReseedFromClock() {
 
 int Random::Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
 
+std::uint32_t Random::NextDealNumber() {
+    if (pinned_ && pinnedDeal_ != 0) return std::exchange(pinnedDeal_, 0u);
+    // A clock seed would reach only the milliseconds of a day, a small part of
+    // all deals; an unpinned deal comes from the system's generator instead.
+    for (;;) {
+        const std::uint32_t deal = pinned_ ? static_cast<std::uint32_t>(pinnedDeals_.Next() >> 32)
+                                           : QRandomGenerator::global()->generate();
+        if (deal != 0) return deal;
+    }
+}
+
 void Random::Pin(std::uint32_t seed) {
     engine_.seed(seed);
     pinned_ = true;
+    pinnedDeal_ = seed;
+    pinnedDeals_ = SplitMix64(seed);
 }
 
-void Random::Unpin() { pinned_ = false; }
+void Random::Unpin() {
+    pinned_ = false;
+    pinnedDeal_ = 0;
+}
 
 }  // namespace tryngo

@@ -83,6 +83,26 @@
         <source>If there's no KWINK on the table, you can add 3 cards...</source>
         <translation>Wenn kein KWINK auf dem Tisch liegt, kannst du 3 Karten nachlegen…</translation>
     </message>
+    <message>
+        <source>&amp;Restart deal</source>
+        <translation>Spiel &amp;wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Deal number…</source>
+        <translation>&amp;Spielnummer…</translation>
+    </message>
+    <message>
+        <source>Type a deal number from 1 to 4294967295.</source>
+        <translation>Gib eine Spielnummer von 1 bis 4294967295 ein.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a deal number. A deal number is a whole number from 1 to 4294967295.</source>
+        <translation>„%1“ ist keine Spielnummer. Eine Spielnummer ist eine ganze Zahl von 1 bis 4294967295.</translation>
+    </message>
+    <message>
+        <source>There is no deal %1. Deal numbers go from 1 to 4294967295.</source>
+        <translation>Es gibt kein Spiel %1. Spielnummern gehen von 1 bis 4294967295.</translation>
+    </message>
 </context>
 <context>
     <name>TOptiesForm</name>
@@ -546,6 +566,10 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
         <source>Do you want to erase the records of all games?</source>
         <translation>Willst du die Aufzeichnungen aller Spiele löschen?</translation>
     </message>
+    <message>
+        <source>Deal</source>
+        <translation>Spiel</translation>
+    </message>
 </context>
 <context>
     <name>GameRecorder</name>
@@ -806,6 +830,25 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
         <source>65364</source>
         <extracomment>OK</extracomment>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TDealNumberForm</name>
+    <message>
+        <source>Deal number</source>
+        <translation>Spielnummer</translation>
+    </message>
+    <message>
+        <source>This game is deal %1.</source>
+        <translation>Dies ist Spiel %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Play deal number (1 to 4294967295):</source>
+        <translation>Spiel&amp;nummer zum Spielen (1 bis 4294967295):</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

@@ -83,6 +83,26 @@
         <source>If there's no KWINK on the table, you can add 3 cards...</source>
         <translation>If there's no KWINK on the table, you can add 3 cards...</translation>
     </message>
+    <message>
+        <source>&amp;Restart deal</source>
+        <translation>&amp;Restart deal</translation>
+    </message>
+    <message>
+        <source>&amp;Deal number…</source>
+        <translation>&amp;Deal number…</translation>
+    </message>
+    <message>
+        <source>Type a deal number from 1 to 4294967295.</source>
+        <translation>Type a deal number from 1 to 4294967295.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a deal number. A deal number is a whole number from 1 to 4294967295.</source>
+        <translation>"%1" is not a deal number. A deal number is a whole number from 1 to 4294967295.</translation>
+    </message>
+    <message>
+        <source>There is no deal %1. Deal numbers go from 1 to 4294967295.</source>
+        <translation>There is no deal %1. Deal numbers go from 1 to 4294967295.</translation>
+    </message>
 </context>
 <context>
     <name>TOptiesForm</name>
@@ -546,6 +566,10 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
         <source>Do you want to erase the records of all games?</source>
         <translation>Do you want to erase the records of all games?</translation>
     </message>
+    <message>
+        <source>Deal</source>
+        <translation>Deal</translation>
+    </message>
 </context>
 <context>
     <name>GameRecorder</name>
@@ -806,6 +830,25 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
         <source>65364</source>
         <extracomment>OK</extracomment>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TDealNumberForm</name>
+    <message>
+        <source>Deal number</source>
+        <translation>Deal number</translation>
+    </message>
+    <message>
+        <source>This game is deal %1.</source>
+        <translation>This game is deal %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Play deal number (1 to 4294967295):</source>
+        <translation>&amp;Play deal number (1 to 4294967295):</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

@@ -83,6 +83,26 @@
         <source>If there's no KWINK on the table, you can add 3 cards...</source>
         <translation>S’il n’y a pas de KWINK sur la table, vous pouvez ajouter 3 cartes…</translation>
     </message>
+    <message>
+        <source>&amp;Restart deal</source>
+        <translation>Re&amp;jouer la donne</translation>
+    </message>
+    <message>
+        <source>&amp;Deal number…</source>
+        <translation>Numéro de &amp;donne…</translation>
+    </message>
+    <message>
+        <source>Type a deal number from 1 to 4294967295.</source>
+        <translation>Tapez un numéro de donne de 1 à 4294967295.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a deal number. A deal number is a whole number from 1 to 4294967295.</source>
+        <translation>« %1 » n’est pas un numéro de donne. Un numéro de donne est un nombre entier de 1 à 4294967295.</translation>
+    </message>
+    <message>
+        <source>There is no deal %1. Deal numbers go from 1 to 4294967295.</source>
+        <translation>Il n’y a pas de donne %1. Les numéros de donne vont de 1 à 4294967295.</translation>
+    </message>
 </context>
 <context>
     <name>TOptiesForm</name>
@@ -546,6 +566,10 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
         <source>Do you want to erase the records of all games?</source>
         <translation>Voulez-vous effacer l’historique de toutes les parties ?</translation>
     </message>
+    <message>
+        <source>Deal</source>
+        <translation>Donne</translation>
+    </message>
 </context>
 <context>
     <name>GameRecorder</name>
@@ -806,6 +830,25 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
         <source>65364</source>
         <extracomment>OK</extracomment>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TDealNumberForm</name>
+    <message>
+        <source>Deal number</source>
+        <translation>Numéro de donne</translation>
+    </message>
+    <message>
+        <source>This game is deal %1.</source>
+        <translation>Cette partie est la donne %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Play deal number (1 to 4294967295):</source>
+        <translation>Numéro de donne à &amp;jouer (1 à 4294967295) :</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 </TS>

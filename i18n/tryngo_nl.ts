@@ -83,6 +83,26 @@
         <source>If there's no KWINK on the table, you can add 3 cards...</source>
         <translation>Als er geen KWINK op tafel ligt, kun je 3 kaarten bijleggen...</translation>
     </message>
+    <message>
+        <source>&amp;Restart deal</source>
+        <translation>Opnieuw &amp;delen</translation>
+    </message>
+    <message>
+        <source>&amp;Deal number…</source>
+        <translation>Spe&amp;lnummer…</translation>
+    </message>
+    <message>
+        <source>Type a deal number from 1 to 4294967295.</source>
+        <translation>Typ een spelnummer van 1 tot en met 4294967295.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a deal number. A deal number is a whole number from 1 to 4294967295.</source>
+        <translation>“%1” is geen spelnummer. Een spelnummer is een geheel getal van 1 tot en met 4294967295.</translation>
+    </message>
+    <message>
+        <source>There is no deal %1. Deal numbers go from 1 to 4294967295.</source>
+        <translation>Er is geen spel %1. Spelnummers gaan van 1 tot en met 4294967295.</translation>
+    </message>
 </context>
 <context>
     <name>TOptiesForm</name>
@@ -546,6 +566,10 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
         <source>Do you want to erase the records of all games?</source>
         <translation>Wilt u de gegevens van alle spellen wissen?</translation>
     </message>
+    <message>
+        <source>Deal</source>
+        <translation>Spel</translation>
+    </message>
 </context>
 <context>
     <name>GameRecorder</name>
@@ -806,6 +830,25 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
         <source>65364</source>
         <extracomment>OK</extracomment>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TDealNumberForm</name>
+    <message>
+        <source>Deal number</source>
+        <translation>Spelnummer</translation>
+    </message>
+    <message>
+        <source>This game is deal %1.</source>
+        <translation>Dit is spel %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Play deal number (1 to 4294967295):</source>
+        <translation>Spel&amp;nummer om te spelen (1 tot en met 4294967295):</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
     </message>
 </context>
 </TS>

@@ -18,6 +18,7 @@ namespace {
 constexpr qint64 kLargestRecordsFile = 64LL * 1024 * 1024;
 constexpr qsizetype kDateTimeLength = 19;  // 2026-12-16T10:15:30
 constexpr int kLongestNumber = 9;
+constexpr int kLongestDeal = 10;
 
 void AppendPadded(QByteArray& out, int value, int width) {
     const QByteArray digits = QByteArray::number(value);
@@ -60,6 +61,21 @@ public:
         }
         if (digits == 0 || (p_ != end_ && *p_ != ' ')) return std::nullopt;
         return value;
+    }
+    // key followed by a deal number, 1 to 4294967295.
+    std::optional<std::uint32_t> Deal(std::string_view key) {
+        if (end_ - p_ < static_cast<std::ptrdiff_t>(key.size())) return std::nullopt;
+        if (std::memcmp(p_, key.data(), key.size()) != 0) return std::nullopt;
+        p_ += key.size();
+        std::uint64_t value = 0;
+        int digits = 0;
+        for (; p_ != end_ && *p_ >= '0' && *p_ <= '9'; ++p_, ++digits) {
+            if (digits == kLongestDeal) return std::nullopt;
+            value = value * 10 + static_cast<unsigned>(*p_ - '0');
+        }
+        if (digits == 0 || value == 0 || value > 0xFFFFFFFFu || (p_ != end_ && *p_ != ' '))
+            return std::nullopt;
+        return static_cast<std::uint32_t>(value);
     }
     bool DateTime(QDate& date, QTime& time) {
         if (end_ - p_ < kDateTimeLength) return false;
@@ -115,6 +131,7 @@ QByteArray FormatRecordLine(const GameRecord& record) {
     line.append(" misses=").append(QByteArray::number(record.misses));
     line.append(" hints-shown=").append(QByteArray::number(record.hintsShown));
     line.append(record.hintsOn ? " hints=on" : " hints=off");
+    if (record.deal != 0) line.append(" deal=").append(QByteArray::number(record.deal));
     return line;
 }
 
@@ -142,11 +159,14 @@ std::optional<GameRecord> ParseRecordLine(QByteArrayView line) {
         r.hintsOn = true;
     else if (!in.Word("hints=off"))
         return std::nullopt;
+    std::optional<std::uint32_t> deal;
+    if (!in.AtEnd() && (!in.Blank() || !(deal = in.Deal("deal=")))) return std::nullopt;
     if (!in.AtEnd()) return std::nullopt;
     r.playingTimeMs = std::int64_t{*seconds} * 1000;
     r.finds = *finds;
     r.misses = *misses;
     r.hintsShown = *hints;
+    r.deal = deal.value_or(0);
     return r;
 }
 

@@ -31,6 +31,8 @@ struct GameRecord {
     int hintsShown = 0;
     // Hints were on at some time during the game.
     bool hintsOn = false;
+    // The deal number; 0 for a game recorded before games had one.
+    std::uint32_t deal = 0;
 
     // Only a finished game played without hints can set a best time.
     bool CountsForBest() const { return finished && !hintsOn; }
@@ -38,11 +40,12 @@ struct GameRecord {
     bool operator==(const GameRecord&) const = default;
 };
 
-// "2026-12-16T10:15:30 finished full seconds=272 finds=27 misses=3 hints-shown=0 hints=off",
-// without a line end.
+// "2026-12-16T10:15:30 finished full seconds=272 finds=27 misses=3 hints-shown=0 hints=off
+// deal=4242" on one line, without a line end; no "deal=" for a game without a number.
 QByteArray FormatRecordLine(const GameRecord& record);
 
 // The record of one line (a trailing "\r" is allowed), or nothing when the line is not one.
+// Lines written before games had numbers end at "hints=" and read with deal 0.
 std::optional<GameRecord> ParseRecordLine(QByteArrayView line);
 
 enum class RecordsFileState {

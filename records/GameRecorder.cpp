@@ -30,6 +30,7 @@ GameRecord GameRecorder::RecordOfGame(bool finished) const {
     record.hintsShown = state_.HintsShown;
     // Hints switched on since the last tick count as well.
     record.hintsOn = state_.HintsOn || settings_.Hints;
+    record.deal = state_.Deal;
     return record;
 }
 

@@ -226,6 +226,12 @@ void TMainForm::BuildWindow() {
     Spel1->setObjectName(QStringLiteral("Spel1"));
     Nieuwspel1 = Spel1->addAction(QString(), this, &TMainForm::Nieuwspel1Click);
     Nieuwspel1->setObjectName(QStringLiteral("Nieuwspel1"));
+    Opnieuw1 = Spel1->addAction(QString(), this, &TMainForm::Opnieuw1Click);
+    Opnieuw1->setObjectName(QStringLiteral("Opnieuw1"));
+    // Nothing to restart before the first deal.
+    Opnieuw1->setEnabled(false);
+    Spelnummer1 = Spel1->addAction(QString(), this, &TMainForm::Spelnummer1Click);
+    Spelnummer1->setObjectName(QStringLiteral("Spelnummer1"));
     N2 = Spel1->addSeparator();
     N2->setObjectName(QStringLiteral("N2"));
     Pauze1 = Spel1->addAction(QString(), this, &TMainForm::Pauze1Click);
@@ -338,6 +344,8 @@ void TMainForm::RetranslateUi() {
     setWindowTitle(tr("Tryngo!"));
     Spel1->setTitle(tr("&Game"));
     Nieuwspel1->setText(tr("&New game"));
+    Opnieuw1->setText(tr("&Restart deal"));
+    Spelnummer1->setText(tr("&Deal number…"));
     Opties1->setText(tr("&Options"));
     Statistiek1->setText(tr("S&tatistics"));
     Afsluiten1->setText(tr("&Exit"));
@@ -530,6 +538,7 @@ void TMainForm::Dealt() {
     secondLeftMs_ = -1;
     // What was news in the last game is not now.
     ForgetOldNews();
+    Opnieuw1->setEnabled(true);
     RepaintTable();
     SetAddCardsVisible(play_.AddCardsOffered());
     ClearHintPanel();
@@ -670,6 +679,35 @@ void TMainForm::SetPanel(int panel, const QString& text) {
 // --- events ---
 
 void TMainForm::Nieuwspel1Click() { play_.Nieuwspel1Click(); }
+
+void TMainForm::Opnieuw1Click() { play_.RestartDeal(); }
+
+void TMainForm::Spelnummer1Click() {
+    const std::optional<QString> typed = CurrentPrompter().AskDealNumber(state_.Deal);
+    if (!typed) return;
+    const ParsedDeal parsed = ParseDealNumber(*typed);
+    const QString shown = typed->trimmed();
+    switch (parsed.kind) {
+        case DealInput::Number:
+            play_.PlayDeal(parsed.deal);
+            return;
+        case DealInput::Blank:
+            CurrentPrompter().Error(tr("Type a deal number from 1 to 4294967295."));
+            return;
+        case DealInput::NotANumber:
+            CurrentPrompter().Error(
+                tr("\"%1\" is not a deal number. A deal number is a whole number from 1 to "
+                   "4294967295.")
+                    .arg(shown));
+            return;
+        case DealInput::OutOfRange:
+            CurrentPrompter().Error(
+                tr("There is no deal %1. Deal numbers go from 1 to 4294967295.").arg(shown));
+            return;
+    }
+}
+
+bool TMainForm::PlayDeal(std::uint32_t deal) { return play_.PlayDeal(deal); }
 
 void TMainForm::Button1Click() { play_.Button1Click(); }
 

@@ -73,9 +73,13 @@ public:
     bool SaveSetting(std::string_view key);
     bool SwitchLanguageNow(int language) override;
     tryngo::GameState& State() { return state_; }
+    const tryngo::GameState& State() const { return state_; }
     tryngo::GamePlay& Play() { return play_; }
     // The records of played games, read only when they are needed.
     tryngo::RecordsStore& Records() { return records_; }
+    // A new game of deal (1 to 4294967295), asking first in a game; false
+    // when nothing was dealt.
+    bool PlayDeal(std::uint32_t deal);
     // Draws a new hint delay for the current hint speed.
     void RestartHintCountdown();
 
@@ -130,6 +134,8 @@ public:
 
 public slots:
     void Nieuwspel1Click();
+    void Opnieuw1Click();
+    void Spelnummer1Click();
     // The player's pause, from the menu, P or the Pause key.
     void Pauze1Click();
     // Turns AutoPause on or off and saves it.
@@ -224,6 +230,8 @@ private:
 
     QMenu* Spel1 = nullptr;
     QAction* Nieuwspel1 = nullptr;
+    QAction* Opnieuw1 = nullptr;
+    QAction* Spelnummer1 = nullptr;
     QAction* N2 = nullptr;
     QAction* Pauze1 = nullptr;
     QAction* AutoPauze1 = nullptr;

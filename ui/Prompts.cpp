@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "DealNumberUnit.h"
 #include "MessageCatalogue.h"
 
 namespace tryngo {
@@ -52,6 +53,12 @@ void MessageBoxPrompter::Error(const QString& text) {
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
+}
+
+std::optional<QString> MessageBoxPrompter::AskDealNumber(std::uint32_t current) {
+    TDealNumberForm box(current, QApplication::activeWindow());
+    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    return box.TypedText();
 }
 
 Prompter& CurrentPrompter() {

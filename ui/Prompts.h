@@ -7,6 +7,8 @@
 // so tests can answer them without a screen and without blocking.
 
 #include <QString>
+#include <cstdint>
+#include <optional>
 
 namespace tryngo {
 
@@ -26,6 +28,12 @@ public:
         (void)spokenDetail;
         return Confirm(text);
     }
+    // The "Deal number" box, showing the deal current (0: none yet): what the
+    // player typed, or nothing when the box was cancelled.
+    virtual std::optional<QString> AskDealNumber(std::uint32_t current) {
+        (void)current;
+        return std::nullopt;
+    }
     // Further kinds of box (a colour picker, say) are added here as virtual
     // members; give them a default body when existing fakes need not know them.
 };
@@ -37,6 +45,7 @@ public:
     bool Confirm(const QString& text) override;
     void Error(const QString& text) override;
     bool ConfirmWithDetail(const QString& text, const QString& spokenDetail) override;
+    std::optional<QString> AskDealNumber(std::uint32_t current) override;
 };
 
 // The prompter in force: the real boxes unless another one was installed.

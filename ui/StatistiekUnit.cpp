@@ -21,7 +21,7 @@ using namespace tryngo;
 
 namespace {
 
-constexpr int kTableColumns = 3;  // date, time, misses
+constexpr int kTableColumns = 4;  // date, time, misses, deal
 
 QString Plain(const QString& caption) {
     QString text = caption;
@@ -122,9 +122,10 @@ void TStatistiekForm::BuildColumn(Column& column, const char* name) {
     column.fastest->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     const int rowHeight = column.fastest->fontMetrics().height() + 6;
     column.fastest->verticalHeader()->setDefaultSectionSize(rowHeight);
-    // Room for every column with the widest mark, "10 (nieuw)", so nothing scrolls sideways.
+    // Room for every column with the widest mark, "10 (nouveau)", and a ten-digit deal, so
+    // nothing scrolls sideways.
     column.fastest->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    column.fastest->setFixedSize(330, rowHeight * (kBestGamesShown + 1) + 6);
+    column.fastest->setFixedSize(356, rowHeight * (kBestGamesShown + 1) + 6);
     column.fastestCaption->setBuddy(column.fastest);
     grid->addWidget(column.fastest, kFigureRows + 1, 0, 1, 2);
 }
@@ -136,7 +137,7 @@ void TStatistiekForm::RetranslateUi() {
     const QString captions[kFigureRows] = {tr("Games played:"), tr("Games finished:"),
                                            tr("Best time:"), tr("Average time:"),
                                            tr("Fewest misses:")};
-    const QStringList headers = {tr("Date"), tr("Time"), tr("Misses")};
+    const QStringList headers = {tr("Date"), tr("Time"), tr("Misses"), tr("Deal")};
     for (Column* column : {&full_, &simple_}) {
         const QString title = column->box->title();
         for (int row = 0; row < kFigureRows; ++row) column->captions[row]->setText(captions[row]);
@@ -199,9 +200,11 @@ void TStatistiekForm::ShowColumn(Column& column, const DeckStatistics& deck) {
         const QString rank = QString::number(row + 1);
         table->setVerticalHeaderItem(
             row, new QTableWidgetItem(entry.justMade ? tr("%1 (new)").arg(rank) : rank));
-        const QString cells[kTableColumns] = {DateText(entry.record),
-                                              FormatRecordTime(entry.record.playingTimeMs),
-                                              QString::number(entry.record.misses)};
+        const QString cells[kTableColumns] = {
+            DateText(entry.record), FormatRecordTime(entry.record.playingTimeMs),
+            QString::number(entry.record.misses),
+            // Games recorded before deals had numbers.
+            entry.record.deal ? QString::number(entry.record.deal) : QString()};
         for (int c = 0; c < kTableColumns; ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             if (c > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

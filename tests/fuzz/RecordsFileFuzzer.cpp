@@ -24,6 +24,7 @@ GameRecord NewGame() {
     r.playingTimeMs = 272000;
     r.finds = 27;
     r.misses = 3;
+    r.deal = 4242;
     return r;
 }
 

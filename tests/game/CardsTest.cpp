@@ -7,19 +7,12 @@
 #include <QSet>
 
 #include "Cards.h"
-#include "Random.h"
 
 using namespace tryngo;
 
 namespace {
 
-QStringList AllCodes(bool simple) {
-    QStringList deck, table;
-    Random random;
-    random.Pin(1);
-    NewDeck(deck, table, simple, random);
-    return table + deck;
-}
+QStringList AllCodes(bool simple) { return DealDeck(1, simple); }
 
 }  // namespace
 
@@ -103,41 +96,12 @@ TEST(Accessors, ReadOneDigitEach) {
     EXPECT_EQ(FillingName("1131"), "dotted");
 }
 
-TEST(NewDeck, DealsTwelveFromAShuffledFullOrSimpleDeck) {
+TEST(NewDeck, DealsTwelveFromTheTopOfTheDealsDeck) {
     for (bool simple : {false, true}) {
         QStringList deck{"junk"}, table{"junk"};
-        Random random;
-        random.Pin(42);
-        NewDeck(deck, table, simple, random);
+        NewDeck(deck, table, simple, 42);
         EXPECT_EQ(table.size(), 12);
         EXPECT_EQ(deck.size(), simple ? 15 : 69);
-        const QStringList all = table + deck;
-        EXPECT_EQ(QSet<QString>(all.begin(), all.end()).size(), simple ? 27 : 81);
-        for (const QString& code : all) {
-            ASSERT_EQ(code.size(), 4);
-            for (QChar ch : code) {
-                ASSERT_TRUE(ch >= u'1' && ch <= u'3');
-            }
-            if (simple) {
-                ASSERT_EQ(code[0], u'1');
-            }
-        }
+        EXPECT_EQ(table + deck, DealDeck(42, simple));
     }
-}
-
-TEST(NewDeck, TableHoldsTheTopOfTheShuffledOrder) {
-    // Replays the shuffle with the same seed: draw r from the ordered list, append it.
-    Random random;
-    random.Pin(7);
-    QStringList ordered = AllCodes(false);
-    ordered.sort();
-    Random replay;
-    replay.Pin(7);
-    QStringList expected;
-    while (!ordered.isEmpty()) expected.append(ordered.takeAt(replay.Below(ordered.size())));
-
-    QStringList deck, table;
-    NewDeck(deck, table, false, random);
-    EXPECT_EQ(table, expected.mid(0, 12));
-    EXPECT_EQ(deck, expected.mid(12));
 }

@@ -156,6 +156,101 @@ TEST_F(GamePlayTest, NewGameDuringAGameAsksFirstAndOnlyYesDeals) {
     EXPECT_EQ(state.PlayingTimeMs, 0);
 }
 
+// --- Deal numbers ----------------------------------------------------------------
+
+TEST_F(GamePlayTest, APinnedSeedIsTheFirstDealAndTheNextOnesRepeat) {
+    game.Nieuwspel1Click();
+    EXPECT_EQ(state.Deal, 20240601u);
+    EXPECT_EQ(state.Table + state.Deck, DealDeck(20240601, false));
+    state.GameOver = true;
+    game.Nieuwspel1Click();
+    const DealNumber second = state.Deal;
+    EXPECT_NE(second, 20240601u);
+    EXPECT_NE(second, 0u);
+
+    Random again;
+    again.Pin(20240601);
+    EXPECT_EQ(again.NextDealNumber(), 20240601u);
+    EXPECT_EQ(again.NextDealNumber(), second);
+}
+
+TEST_F(GamePlayTest, UnpinnedNewGamesDrawDealsOfTheirOwn) {
+    random.Unpin();
+    QSet<DealNumber> deals;
+    for (int game_ = 0; game_ < 20; ++game_) {
+        state.GameOver = true;
+        game.Nieuwspel1Click();
+        ASSERT_NE(state.Deal, 0u);
+        EXPECT_EQ(state.Table + state.Deck, DealDeck(state.Deal, false));
+        deals.insert(state.Deal);
+    }
+    EXPECT_GT(deals.size(), 15);
+}
+
+TEST_F(GamePlayTest, PlayDealAsksFirstInAGameAndDealsThatNumber) {
+    game.Nieuwspel1Click();
+    Click(2);
+    state.FoundCount = 4;
+    const GameState before = state;
+    window.Take();
+
+    window.answers = {false};
+    EXPECT_FALSE(game.PlayDeal(4242));
+    EXPECT_EQ(window.Take(), Requests{kAbort});
+    EXPECT_EQ(state.Deal, before.Deal);
+    EXPECT_EQ(state.Table, before.Table);
+    EXPECT_EQ(state.FoundCount, 4);
+
+    window.answers = {true};
+    EXPECT_TRUE(game.PlayDeal(4242));
+    EXPECT_EQ(window.Take(), Concat({kAbort, "Aborted"}, kNewGameRequests));
+    EXPECT_EQ(state.Deal, 4242u);
+    EXPECT_EQ(state.Table, QStringList({"1223", "2312", "1332", "1211", "1333", "3223", "3222",
+                                        "1132", "1323", "3213", "2212", "3122"}));
+    EXPECT_EQ(state.FoundCount, 0);
+
+    // No number, no deal; nothing is asked.
+    EXPECT_FALSE(game.PlayDeal(0));
+    EXPECT_TRUE(window.Take().empty());
+}
+
+TEST_F(GamePlayTest, RestartDealDealsTheSameCardsWithTheirOwnDeck) {
+    EXPECT_FALSE(game.RestartDeal()) << "nothing to restart before the first deal";
+    EXPECT_TRUE(window.Take().empty());
+
+    settings.SimpleGame = true;
+    game.PlayDeal(77);
+    const QStringList firstTable = state.Table;
+    const QStringList firstDeck = state.Deck;
+    // Play on a little: a find, a miss, time.
+    Clicks({1, 2, 3});
+    state.PlayingTimeMs = 30000;
+    // The option changes during the game; the restart keeps the deal's deck.
+    settings.SimpleGame = false;
+    window.Take();
+
+    window.answers = {false};
+    EXPECT_FALSE(game.RestartDeal());
+    EXPECT_EQ(window.Take(), Requests{kAbort});
+    EXPECT_EQ(state.PlayingTimeMs, 30000);
+
+    window.answers = {true};
+    EXPECT_TRUE(game.RestartDeal());
+    EXPECT_EQ(window.Take(), Concat({kAbort, "Aborted"}, kNewGameRequests));
+    EXPECT_EQ(state.Deal, 77u);
+    EXPECT_TRUE(state.SimpleDeck);
+    EXPECT_EQ(state.Table, firstTable);
+    EXPECT_EQ(state.Deck, firstDeck);
+    EXPECT_EQ(state.FoundCount + state.MissCount, 0);
+    EXPECT_EQ(state.PlayingTimeMs, 0);
+
+    // After the end of a game it deals again without asking.
+    state.GameOver = true;
+    EXPECT_TRUE(game.RestartDeal());
+    EXPECT_EQ(window.Take(), kNewGameRequests);
+    EXPECT_EQ(state.Table, firstTable);
+}
+
 TEST_F(GamePlayTest, NewGameKeepsTheSelectionButDropsSlotsWithoutACard) {
     Lay(Fillers().mid(0, 12) + QStringList{"3333", "3332", "3331"}, kSpareCards);
     Clicks({14, 4});

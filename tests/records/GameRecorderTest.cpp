@@ -102,10 +102,10 @@ TEST_F(GameRecorderTest, AFinishedGameLeavesItsLineBeforeTheLastQuestion) {
     // The deal of this seed ends with cards left and no KWINK among them.
     EXPECT_EQ(atTheQuestion,
               "Tryngo records 1\n"
-              "2026-12-16T10:15:30 finished full seconds=189 finds=24 misses=2 hints-shown=0 "
-              "hints=off\n");
-    EXPECT_EQ(state.PlayingTimeMs, 189000) << "the status bar's time";
-    EXPECT_EQ(state.FoundCount, 24);
+              "2026-12-16T10:15:30 finished full seconds=175 finds=25 misses=2 hints-shown=0 "
+              "hints=off deal=20261216\n");
+    EXPECT_EQ(state.PlayingTimeMs, 175000) << "the status bar's time";
+    EXPECT_EQ(state.FoundCount, 25);
     const Requests requests = window.Take();
     ASSERT_GE(requests.size(), 3u);
     EXPECT_EQ(Requests(requests.end() - 3, requests.end()),
@@ -149,7 +149,8 @@ TEST_F(GameRecorderTest, AnAbandonedGameIsRecordedOnlyWhenThePlayerAgrees) {
     window.answers = {true};
     game.Nieuwspel1Click();
     const QByteArray first =
-        "2026-12-16T10:15:30 aborted full seconds=42 finds=1 misses=1 hints-shown=0 hints=off\n";
+        "2026-12-16T10:15:30 aborted full seconds=42 finds=1 misses=1 hints-shown=0 hints=off "
+        "deal=20261216\n";
     EXPECT_EQ(FileText(), ("Tryngo records 1\n" + first).toStdString());
 
     // Closing during the fresh game, with Yes.
@@ -158,7 +159,7 @@ TEST_F(GameRecorderTest, AnAbandonedGameIsRecordedOnlyWhenThePlayerAgrees) {
     EXPECT_TRUE(game.FormCloseQuery());
     EXPECT_EQ(FileText(), ("Tryngo records 1\n" + first +
                            "2026-12-16T10:15:30 aborted full seconds=3 finds=0 misses=0 "
-                           "hints-shown=0 hints=off\n")
+                           "hints-shown=0 hints=off deal=1901403463\n")
                               .toStdString());
     // A game that has ended is no longer in progress: closing asks nothing, records nothing.
     state.GameOver = true;
@@ -205,11 +206,11 @@ TEST_F(GameRecorderTest, PausedTimeIsNoPlayingTimeInTheRecord) {
 }
 
 TEST_F(GameRecorderTest, ANewBestIsSaidBeforeTheLastQuestionUnlessQuiet) {
-    // The game played below takes 3:09 on the full deck.
-    const QByteArray full190 =
-        "finished full seconds=190 finds=27 misses=0 hints-shown=0 hints=off";
-    const QByteArray full200 =
-        "finished full seconds=200 finds=27 misses=0 hints-shown=0 hints=off";
+    // The game played below takes 2:55 on the full deck.
+    const QByteArray full176 =
+        "finished full seconds=176 finds=27 misses=0 hints-shown=0 hints=off";
+    const QByteArray full186 =
+        "finished full seconds=186 finds=27 misses=0 hints-shown=0 hints=off";
     const struct {
         const char* what;
         std::vector<QByteArray> earlier;
@@ -217,25 +218,25 @@ TEST_F(GameRecorderTest, ANewBestIsSaidBeforeTheLastQuestionUnlessQuiet) {
         bool hints;
         bool box;
     } cases[] = {
-        {"beats the best", {full190}, false, false, true},
-        {"quiet", {full190}, true, false, false},
+        {"beats the best", {full176}, false, false, true},
+        {"quiet", {full176}, true, false, false},
         {"equal is no better",
-         {"finished full seconds=189 finds=27 misses=0 hints-shown=0 hints=off"},
+         {"finished full seconds=175 finds=27 misses=0 hints-shown=0 hints=off"},
          false,
          false,
          false},
         {"a faster game with hints does not count",
-         {"finished full seconds=100 finds=27 misses=0 hints-shown=3 hints=on", full200},
+         {"finished full seconds=100 finds=27 misses=0 hints-shown=3 hints=on", full186},
          false,
          false,
          true},
         {"a faster easy game does not count",
-         {"finished simple seconds=60 finds=9 misses=0 hints-shown=0 hints=off", full200},
+         {"finished simple seconds=60 finds=9 misses=0 hints-shown=0 hints=off", full186},
          false,
          false,
          true},
         {"a faster abandoned game does not count",
-         {"aborted full seconds=20 finds=2 misses=0 hints-shown=0 hints=off", full200},
+         {"aborted full seconds=20 finds=2 misses=0 hints-shown=0 hints=off", full186},
          false,
          false,
          true},
@@ -244,7 +245,7 @@ TEST_F(GameRecorderTest, ANewBestIsSaidBeforeTheLastQuestionUnlessQuiet) {
          false,
          false,
          false},
-        {"this game had hints", {full190}, false, true, false},
+        {"this game had hints", {full176}, false, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -259,12 +260,12 @@ TEST_F(GameRecorderTest, ANewBestIsSaidBeforeTheLastQuestionUnlessQuiet) {
         settings.Hints = false;
         window.Take();
         PlayToTheEnd(2);
-        ASSERT_EQ(state.PlayingTimeMs, 189000);
+        ASSERT_EQ(state.PlayingTimeMs, 175000);
         const Requests requests = window.Take();
         ASSERT_GE(requests.size(), 4u);
         const Requests tail(requests.end() - 4, requests.end());
         if (c.box)
-            EXPECT_EQ(tail, (Requests{"Clock stopped", "Ended", "Info New best time: 3:09!",
+            EXPECT_EQ(tail, (Requests{"Clock stopped", "Ended", "Info New best time: 2:55!",
                                       kDealAgain}));
         else
             EXPECT_EQ(Requests(tail.begin() + 1, tail.end()),

@@ -50,8 +50,32 @@ TEST(RecordLine, WritesAndReadsEveryField) {
     for (const QByteArray& text : {line, line + "\r"}) EXPECT_EQ(ParseRecordLine(text), other);
 }
 
+TEST(RecordLine, CarriesItsDealAndReadsOldLinesWithout) {
+    for (std::uint32_t deal : {1u, 4242u, 4294967295u}) {
+        GameRecord game = Game(272);
+        game.deal = deal;
+        const QByteArray line = FormatRecordLine(game);
+        EXPECT_EQ(line, kLine + " deal=" + QByteArray::number(deal));
+        EXPECT_EQ(ParseRecordLine(line), game);
+        EXPECT_EQ(ParseRecordLine(line + "\r"), game);
+    }
+    // A line written before games had numbers: the same game, deal 0, and it
+    // writes back as it was.
+    const std::optional<GameRecord> old = ParseRecordLine(kLine);
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->deal, 0u);
+    EXPECT_EQ(FormatRecordLine(*old), kLine);
+    // Both kinds in one file, as after an update.
+    const RecordsContent content =
+        ParseRecords("Tryngo records 1\n" + kLine + "\n" + kLine + " deal=4242\n");
+    ASSERT_EQ(content.records.size(), 2u);
+    EXPECT_EQ(content.records[0].deal, 0u);
+    EXPECT_EQ(content.records[1].deal, 4242u);
+    EXPECT_EQ(content.skippedLines, 0);
+}
+
 TEST(RecordLine, RefusesEveryLineThatIsNotARecord) {
-    const char* bad[] = {
+    const QByteArray bad[] = {
         "",
         "2026-12-16T10:15:30 finished full seconds=272 finds=27 misses=3 hints-shown=0",
         "2026-12-16T10:15:30 finished full seconds=272 finds=27 misses=3 hints-shown=0 hints=off x",
@@ -68,8 +92,18 @@ TEST(RecordLine, RefusesEveryLineThatIsNotARecord) {
         "2026-12-16T10:15:30 finished full seconds=272 finds=27 misses=3 hints-shown=0 hints=yes",
         "2026-12-16T10:15:30  finished full seconds=272 finds=27 misses=3 hints-shown=0 hints=off",
         "2026-12-16T10:15:30\tfinished full seconds=272 finds=27 misses=3 hints-shown=0 hints=off",
+        kLine + " deal=0",
+        kLine + " deal=",
+        kLine + " deal=4294967296",
+        kLine + " deal=99999999999",
+        kLine + " deal=-5",
+        kLine + " deal=42x",
+        kLine + " deal=42 ",
+        kLine + "  deal=42",
+        kLine + " deal=42 deal=43",
+        kLine + " seed=42",
     };
-    for (const char* line : bad) EXPECT_FALSE(ParseRecordLine(QByteArray(line))) << line;
+    for (const QByteArray& line : bad) EXPECT_FALSE(ParseRecordLine(line)) << line.constData();
 }
 
 TEST(RecordsContent, SkipsLinesItCannotReadAndKeepsThemWhenAdding) {

@@ -8,6 +8,8 @@
 
 #include <QStringList>
 #include <deque>
+#include <optional>
+#include <vector>
 
 #include "Prompts.h"
 
@@ -22,9 +24,19 @@ public:
         return answer;
     }
     void Error(const QString& text) override { errors.append(text); }
+    // Typed from dealNumbers; with none left the box is cancelled.
+    std::optional<QString> AskDealNumber(std::uint32_t current) override {
+        dealNumbersShown.push_back(current);
+        if (dealNumbers.empty()) return std::nullopt;
+        const QString typed = dealNumbers.front();
+        dealNumbers.pop_front();
+        return typed;
+    }
 
     QStringList informations;
     QStringList questions;
     QStringList errors;
     std::deque<bool> answers;
+    std::deque<QString> dealNumbers;
+    std::vector<std::uint32_t> dealNumbersShown;
 };

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "AboutUnit.h"
+#include "DealNumberUnit.h"
 #include "HelpUnit.h"
 #include "LanguageModules.h"
 #include "MainUnit.h"
@@ -116,7 +117,8 @@ TEST(Mnemonics, UniqueInEveryMenuAndWindowInEveryBuiltLanguage) {
     TAboutBox about(&main);
     TOptiesForm options(main, &main);
     THelpForm help(&main);
-    const std::vector<const QDialog*> dialogs = {&about, &options, &help};
+    TDealNumberForm deal(4242, &main);
+    const std::vector<const QDialog*> dialogs = {&about, &options, &help, &deal};
 
     for (const Group& group : Groups(main, dialogs)) ExpectUniqueMnemonics("built-in", group);
 

@@ -36,12 +36,14 @@ using namespace tryngo;
 
 namespace {
 
-// Full deck: two games without hints (4:32 with 3 misses, 3:10 with 5), a faster one with
-// hints, an aborted one. Easy deck: one finished game, with hints. And a line nobody can read.
+// Full deck: two games without hints (4:32 with 3 misses from before games had numbers, 3:10
+// with 5 of deal 4242), a faster one with hints, an aborted one. Easy deck: one finished game, with
+// hints. And a line nobody can read.
 const QByteArray kFixture =
     "Tryngo records 1\n"
     "2026-12-01T20:00:00 finished full seconds=272 finds=27 misses=3 hints-shown=0 hints=off\n"
-    "2026-12-02T21:30:00 finished full seconds=190 finds=25 misses=5 hints-shown=0 hints=off\n"
+    "2026-12-02T21:30:00 finished full seconds=190 finds=25 misses=5 hints-shown=0 hints=off "
+    "deal=4242\n"
     "2026-12-03T08:00:00 finished full seconds=120 finds=27 misses=0 hints-shown=6 hints=on\n"
     "2026-12-04T09:00:00 aborted full seconds=60 finds=3 misses=0 hints-shown=0 hints=off\n"
     "scribbled by hand\n"
@@ -104,8 +106,9 @@ TEST_F(StatisticsWindowTest, ShowsTheFiguresOfTheRecordsInEnglishAndDutch) {
     QTableWidget* full = Fastest(form, "Full");
     ASSERT_EQ(full->rowCount(), 2);
     // Dates in the short form of the language in force (the C locale is of no language).
-    EXPECT_EQ(Row(full, 0), (QStringList{"1", "12/2/26 9:30 PM", "3:10", "5"}));
-    EXPECT_EQ(Row(full, 1), (QStringList{"2", "12/1/26 8:00 PM", "4:32", "3"}));
+    EXPECT_EQ(Row(full, 0), (QStringList{"1", "12/2/26 9:30 PM", "3:10", "5", "4242"}));
+    EXPECT_EQ(Row(full, 1), (QStringList{"2", "12/1/26 8:00 PM", "4:32", "3", ""}));
+    EXPECT_EQ(full->horizontalHeaderItem(3)->text(), QStringLiteral("Deal"));
     EXPECT_EQ(Fastest(form, "Simple")->rowCount(), 0);
     EXPECT_EQ(full->horizontalHeaderItem(0)->text(), QStringLiteral("Date"));
     const auto boxes = form.findChildren<QGroupBox*>();
@@ -121,7 +124,8 @@ TEST_F(StatisticsWindowTest, ShowsTheFiguresOfTheRecordsInEnglishAndDutch) {
     EXPECT_EQ(boxes[0]->title(), QStringLiteral("Volledig spel"));
     EXPECT_EQ(boxes[1]->title(), QStringLiteral("Makkelijk spel"));
     EXPECT_EQ(full->horizontalHeaderItem(0)->text(), QStringLiteral("Datum"));
-    EXPECT_EQ(Row(full, 0), (QStringList{"1", "02-12-2026 21:30", "3:10", "5"}));
+    EXPECT_EQ(Row(full, 0), (QStringList{"1", "02-12-2026 21:30", "3:10", "5", "4242"}));
+    EXPECT_EQ(full->horizontalHeaderItem(3)->text(), QStringLiteral("Spel"));
     EXPECT_EQ(full->horizontalHeaderItem(2)->text(), QStringLiteral("Missers"));
     EXPECT_EQ(form.findChild<QPushButton*>(QStringLiteral("ResetButton"))->text(), "&Wissen");
     EXPECT_EQ(form.findChild<QPushButton*>(QStringLiteral("CloseButton"))->text(), "&Sluiten");
@@ -229,6 +233,47 @@ TEST_F(StatisticsWindowTest, AFileItCannotReadIsLeftAloneAndSaidSoOnce) {
     EXPECT_EQ(ReadBytes(path_), foreign);
 }
 
+TEST_F(StatisticsWindowTest, TenGamesWithTheLongestDealsFitTheirTableInEveryLanguage) {
+    // Nine fast games and a tenth just made, all with ten-digit deals and a long date.
+    QByteArray bytes = "Tryngo records 1\n";
+    for (int game = 0; game < 9; ++game)
+        bytes += "2026-12-22T23:59:00 finished full seconds=" + QByteArray::number(100 + game) +
+                 " finds=27 misses=10 hints-shown=0 hints=off deal=4294967295\n";
+    WriteBytes(path_, bytes);
+    RecordsStore store(Here());
+    GameRecord last;
+    last.endedDate = QDate(2026, 12, 23);
+    last.endedTime = QTime(23, 58, 59);
+    last.finished = true;
+    last.playingTimeMs = 3599000;
+    last.misses = 100;
+    last.deal = 4294967294u;
+    ASSERT_TRUE(store.Append(last));
+    TStatistiekForm form(store);
+    form.show();
+    QTableWidget* full = Fastest(form, "Full");
+    for (const char* module : {"", "NL", "DE", "FR"}) {
+        if (*module) {
+            ASSERT_EQ(LoadLanguageModule(QStringLiteral(TRYNGO_MODULE_DIR "/Tryngo.") +
+                                         QLatin1String(module)),
+                      ModuleLoad::Loaded);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        }
+        form.ShowRecords();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(full->rowCount(), 10);
+        ASSERT_EQ(full->item(9, 3)->text(), QStringLiteral("4294967294")) << module;
+        // Nothing is cut off: every column has room for its widest text.
+        const QHeaderView* header = full->horizontalHeader();
+        EXPECT_LE(header->length(), full->viewport()->width()) << module;
+        for (int column = 0; column < full->columnCount(); ++column)
+            EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column))
+                << module << ", column " << column;
+        const int deal = full->fontMetrics().horizontalAdvance(full->item(9, 3)->text());
+        EXPECT_GT(header->sectionSize(3), deal) << module;
+    }
+}
+
 // --- in the main window -----------------------------------------------------------------------
 
 namespace {
@@ -330,9 +375,10 @@ TEST_F(MainWindowRecordsTest, AGameFinishedInTheWindowIsRecordedAndShownAsNew) {
         dialog->accept();
     });
     form_->findChild<QAction*>(QStringLiteral("Statistiek1"))->trigger();
-    ASSERT_EQ(firstRow.size(), 4);
+    ASSERT_EQ(firstRow.size(), 5);
     EXPECT_EQ(firstRow[0], QStringLiteral("1 (new)"));
     EXPECT_EQ(firstRow[2], QStringLiteral("0:05"));
+    EXPECT_EQ(firstRow[4], QStringLiteral("4242")) << "the pinned seed's deal";
 
     // Abandoning the next game with Yes records it as aborted.
     form_->findChild<QAction*>(QStringLiteral("Nieuwspel1"))->trigger();

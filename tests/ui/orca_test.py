@@ -40,7 +40,7 @@ import time
 from desktop_session import fail, is_kwink, parse_card, run_in_session
 
 # The first deal holds no KWINK, and one lies among the fifteen after "Add cards".
-SEED = "3"
+SEED = "27"
 # Generous: Orca and the program share two cores with the rest of the suite.
 TIMEOUT = 30.0
 

@@ -1,0 +1,259 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Deal numbers in the window: the menu items, the "Deal number" box and its
+// answers, Restart deal with its record, and --deal given to the real program.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "Deal.h"
+#include "DealNumberUnit.h"
+#include "GameRecord.h"
+#include "LanguageModules.h"
+#include "MainUnit.h"
+#include "MessageCatalogue.h"
+#include "Random.h"
+#include "ScriptedPrompter.h"
+
+using namespace tryngo;
+
+namespace {
+
+const QStringList kDeal4242 = {"1223", "2312", "1332", "1211", "1333", "3223",
+                               "3222", "1132", "1323", "3213", "2212", "3122"};
+
+class DealNumberTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        Random::Shared().Pin(20261216);
+        form_ = std::make_unique<TMainForm>(dir_.filePath(QStringLiteral("Tryngo.ini")));
+    }
+    void TearDown() override {
+        form_.reset();
+        Random::Shared().Unpin();
+    }
+
+    QAction* Action(const char* name) const {
+        return form_->findChild<QAction*>(QLatin1String(name));
+    }
+    // Game -> Deal number..., answered with typed (nothing: cancelled).
+    void AskForDeal(const std::optional<QString>& typed) {
+        prompter_.dealNumbers.clear();
+        if (typed) prompter_.dealNumbers.push_back(*typed);
+        Action("Spelnummer1")->trigger();
+    }
+    std::vector<GameRecord> Records() const {
+        return ReadRecordsFile(dir_.filePath(QStringLiteral("Tryngo.records"))).records;
+    }
+
+    QTemporaryDir dir_;
+    ScriptedPrompter prompter_;
+    ScopedPrompter scoped_{prompter_};
+    std::unique_ptr<TMainForm> form_;
+};
+
+}  // namespace
+
+TEST_F(DealNumberTest, RestartAndDealNumberFollowNewGameInTheGameMenu) {
+    QStringList names, texts;
+    for (const QAction* action : form_->findChild<QMenu*>(QStringLiteral("Spel1"))->actions()) {
+        names << action->objectName();
+        texts << action->text();
+    }
+    ASSERT_GE(names.size(), 4);
+    EXPECT_EQ(names.mid(0, 3), (QStringList{"Nieuwspel1", "Opnieuw1", "Spelnummer1"}));
+    EXPECT_EQ(texts.mid(1, 2), (QStringList{"&Restart deal", "&Deal number…"}));
+    EXPECT_FALSE(Action("Opnieuw1")->isEnabled()) << "nothing to restart before a deal";
+    EXPECT_TRUE(Action("Spelnummer1")->isEnabled());
+    Action("Nieuwspel1")->trigger();
+    EXPECT_TRUE(Action("Opnieuw1")->isEnabled());
+}
+
+TEST_F(DealNumberTest, TheBoxShowsTheDealOnTheTableAndPlaysATypedOne) {
+    // Before any deal the box has no number to show.
+    AskForDeal(std::nullopt);
+    EXPECT_EQ(prompter_.dealNumbersShown, std::vector<std::uint32_t>{0});
+
+    Action("Nieuwspel1")->trigger();
+    EXPECT_EQ(form_->State().Deal, 20261216u) << "the pinned seed is the first deal";
+    AskForDeal(QStringLiteral(" 4242 "));
+    EXPECT_EQ(prompter_.dealNumbersShown.back(), 20261216u);
+    // A fresh deal, nothing played yet... but a game all the same: it asks first.
+    EXPECT_EQ(prompter_.questions, QStringList{MessageText(kMsgAbortGame)});
+    EXPECT_EQ(form_->State().Deal, 20261216u) << "No keeps the game";
+
+    prompter_.answers = {true};
+    AskForDeal(QStringLiteral("4242"));
+    EXPECT_EQ(form_->State().Deal, 4242u);
+    EXPECT_EQ(form_->State().Table, kDeal4242);
+    EXPECT_EQ(form_->StatusPanelText(0), QStringLiteral("Kwinks: 0"));
+    EXPECT_TRUE(form_->GameTimerActive());
+    EXPECT_TRUE(prompter_.errors.isEmpty());
+    // The abandoned game is recorded with its deal.
+    ASSERT_EQ(Records().size(), 1u);
+    EXPECT_EQ(Records()[0].deal, 20261216u);
+    EXPECT_FALSE(Records()[0].finished);
+
+    // Cancelled: nothing changes.
+    prompter_.questions.clear();
+    AskForDeal(std::nullopt);
+    EXPECT_EQ(form_->State().Deal, 4242u);
+    EXPECT_TRUE(prompter_.questions.isEmpty());
+}
+
+TEST_F(DealNumberTest, BadInputIsToldAndDealsNothing) {
+    const QString range = QStringLiteral("4294967295");
+    const struct {
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"abc",
+         "\"abc\" is not a deal number. A deal number is a whole number from 1 to 4294967295."},
+        {"12 34",
+         "\"12 34\" is not a deal number. A deal number is a whole number from 1 to 4294967295."},
+        {"0", "There is no deal 0. Deal numbers go from 1 to 4294967295."},
+        {"-7", "There is no deal -7. Deal numbers go from 1 to 4294967295."},
+        {"4294967296", "There is no deal 4294967296. Deal numbers go from 1 to 4294967295."},
+        {"", "Type a deal number from 1 to 4294967295."},
+        {"   ", "Type a deal number from 1 to 4294967295."},
+    };
+    Action("Nieuwspel1")->trigger();
+    const GameState before = form_->State();
+    for (const auto& c : cases) {
+        prompter_.errors.clear();
+        prompter_.answers = {true};
+        AskForDeal(QString::fromUtf8(c.typed));
+        EXPECT_EQ(prompter_.errors, QStringList{QString::fromUtf8(c.message)}) << c.typed;
+        EXPECT_TRUE(prompter_.questions.isEmpty()) << c.typed << ": nothing to abandon for";
+        EXPECT_EQ(form_->State().Deal, before.Deal) << c.typed;
+        EXPECT_EQ(form_->State().Table, before.Table) << c.typed;
+    }
+    EXPECT_TRUE(Records().empty());
+}
+
+TEST_F(DealNumberTest, RestartDealDealsTheSameCardsAndRecordsTheAbandonedGame) {
+    form_->PlayDeal(4242);
+    form_->Timer1Timer();
+    form_->Timer1Timer();
+    form_->State().MissCount = 2;
+
+    prompter_.answers = {false};
+    Action("Opnieuw1")->trigger();
+    EXPECT_EQ(prompter_.questions, QStringList{MessageText(kMsgAbortGame)});
+    EXPECT_EQ(form_->State().MissCount, 2);
+    EXPECT_TRUE(Records().empty());
+
+    prompter_.answers = {true};
+    Action("Opnieuw1")->trigger();
+    EXPECT_EQ(form_->State().Deal, 4242u);
+    EXPECT_EQ(form_->State().Table, kDeal4242);
+    EXPECT_EQ(form_->State().MissCount, 0);
+    EXPECT_EQ(form_->StatusPanelText(4), QStringLiteral("Playing time: 0:00:00"));
+    const std::vector<GameRecord> records = Records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_FALSE(records[0].finished);
+    EXPECT_EQ(records[0].deal, 4242u);
+    EXPECT_EQ(records[0].misses, 2);
+    EXPECT_EQ(records[0].playingTimeMs, 2000);
+}
+
+TEST(DealNumberForm, ShowsTheNumberSelectedToCopyInEveryLanguage) {
+    TDealNumberForm box(4242);
+    const auto* current = box.findChild<QLabel*>(QStringLiteral("CurrentLabel"));
+    const auto* edit = box.findChild<QLineEdit*>(QStringLiteral("NumberEdit"));
+    ASSERT_TRUE(current && edit);
+    EXPECT_EQ(current->text(), QStringLiteral("This game is deal 4242."));
+    EXPECT_TRUE(current->textInteractionFlags() & Qt::TextSelectableByMouse);
+    EXPECT_FALSE(current->isHidden());
+    EXPECT_EQ(edit->text(), QStringLiteral("4242"));
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("4242"));
+    EXPECT_EQ(box.TypedText(), QStringLiteral("4242"));
+
+    TDealNumberForm first(0);
+    EXPECT_TRUE(first.findChild<QLabel*>(QStringLiteral("CurrentLabel"))->isHidden());
+    EXPECT_TRUE(first.TypedText().isEmpty());
+
+    const struct {
+        const char* module;
+        const char* title;
+        const char* current;
+        const char* cancel;
+    } languages[] = {
+        {"NL", "Spelnummer", "Dit is spel 4242.", "Annuleren"},
+        {"DE", "Spielnummer", "Dies ist Spiel 4242.", "Abbrechen"},
+        {"FR", "Numéro de donne", "Cette partie est la donne 4242.", "Annuler"},
+    };
+    for (const auto& l : languages) {
+        ASSERT_EQ(LoadLanguageModule(QStringLiteral(TRYNGO_MODULE_DIR "/Tryngo.") +
+                                     QLatin1String(l.module)),
+                  ModuleLoad::Loaded)
+            << l.module;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        EXPECT_EQ(box.windowTitle(), QString::fromUtf8(l.title));
+        EXPECT_EQ(current->text(), QString::fromUtf8(l.current));
+        EXPECT_EQ(box.findChild<QPushButton*>(QStringLiteral("CancelButton"))->text(),
+                  QString::fromUtf8(l.cancel));
+    }
+    UnloadLanguageModule();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+// The program itself, started from outside as a player would from a terminal.
+TEST(DealCommandLine, TheProgramStartsWithTheDealItIsGiven) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const struct {
+        QStringList arguments;
+        const char* seed;  // TRYNGO_SEED, or none
+        int status;
+        QString out;  // the start of standard output
+        QString err;  // a part of standard error
+    } cases[] = {
+        {{"--deal", "4242"}, nullptr, 0, "deal 4242: " + kDeal4242.join(' ') + "\n", {}},
+        {{"--deal=4294967295"}, nullptr, 0, "deal 4294967295: 1211 2122 2223 ", {}},
+        // The environment's seed deals the same first game when it is asked for.
+        {{}, "4242", 0, "deal 0: \n", {}},
+        {{"--deal", "7"}, "4242", 0, "deal 7: ", {}},
+        {{"--deal", "abc"}, nullptr, 1, {}, "'abc' is not a deal number"},
+        {{"--deal", "0"}, nullptr, 1, {}, "'0' is not a deal number"},
+        {{"--deal", "-3"}, nullptr, 1, {}, "'-3' is not a deal number"},
+        {{"--deal", "4294967296"}, nullptr, 1, {}, "'4294967296' is not a deal number"},
+        {{"--deal"}, nullptr, 1, {}, "Missing value after '--deal'"},
+        {{"--shuffle"}, nullptr, 1, {}, "Unknown option 'shuffle'"},
+        {{"--help"}, nullptr, 0, "Usage: Tryngo [options]", {}},
+        {{"--version"}, nullptr, 0, "Tryngo ", {}},
+    };
+    for (const auto& c : cases) {
+        const std::string trace = c.arguments.join(' ').toStdString();
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("TRYNGO_PRINT_DEAL"), QStringLiteral("1"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+        env.remove(QStringLiteral("TRYNGO_SEED"));
+        if (c.seed) env.insert(QStringLiteral("TRYNGO_SEED"), QLatin1String(c.seed));
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(TRYNGO_PROGRAM), c.arguments);
+        ASSERT_TRUE(program.waitForFinished(60000)) << trace;
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << trace;
+        EXPECT_EQ(program.exitCode(), c.status) << trace;
+        const QString out = QString::fromUtf8(program.readAllStandardOutput());
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+        EXPECT_TRUE(out.startsWith(c.out)) << trace << ": " << out.toStdString();
+        if (c.status != 0) {
+            EXPECT_TRUE(out.isEmpty()) << trace;
+        }
+        EXPECT_TRUE(err.contains(c.err)) << trace << ": " << err.toStdString();
+    }
+}

@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The "Deal number" box: shows the number of the deal on the table, to copy
+// and share, and takes the number of another deal to play.
+
+#include <QDialog>
+#include <cstdint>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TDealNumberForm : public QDialog {
+    Q_OBJECT
+
+public:
+    // current 0: no deal has been played yet.
+    explicit TDealNumberForm(std::uint32_t current, QWidget* parent = nullptr);
+
+    // What the player typed, as typed.
+    QString TypedText() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void RetranslateUi();
+
+    std::uint32_t current_;
+    QLabel* CurrentLabel = nullptr;
+    QLabel* NumberLabel = nullptr;
+    QLineEdit* NumberEdit = nullptr;
+    QPushButton* OkButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+};
