@@ -390,6 +390,16 @@ def play(orca, game):
     if not (news_showing() or "").startswith(("KWINK! Kwinks: 2", "Hint")):
         fail("the status bar does not hold the last news: %r" % news_showing())
 
+    # The pause key: Orca says so, and an arrow names no card until the game
+    # resumes.
+    orca.key("p")
+    orca.expect(r"^Paused$", "P pauses the game")
+    orca.key("Right")
+    time.sleep(2)
+    orca.expect_none(r"^Slot \d+: ", "an arrow while paused")
+    orca.key("p")
+    orca.expect(r"^Resumed$", "P resumes the game")
+
     # Escape from a menu: the table names the marked card again.
     orca.menu("g", "Escape", r"^Game\b|^Slot \d+: ", "Escape closes the menu")
     if not orca.heard[-1][1].startswith("Slot"):
