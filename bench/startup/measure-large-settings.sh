@@ -19,8 +19,8 @@ tryngo="$build/bin/Tryngo"
 ini="$build/bin/Tryngo.ini"
 
 scratch=$(mktemp -d)
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number into a file.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 [ -e "$ini" ] && mv "$ini" "$scratch/kept.ini"
 restore() {
@@ -30,7 +30,8 @@ restore() {
     rm -rf "$scratch"
 }
 trap restore EXIT
-sleep 1
+for _ in $(seq 200); do [ -s "$scratch/display" ] && break; sleep 0.05; done
+display=:$(head -n 1 "$scratch/display")
 
 # No user copy of the settings may decide the outcome.
 export LC_ALL=C.UTF-8 LANG=C.UTF-8 QT_QPA_PLATFORM=xcb DISPLAY="$display" \

@@ -23,11 +23,13 @@ for program in "$tryngo" "$reference"; do
     [ -x "$program" ] || { echo "missing $program: build the Tryngo and tryngo_reference_window targets" >&2; exit 1; }
 done
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -br -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number into a file.
+scratch=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
 xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
-for _ in $(seq 100); do xwininfo -display "$display" -root >/dev/null 2>&1 && break; sleep 0.05; done
+trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+for _ in $(seq 200); do [ -s "$scratch/display" ] && break; sleep 0.05; done
+display=:$(head -n 1 "$scratch/display")
 
 # The settings file beside the executable must not decide the outcome.
 export LC_ALL=C.UTF-8 LANG=C.UTF-8 QT_QPA_PLATFORM=xcb DISPLAY="$display"
@@ -114,6 +116,7 @@ for _, title in programs:
 (t_time, t_rss), (r_time, r_rss) = medians[programs[0][1]], medians[programs[1][1]]
 ratio = t_time / r_time
 extra = (t_rss - r_rss) / 1024
-print(f"start-up ratio {ratio:.2f} (target <= 1.5), extra memory {extra:.1f} MB (target <= 10)")
-sys.exit(0 if ratio <= 1.5 and extra <= 10 else 1)
+# The goals: at most 1.1 times the bare window's start-up, at most 5 MB more memory.
+print(f"start-up ratio {ratio:.2f} (goal <= 1.1), extra memory {extra:.1f} MB (goal <= 5)")
+sys.exit(0 if ratio <= 1.1 and extra <= 5 else 1)
 PY
