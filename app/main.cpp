@@ -57,11 +57,13 @@ void PrintDealForTesting(const TMainForm& form) {
 int main(int argc, char* argv[]) {
     PinSeedForTesting();
     {
-        // --help needs no display: answered before the application object.
+        // --help, --version and a bad deal need no display: answered before
+        // the application object. Other refusals wait, since Qt's own options
+        // (-platform, say) are still among the arguments here.
         QStringList arguments;
         for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
         const tryngo::CommandLine line = tryngo::ParseCommandLine(arguments);
-        if (line.action != tryngo::CommandLine::Action::Refuse) {
+        if (line.action != tryngo::CommandLine::Action::Refuse || line.badDeal) {
             const int status = Answer(line);
             if (status >= 0) return status;
         }

@@ -61,6 +61,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         const ParsedDeal parsed = ParseDealNumber(value);
         if (parsed.kind != DealInput::Number) {
             line.action = CommandLine::Action::Refuse;
+            line.badDeal = true;
             line.output = QStringLiteral(
                               "%1: '%2' is not a deal number; deal numbers are whole numbers "
                               "from 1 to 4294967295.\n")

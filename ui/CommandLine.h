@@ -23,6 +23,9 @@ struct CommandLine {
     // The deal to start with; none starts at an empty table as ever.
     std::optional<std::uint32_t> deal;
     QString output;
+    // The refusal is of --deal's value, which no option of Qt's own explains:
+    // it holds before Qt has taken those out of the arguments.
+    bool badDeal = false;
 };
 
 // arguments as QCoreApplication::arguments() gives them, the program first.

@@ -256,4 +256,33 @@ TEST(DealCommandLine, TheProgramStartsWithTheDealItIsGiven) {
         }
         EXPECT_TRUE(err.contains(c.err)) << trace << ": " << err.toStdString();
     }
+
+    // Without a display, what needs no window is still answered, not a crash.
+    const struct {
+        QStringList arguments;
+        int status;
+        QString text;  // a part of standard output, or of standard error on a refusal
+    } withoutDisplay[] = {
+        {{"--deal", "abc"}, 1, "'abc' is not a deal number"},
+        {{"--deal", "0"}, 1, "'0' is not a deal number"},
+        {{"--help"}, 0, "--deal <number>"},
+        {{"--version"}, 0, "Tryngo "},
+    };
+    for (const auto& c : withoutDisplay) {
+        const std::string trace = c.arguments.join(' ').toStdString();
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(TRYNGO_PROGRAM), c.arguments);
+        ASSERT_TRUE(program.waitForFinished(60000)) << trace;
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << trace;
+        EXPECT_EQ(program.exitCode(), c.status) << trace;
+        const QByteArray said =
+            c.status == 0 ? program.readAllStandardOutput() : program.readAllStandardError();
+        EXPECT_TRUE(QString::fromUtf8(said).contains(c.text))
+            << trace << ": " << said.toStdString();
+    }
 }
