@@ -124,15 +124,9 @@ QPoint DevicePoint(QPoint logical, qreal ratio) {
 
 bool ValidSlot(int slot) { return slot >= 1 && slot <= kSlotCount; }
 
-// Outlines in designed slot-bitmap pixels, where pixel c spans c to c + 1:
-// the line a pen of the shape's width is centred on, so that it covers
-// exactly the pixels the designed shape covers.
-QRectF CentreLine(const RoundShapeParams& params) {
-    const QRect extent = RoundShapeExtent(params);
-    const qreal half = params.penWidth / 2.0;
-    return QRectF(extent.left() + half, extent.top() + half, extent.width() - 2 * half,
-                  extent.height() - 2 * half);
-}
+// A designed shape's outer edge in slot-bitmap pixels, where pixel c spans c
+// to c + 1: exactly the pixels the designed shape covers.
+QRectF OuterEdge(const RoundShapeParams& params) { return QRectF(RoundShapeExtent(params)); }
 
 // The paused text's height at scale 1: large enough to tell from across the room.
 constexpr int kPausedTextPixels = 48;
@@ -376,16 +370,13 @@ void TablePainter::ComposeScaledSlot(int slot, bool clear, std::optional<bool> s
     if (selected.value_or(state_.Selection.contains(QString::number(slot)))) {
         const RoundShapeParams frame{RoundShape::RoundedRect, designed.FrameBox(),
                                      designed.FramePen(), designed.CornerSize()};
-        const qreal half = frame.penWidth / 2.0;
         // The inside of the frame lies under the card face.
-        roundedRect(CentreLine(frame).adjusted(-half, -half, half, half),
-                    frame.cornerSize / 2.0 + half, ToQColor(settings_.SelectedColor));
+        roundedRect(OuterEdge(frame), (frame.cornerSize + frame.penWidth) / 2.0,
+                    ToQColor(settings_.SelectedColor));
     }
     const RoundShapeParams face{RoundShape::RoundedRect, designed.CardBox(), designed.CardPen(),
                                 designed.CornerSize()};
-    const qreal faceHalf = face.penWidth / 2.0;
-    roundedRect(CentreLine(face).adjusted(-faceHalf, -faceHalf, faceHalf, faceHalf),
-                face.cornerSize / 2.0 + faceHalf, cardColor);
+    roundedRect(OuterEdge(face), (face.cornerSize + face.penWidth) / 2.0, cardColor);
 
     // The inside of a figure: the card face, or its filling. A figure in the
     // card's colour vanishes, filling and all, as on the designed table where
@@ -399,15 +390,15 @@ void TablePainter::ComposeScaledSlot(int slot, bool clear, std::optional<bool> s
         painter.setBrushOrigin(origin.toPoint());
     }
 
-    const qreal half = kFigurePen / 2.0;
     for (int i = 0, y = kFirstFigureTop[amount]; i < amount; ++i, y += kFigureStep) {
         if (shape == u'1' || shape == u'2') {
             const RoundShapeParams box{RoundShape::Ellipse,
                                        QRect(kFigureLeft, y, kFigureWidth, kFigureHeight),
                                        kFigurePen};
-            const QRectF line = CentreLine(box);
-            const QRectF outer = toView.mapRect(line.adjusted(-half, -half, half, half));
-            const QRectF inner = toView.mapRect(line.adjusted(half, half, -half, -half));
+            const QRectF edge = OuterEdge(box);
+            const QRectF outer = toView.mapRect(edge);
+            const QRectF inner =
+                toView.mapRect(edge.adjusted(kFigurePen, kFigurePen, -kFigurePen, -kFigurePen));
             if (shape == u'1') {
                 painter.fillRect(outer, figureColor);
                 painter.fillRect(inner, inside);
