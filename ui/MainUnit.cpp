@@ -269,9 +269,10 @@ void TMainForm::BuildWindow() {
     VolledigScherm1->setObjectName(QStringLiteral("VolledigScherm1"));
     VolledigScherm1->setCheckable(true);
     VolledigScherm1->setShortcut(QKeySequence(Qt::Key_F11));
-    // Escape leaves full screen too; it does nothing else on the table.
-    auto* leaveFullScreen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(leaveFullScreen, &QShortcut::activated, this, [this] { SetFullScreen(false); });
+    // Escape leaves full screen too; only there is it taken from the window.
+    leaveFullScreen_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    leaveFullScreen_->setEnabled(false);
+    connect(leaveFullScreen_, &QShortcut::activated, this, [this] { SetFullScreen(false); });
     Help1 = bar->addMenu(QString());
     Help1->setObjectName(QStringLiteral("Help1"));
     Help2 = Help1->addAction(QString(), this, &TMainForm::Help2Click);
@@ -868,6 +869,7 @@ void TMainForm::UpdateViewActions() {
     Uitzoomen1->setEnabled(!full && zoom_ > kActualSize);
     WareGrootte1->setEnabled(!full && zoom_ != kActualSize);
     VolledigScherm1->setChecked(isFullScreen());
+    leaveFullScreen_->setEnabled(isFullScreen());
 }
 
 void TMainForm::Timer1Timer() {

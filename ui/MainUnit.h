@@ -32,6 +32,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QShortcut;
 class QTimer;
 class TAboutBox;
 class TOptiesForm;
@@ -245,6 +246,7 @@ private:
     QAction* Uitzoomen1 = nullptr;
     QAction* WareGrootte1 = nullptr;
     QAction* VolledigScherm1 = nullptr;
+    QShortcut* leaveFullScreen_ = nullptr;
     QMenu* Help1 = nullptr;
     QAction* Help2 = nullptr;
     QAction* Info1 = nullptr;

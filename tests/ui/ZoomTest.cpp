@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -235,6 +236,21 @@ TEST_F(WindowZoomTest, FullScreenShowsTheLargestTableCentredAndIsNotRemembered) 
     EXPECT_EQ(form_->Layout().Scale(), 1.5);
     EXPECT_EQ(form_->minimumSize(), form_->maximumSize());
     EXPECT_EQ(ReadIni(), "[Window]\nZoom=150\n");
+
+    // Outside full screen the window takes no Escape: the table gets it.
+    struct EscapeSeen : QObject {
+        bool seen = false;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::KeyPress &&
+                static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+                seen = true;
+            return false;
+        }
+    } escape;
+    form_->TableWidget()->installEventFilter(&escape);
+    QTest::keyClick(form_->TableWidget(), Qt::Key_Escape);
+    form_->TableWidget()->removeEventFilter(&escape);
+    EXPECT_TRUE(escape.seen);
 }
 
 // The hit test, the keyboard's mark and the screen readers' boxes at a scale.
