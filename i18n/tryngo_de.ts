@@ -570,6 +570,22 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
         <source>Deal</source>
         <translation>Spiel</translation>
     </message>
+    <message>
+        <source>Deal of the day:</source>
+        <translation>Spiel des Tages:</translation>
+    </message>
+    <message>
+        <source>&amp;Progress without hints:</source>
+        <translation>&amp;Verlauf ohne Tipps:</translation>
+    </message>
+    <message>
+        <source>Days in a row:</source>
+        <translation>Tage in Folge:</translation>
+    </message>
+    <message>
+        <source>Today:</source>
+        <translation>Heute:</translation>
+    </message>
 </context>
 <context>
     <name>GameRecorder</name>
@@ -849,6 +865,139 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressTexts</name>
+    <message>
+        <source>No chart yet: it needs two finished games without hints.</source>
+        <translation>Noch kein Diagramm: Dafür braucht es zwei beendete Spiele ohne Tipps.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Last %n game(s): average %1.</source>
+        <translation>
+            <numerusform>Das letzte %n Spiel: Schnitt %1.</numerusform>
+            <numerusform>Die letzten %n Spiele: Schnitt %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 faster than the %n game(s) before.</source>
+        <translation>
+            <numerusform>%1 schneller als das %n Spiel davor.</numerusform>
+            <numerusform>%1 schneller als die %n Spiele davor.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 slower than the %n game(s) before.</source>
+        <translation>
+            <numerusform>%1 langsamer als das %n Spiel davor.</numerusform>
+            <numerusform>%1 langsamer als die %n Spiele davor.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>As fast as the %n game(s) before.</source>
+        <translation>
+            <numerusform>So schnell wie das %n Spiel davor.</numerusform>
+            <numerusform>So schnell wie die %n Spiele davor.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Best: %1 on %2.</source>
+        <translation>Bestzeit: %1 am %2.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, deal %3</source>
+        <translation>%1, %2, Spiel %3</translation>
+    </message>
+</context>
+<context>
+    <name>DailyTexts</name>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, with hints</source>
+        <translation>%1, mit Tipps</translation>
+    </message>
+    <message>
+        <source>not finished yet</source>
+        <translation>noch nicht beendet</translation>
+    </message>
+    <message>
+        <source>not played yet</source>
+        <translation>noch nicht gespielt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n miss(es)</source>
+        <translation>
+            <numerusform>%n Fehlgriff</numerusform>
+            <numerusform>%n Fehlgriffe</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>with hints</source>
+        <translation>mit Tipps</translation>
+    </message>
+    <message>
+        <source>no hints</source>
+        <translation>ohne Tipps</translation>
+    </message>
+    <message>
+        <source>Tryngo! easy deal %1: %2, %3, %4</source>
+        <translation>Tryngo! leichtes Spiel %1: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Tryngo! deal %1: %2, %3, %4</source>
+        <translation>Tryngo! Spiel %1: %2, %3, %4</translation>
+    </message>
+</context>
+<context>
+    <name>TProgressChart</name>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Games in the order played</source>
+        <translation>Spiele in gespielter Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Best so far</source>
+        <translation>Bisher beste</translation>
+    </message>
+    <message numerus="yes">
+        <source>Average of %n game(s)</source>
+        <translation>
+            <numerusform>Schnitt über %n Spiel</numerusform>
+            <numerusform>Schnitt über %n Spiele</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ResultSharing</name>
+    <message>
+        <source>&amp;Copy result</source>
+        <translation>Ergebnis &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Deal of the da&amp;y</source>
+        <translation>Spiel des Ta&amp;ges</translation>
+    </message>
+    <message>
+        <source>Play the deal of today&apos;s date, the same for every player</source>
+        <translation>Spiele das Spiel mit dem heutigen Datum, für alle gleich</translation>
     </message>
 </context>
 </TS>

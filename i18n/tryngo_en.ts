@@ -570,6 +570,22 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
         <source>Deal</source>
         <translation>Deal</translation>
     </message>
+    <message>
+        <source>Deal of the day:</source>
+        <translation>Deal of the day:</translation>
+    </message>
+    <message>
+        <source>&amp;Progress without hints:</source>
+        <translation>&amp;Progress without hints:</translation>
+    </message>
+    <message>
+        <source>Days in a row:</source>
+        <translation>Days in a row:</translation>
+    </message>
+    <message>
+        <source>Today:</source>
+        <translation>Today:</translation>
+    </message>
 </context>
 <context>
     <name>GameRecorder</name>
@@ -849,6 +865,139 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressTexts</name>
+    <message>
+        <source>No chart yet: it needs two finished games without hints.</source>
+        <translation>No chart yet: it needs two finished games without hints.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Last %n game(s): average %1.</source>
+        <translation>
+            <numerusform>Last %n game: average %1.</numerusform>
+            <numerusform>Last %n games: average %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 faster than the %n game(s) before.</source>
+        <translation>
+            <numerusform>%1 faster than the %n game before.</numerusform>
+            <numerusform>%1 faster than the %n games before.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 slower than the %n game(s) before.</source>
+        <translation>
+            <numerusform>%1 slower than the %n game before.</numerusform>
+            <numerusform>%1 slower than the %n games before.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>As fast as the %n game(s) before.</source>
+        <translation>
+            <numerusform>As fast as the %n game before.</numerusform>
+            <numerusform>As fast as the %n games before.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Best: %1 on %2.</source>
+        <translation>Best: %1 on %2.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, deal %3</source>
+        <translation>%1, %2, deal %3</translation>
+    </message>
+</context>
+<context>
+    <name>DailyTexts</name>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, with hints</source>
+        <translation>%1, with hints</translation>
+    </message>
+    <message>
+        <source>not finished yet</source>
+        <translation>not finished yet</translation>
+    </message>
+    <message>
+        <source>not played yet</source>
+        <translation>not played yet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n miss(es)</source>
+        <translation>
+            <numerusform>%n miss</numerusform>
+            <numerusform>%n misses</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>with hints</source>
+        <translation>with hints</translation>
+    </message>
+    <message>
+        <source>no hints</source>
+        <translation>no hints</translation>
+    </message>
+    <message>
+        <source>Tryngo! easy deal %1: %2, %3, %4</source>
+        <translation>Tryngo! easy deal %1: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Tryngo! deal %1: %2, %3, %4</source>
+        <translation>Tryngo! deal %1: %2, %3, %4</translation>
+    </message>
+</context>
+<context>
+    <name>TProgressChart</name>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Games in the order played</source>
+        <translation>Games in the order played</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>Best so far</source>
+        <translation>Best so far</translation>
+    </message>
+    <message numerus="yes">
+        <source>Average of %n game(s)</source>
+        <translation>
+            <numerusform>Average of %n game</numerusform>
+            <numerusform>Average of %n games</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ResultSharing</name>
+    <message>
+        <source>&amp;Copy result</source>
+        <translation>&amp;Copy result</translation>
+    </message>
+    <message>
+        <source>Deal of the da&amp;y</source>
+        <translation>Deal of the da&amp;y</translation>
+    </message>
+    <message>
+        <source>Play the deal of today&apos;s date, the same for every player</source>
+        <translation>Play the deal of today&apos;s date, the same for every player</translation>
     </message>
 </context>
 </TS>

@@ -570,6 +570,22 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
         <source>Deal</source>
         <translation>Donne</translation>
     </message>
+    <message>
+        <source>Deal of the day:</source>
+        <translation>Donne du jour :</translation>
+    </message>
+    <message>
+        <source>&amp;Progress without hints:</source>
+        <translation>&amp;Progression sans indices :</translation>
+    </message>
+    <message>
+        <source>Days in a row:</source>
+        <translation>Jours d’affilée :</translation>
+    </message>
+    <message>
+        <source>Today:</source>
+        <translation>Aujourd’hui :</translation>
+    </message>
 </context>
 <context>
     <name>GameRecorder</name>
@@ -849,6 +865,139 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressTexts</name>
+    <message>
+        <source>No chart yet: it needs two finished games without hints.</source>
+        <translation>Pas encore de graphique : il faut deux parties terminées sans indices.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Last %n game(s): average %1.</source>
+        <translation>
+            <numerusform>%n dernière partie : moyenne %1.</numerusform>
+            <numerusform>%n dernières parties : moyenne %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 faster than the %n game(s) before.</source>
+        <translation>
+            <numerusform>%1 de gagné sur la %n partie précédente.</numerusform>
+            <numerusform>%1 de gagné sur les %n parties précédentes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 slower than the %n game(s) before.</source>
+        <translation>
+            <numerusform>%1 de perdu sur la %n partie précédente.</numerusform>
+            <numerusform>%1 de perdu sur les %n parties précédentes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>As fast as the %n game(s) before.</source>
+        <translation>
+            <numerusform>Aussi rapide que la %n partie précédente.</numerusform>
+            <numerusform>Aussi rapide que les %n parties précédentes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Best: %1 on %2.</source>
+        <translation>Meilleur temps : %1 le %2.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, deal %3</source>
+        <translation>%1, %2, donne %3</translation>
+    </message>
+</context>
+<context>
+    <name>DailyTexts</name>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, with hints</source>
+        <translation>%1, avec indices</translation>
+    </message>
+    <message>
+        <source>not finished yet</source>
+        <translation>pas encore terminée</translation>
+    </message>
+    <message>
+        <source>not played yet</source>
+        <translation>pas encore jouée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n miss(es)</source>
+        <translation>
+            <numerusform>%n erreur</numerusform>
+            <numerusform>%n erreurs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>with hints</source>
+        <translation>avec indices</translation>
+    </message>
+    <message>
+        <source>no hints</source>
+        <translation>sans indices</translation>
+    </message>
+    <message>
+        <source>Tryngo! easy deal %1: %2, %3, %4</source>
+        <translation>Tryngo! donne facile %1 : %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Tryngo! deal %1: %2, %3, %4</source>
+        <translation>Tryngo! donne %1 : %2, %3, %4</translation>
+    </message>
+</context>
+<context>
+    <name>TProgressChart</name>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Games in the order played</source>
+        <translation>Parties dans l’ordre joué</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Best so far</source>
+        <translation>Meilleur jusqu’ici</translation>
+    </message>
+    <message numerus="yes">
+        <source>Average of %n game(s)</source>
+        <translation>
+            <numerusform>Moyenne sur %n partie</numerusform>
+            <numerusform>Moyenne sur %n parties</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ResultSharing</name>
+    <message>
+        <source>&amp;Copy result</source>
+        <translation>&amp;Copier le résultat</translation>
+    </message>
+    <message>
+        <source>Deal of the da&amp;y</source>
+        <translation>Donne du jou&amp;r</translation>
+    </message>
+    <message>
+        <source>Play the deal of today&apos;s date, the same for every player</source>
+        <translation>Jouez la donne de la date du jour, la même pour tous</translation>
     </message>
 </context>
 </TS>

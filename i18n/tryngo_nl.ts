@@ -570,6 +570,22 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
         <source>Deal</source>
         <translation>Spel</translation>
     </message>
+    <message>
+        <source>Deal of the day:</source>
+        <translation>Spel van de dag:</translation>
+    </message>
+    <message>
+        <source>&amp;Progress without hints:</source>
+        <translation>&amp;Voortgang zonder hints:</translation>
+    </message>
+    <message>
+        <source>Days in a row:</source>
+        <translation>Dagen op rij:</translation>
+    </message>
+    <message>
+        <source>Today:</source>
+        <translation>Vandaag:</translation>
+    </message>
 </context>
 <context>
     <name>GameRecorder</name>
@@ -849,6 +865,139 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressTexts</name>
+    <message>
+        <source>No chart yet: it needs two finished games without hints.</source>
+        <translation>Nog geen grafiek: daarvoor zijn twee uitgespeelde spellen zonder hints nodig.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Last %n game(s): average %1.</source>
+        <translation>
+            <numerusform>Laatste %n spel: gemiddeld %1.</numerusform>
+            <numerusform>Laatste %n spellen: gemiddeld %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 faster than the %n game(s) before.</source>
+        <translation>
+            <numerusform>%1 sneller dan het %n spel daarvoor.</numerusform>
+            <numerusform>%1 sneller dan de %n spellen daarvoor.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 slower than the %n game(s) before.</source>
+        <translation>
+            <numerusform>%1 langzamer dan het %n spel daarvoor.</numerusform>
+            <numerusform>%1 langzamer dan de %n spellen daarvoor.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>As fast as the %n game(s) before.</source>
+        <translation>
+            <numerusform>Even snel als het %n spel daarvoor.</numerusform>
+            <numerusform>Even snel als de %n spellen daarvoor.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Best: %1 on %2.</source>
+        <translation>Beste: %1 op %2.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, deal %3</source>
+        <translation>%1, %2, spel %3</translation>
+    </message>
+</context>
+<context>
+    <name>DailyTexts</name>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n dag</numerusform>
+            <numerusform>%n dagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, with hints</source>
+        <translation>%1, met hints</translation>
+    </message>
+    <message>
+        <source>not finished yet</source>
+        <translation>nog niet uitgespeeld</translation>
+    </message>
+    <message>
+        <source>not played yet</source>
+        <translation>nog niet gespeeld</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n miss(es)</source>
+        <translation>
+            <numerusform>%n misser</numerusform>
+            <numerusform>%n missers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>with hints</source>
+        <translation>met hints</translation>
+    </message>
+    <message>
+        <source>no hints</source>
+        <translation>zonder hints</translation>
+    </message>
+    <message>
+        <source>Tryngo! easy deal %1: %2, %3, %4</source>
+        <translation>Tryngo! makkelijk spel %1: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Tryngo! deal %1: %2, %3, %4</source>
+        <translation>Tryngo! spel %1: %2, %3, %4</translation>
+    </message>
+</context>
+<context>
+    <name>TProgressChart</name>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Games in the order played</source>
+        <translation>Spellen in volgorde van spelen</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spel</translation>
+    </message>
+    <message>
+        <source>Best so far</source>
+        <translation>Beste tot nu</translation>
+    </message>
+    <message numerus="yes">
+        <source>Average of %n game(s)</source>
+        <translation>
+            <numerusform>Gemiddelde van %n spel</numerusform>
+            <numerusform>Gemiddelde van %n spellen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ResultSharing</name>
+    <message>
+        <source>&amp;Copy result</source>
+        <translation>Uitslag &amp;kopiëren</translation>
+    </message>
+    <message>
+        <source>Deal of the da&amp;y</source>
+        <translation>Spel van de da&amp;g</translation>
+    </message>
+    <message>
+        <source>Play the deal of today&apos;s date, the same for every player</source>
+        <translation>Speel het spel met de datum van vandaag, voor iedereen hetzelfde</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "EnglishCatalogue.h"
@@ -23,11 +24,28 @@ namespace {
 using Key = std::pair<QString, QString>;  // context, source text
 
 struct TsFile {
+    // Plural forms are joined by line ends, singular first.
     std::map<Key, QString> translations;
+    std::set<Key> numerus;
     std::vector<std::string> problems;  // unfinished, empty or duplicate entries
     QString language;                   // the <TS> element's language, e.g. "de_DE"
     QString error;
 };
+
+// A translation's text, or its plural forms joined by line ends.
+QString ReadTranslation(QXmlStreamReader& xml) {
+    QStringList forms;
+    QString text;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == u"translation") break;
+        if (xml.isStartElement() && xml.name() == u"numerusform")
+            forms << xml.readElementText();
+        else if (xml.isCharacters())
+            text += xml.text();
+    }
+    return forms.isEmpty() ? text : forms.join(QLatin1Char('\n'));
+}
 
 TsFile ReadTs(const QString& path) {
     TsFile ts;
@@ -39,6 +57,7 @@ TsFile ReadTs(const QString& path) {
     QXmlStreamReader xml(&file);
     QString context, source, translation, type;
     bool haveTranslation = false;
+    bool numerus = false;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
@@ -48,11 +67,12 @@ TsFile ReadTs(const QString& path) {
             if (xml.name() == u"message") {
                 source.clear();
                 haveTranslation = false;
+                numerus = xml.attributes().value(QLatin1String("numerus")) == u"yes";
             }
             if (xml.name() == u"source") source = xml.readElementText();
             if (xml.name() == u"translation") {
                 type = xml.attributes().value(QLatin1String("type")).toString();
-                translation = xml.readElementText();
+                translation = ReadTranslation(xml);
                 haveTranslation = true;
             }
         } else if (xml.isEndElement() && xml.name() == u"message") {
@@ -63,6 +83,7 @@ TsFile ReadTs(const QString& path) {
                 ts.problems.push_back(type.toStdString() + ": " + where);
             if (!ts.translations.emplace(Key{context, source}, translation).second)
                 ts.problems.push_back("duplicate: " + where);
+            if (numerus) ts.numerus.insert(Key{context, source});
         }
     }
     if (xml.hasError()) ts.error = xml.errorString();
@@ -169,13 +190,25 @@ TEST_F(TranslationSources, EnglishCatalogueIsTheBuiltInOne) {
             EXPECT_EQ(text, BuiltInMessageText(static_cast<MessageId>(id))) << id;
             ++catalogueEntries;
         } else {
-            // The windows' own texts and the help text are the English source texts themselves.
-            EXPECT_EQ(text, source) << context.toStdString();
+            // The windows' own texts and the help text are the English source texts themselves;
+            // a text with a count has the singular and the plural of its "(s)" or "(es)", as
+            // the program makes them without a module.
+            if (english_.numerus.count(key)) {
+                QString one = source, many = source;
+                one.remove(QStringLiteral("(es)")).remove(QStringLiteral("(s)"));
+                many.replace(QStringLiteral("(es)"), QStringLiteral("es"))
+                    .replace(QStringLiteral("(s)"), QStringLiteral("s"));
+                EXPECT_EQ(text, one + QLatin1Char('\n') + many) << source.toStdString();
+            } else {
+                EXPECT_EQ(text, source) << context.toStdString();
+            }
             EXPECT_TRUE(context == "TMainForm" || context == "TOptiesForm" ||
                         context == "THelpForm" || context == "TAboutBox" ||
                         context == "THelpText" || context == "TableAccessibility" ||
                         context == "TStatistiekForm" || context == "GameRecorder" ||
-                        context == "TDealNumberForm" || context == kFixedTextsContext ||
+                        context == "TDealNumberForm" || context == "ProgressTexts" ||
+                        context == "DailyTexts" || context == "TProgressChart" ||
+                        context == "ResultSharing" || context == kFixedTextsContext ||
                         context == "DesktopEntry")
                 << context.toStdString();
         }

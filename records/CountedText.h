@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Texts with a count in them ("3 misses"): the language module in force picks the plural
+// form; the built-in English texts, written "%n miss(es)", get theirs here.
+
+#include <QString>
+
+namespace tryngo {
+
+// QCoreApplication::translate(context, source, nullptr, n), with "(s)" and "(es)" of an
+// untranslated English text made singular or plural by n. Mark the source for lupdate with
+// QT_TRANSLATE_N_NOOP(context, source).
+QString CountedText(const char* context, const char* source, int n);
+
+}  // namespace tryngo
