@@ -29,6 +29,7 @@
 
 #include "AboutUnit.h"
 #include "Colors.h"
+#include "DailyDeal.h"
 #include "HelpUnit.h"
 #include "LanguageModules.h"
 #include "MessageCatalogue.h"
@@ -36,6 +37,7 @@
 #include "PixelRatio.h"
 #include "Prompts.h"
 #include "Random.h"
+#include "ResultSharing.h"
 #include "SettingsFile.h"
 #include "SettingsLocation.h"
 #include "StatistiekUnit.h"
@@ -190,6 +192,10 @@ TMainForm::TMainForm(const QString& settingsPath, QWidget* parent,
     play_.AddListener(*this);
     SetUpKeyboardPlay();
     play_.AddListener(recorder_);
+    sharing_ = new ResultSharing(
+        *Spel1, N2, [this] { return recorder_.RecordOfGame(true); },
+        [this](DealNumber deal) { play_.PlayDeal(deal); });
+    play_.AddListener(*sharing_);
     CentreOnScreen(*this);
     centredAt_ = pos();
     // Sees every window of the program become active, to tell where the
@@ -528,7 +534,11 @@ void TMainForm::ShowInformation(const QString& text) { CurrentPrompter().Informa
 void TMainForm::ShowError(const QString& text) { CurrentPrompter().Error(text); }
 
 bool TMainForm::Confirm(const QString& text) {
-    return CurrentPrompter().ConfirmWithDetail(text, std::exchange(spokenWithQuestion_, QString()));
+    const QString detail = std::exchange(spokenWithQuestion_, QString());
+    // A finished game's last box offers to copy its result.
+    if (sharing_ && sharing_->ResultStands())
+        return CurrentPrompter().ConfirmWithAction(text, detail, sharing_->CopyButton());
+    return CurrentPrompter().ConfirmWithDetail(text, detail);
 }
 
 void TMainForm::Beep() { QApplication::beep(); }
@@ -686,7 +696,7 @@ void TMainForm::Opnieuw1Click() { play_.RestartDeal(); }
 void TMainForm::Spelnummer1Click() {
     const std::optional<QString> typed = CurrentPrompter().AskDealNumber(state_.Deal);
     if (!typed) return;
-    const ParsedDeal parsed = ParseDealNumber(*typed);
+    const ParsedDeal parsed = ParseDealNumber(DealTextOfPaste(*typed));
     const QString shown = typed->trimmed();
     switch (parsed.kind) {
         case DealInput::Number:

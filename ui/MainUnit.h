@@ -39,6 +39,7 @@ class TOptiesForm;
 class THelpForm;
 
 namespace tryngo {
+class ResultSharing;
 class TableKeyboard;
 class TableView;
 }  // namespace tryngo
@@ -228,6 +229,8 @@ private:
     tryngo::GamePlay play_;
     tryngo::RecordsStore records_;
     tryngo::GameRecorder recorder_;
+    // The deal of the day and "Copy result", in the Game menu.
+    tryngo::ResultSharing* sharing_ = nullptr;
 
     QMenu* Spel1 = nullptr;
     QAction* Nieuwspel1 = nullptr;

@@ -33,12 +33,23 @@ void MessageBoxPrompter::Information(const QString& text) {
 bool MessageBoxPrompter::Confirm(const QString& text) { return ConfirmWithDetail(text, {}); }
 
 bool MessageBoxPrompter::ConfirmWithDetail(const QString& text, const QString& spokenDetail) {
+    return ConfirmWithAction(text, spokenDetail, {});
+}
+
+bool MessageBoxPrompter::ConfirmWithAction(const QString& text, const QString& spokenDetail,
+                                           const BoxAction& action) {
     QMessageBox box(QMessageBox::Question, MessageText(kMsgConfirmTitle), text,
                     QMessageBox::NoButton, QApplication::activeWindow());
     // Screen readers read a box's description after its text.
     box.setAccessibleDescription(spokenDetail);
     QPushButton* yes = box.addButton(MessageText(kMsgYes), QMessageBox::YesRole);
     QPushButton* no = box.addButton(MessageText(kMsgNo), QMessageBox::NoRole);
+    if (action.pressed) {
+        QPushButton* extra = box.addButton(action.text, QMessageBox::ActionRole);
+        // Every button of a message box closes it; this one only does its deed.
+        QObject::disconnect(extra, &QAbstractButton::clicked, nullptr, nullptr);
+        QObject::connect(extra, &QAbstractButton::clicked, &box, action.pressed);
+    }
     box.setDefaultButton(yes);
     // Escape and the close button both count as No.
     box.setEscapeButton(no);

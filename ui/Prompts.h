@@ -8,9 +8,16 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace tryngo {
+
+// A button of a question box beside Yes and No: it does its deed and leaves the box open.
+struct BoxAction {
+    QString text;
+    std::function<void()> pressed;
+};
 
 class Prompter {
 public:
@@ -27,6 +34,12 @@ public:
     virtual bool ConfirmWithDetail(const QString& text, const QString& spokenDetail) {
         (void)spokenDetail;
         return Confirm(text);
+    }
+    // ConfirmWithDetail with one more button (copying a game's result, say).
+    virtual bool ConfirmWithAction(const QString& text, const QString& spokenDetail,
+                                   const BoxAction& action) {
+        (void)action;
+        return ConfirmWithDetail(text, spokenDetail);
     }
     // The "Deal number" box, showing the deal current (0: none yet): what the
     // player typed, or nothing when the box was cancelled.
@@ -45,6 +58,8 @@ public:
     bool Confirm(const QString& text) override;
     void Error(const QString& text) override;
     bool ConfirmWithDetail(const QString& text, const QString& spokenDetail) override;
+    bool ConfirmWithAction(const QString& text, const QString& spokenDetail,
+                           const BoxAction& action) override;
     std::optional<QString> AskDealNumber(std::uint32_t current) override;
 };
 

@@ -12,7 +12,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "DailyDeal.h"
 #include "LanguageModules.h"
+#include "ProgressChartView.h"
 #include "Prompts.h"
 #include "SettingsFile.h"
 #include "WindowFont.h"
@@ -36,10 +38,11 @@ QString DateText(const GameRecord& record) {
 
 }  // namespace
 
-TStatistiekForm::TStatistiekForm(RecordsStore& store, QWidget* parent)
+TStatistiekForm::TStatistiekForm(RecordsStore& store, QWidget* parent, std::function<QDate()> today)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      store_(store) {
+      store_(store),
+      today_(std::move(today)) {
     setObjectName(QStringLiteral("StatistiekForm"));
     setFont(WindowFont());
     setModal(true);
@@ -80,7 +83,8 @@ TStatistiekForm::TStatistiekForm(RecordsStore& store, QWidget* parent)
     QList<QWidget*> chain;
     for (const Column* column : {&full_, &simple_}) {
         for (QLabel* figure : column->figures) chain << figure;
-        chain << column->fastest;
+        for (QLabel* figure : column->daily) chain << figure;
+        chain << column->chart << column->fastest;
     }
     chain << ResetButton << CloseButton;
     for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
@@ -93,23 +97,39 @@ void TStatistiekForm::BuildColumn(Column& column, const char* name) {
     column.box = new QGroupBox(this);
     column.box->setObjectName(suffix + QStringLiteral("Game"));
     auto* grid = new QGridLayout(column.box);
-    for (int row = 0; row < kFigureRows; ++row) {
-        column.captions[row] = new QLabel(column.box);
-        column.figures[row] = new QLabel(column.box);
-        column.figures[row]->setObjectName(QStringLiteral("Figure%1%2").arg(suffix).arg(row));
-        column.figures[row]->setTextFormat(Qt::PlainText);
-        column.figures[row]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    int row = 0;
+    // A caption and its figure on one row.
+    const auto addFigure = [&](QLabel*& caption, QLabel*& figure, const QString& objectName) {
+        caption = new QLabel(column.box);
+        figure = new QLabel(column.box);
+        figure->setObjectName(objectName);
+        figure->setTextFormat(Qt::PlainText);
+        figure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         // Readable by keyboard and screen reader, though not editable; Tab
         // reaches every figure.
-        column.figures[row]->setTextInteractionFlags(Qt::TextSelectableByKeyboard |
-                                                     Qt::TextSelectableByMouse);
-        column.figures[row]->setFocusPolicy(Qt::StrongFocus);
-        column.captions[row]->setBuddy(column.figures[row]);
-        grid->addWidget(column.captions[row], row, 0);
-        grid->addWidget(column.figures[row], row, 1);
-    }
+        figure->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        figure->setFocusPolicy(Qt::StrongFocus);
+        caption->setBuddy(figure);
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(figure, row, 1);
+        ++row;
+    };
+    for (int i = 0; i < kFigureRows; ++i)
+        addFigure(column.captions[i], column.figures[i],
+                  QStringLiteral("Figure%1%2").arg(suffix).arg(i));
+    column.dailyCaption = new QLabel(column.box);
+    grid->addWidget(column.dailyCaption, row++, 0, 1, 2);
+    for (int i = 0; i < kDailyRows; ++i)
+        addFigure(column.dailyCaptions[i], column.daily[i],
+                  QStringLiteral("Daily%1%2").arg(suffix).arg(i));
+    column.chartCaption = new QLabel(column.box);
+    grid->addWidget(column.chartCaption, row++, 0, 1, 2);
+    column.chart = new TProgressChart(column.box);
+    column.chart->setObjectName(QStringLiteral("Chart%1").arg(suffix));
+    column.chartCaption->setBuddy(column.chart);
+    grid->addWidget(column.chart, row++, 0, 1, 2);
     column.fastestCaption = new QLabel(column.box);
-    grid->addWidget(column.fastestCaption, kFigureRows, 0, 1, 2);
+    grid->addWidget(column.fastestCaption, row++, 0, 1, 2);
     column.fastest = new QTableWidget(0, kTableColumns, column.box);
     column.fastest->setObjectName(QStringLiteral("Fastest%1").arg(suffix));
     column.fastest->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -127,7 +147,7 @@ void TStatistiekForm::BuildColumn(Column& column, const char* name) {
     column.fastest->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column.fastest->setFixedSize(356, rowHeight * (kBestGamesShown + 1) + 6);
     column.fastestCaption->setBuddy(column.fastest);
-    grid->addWidget(column.fastest, kFigureRows + 1, 0, 1, 2);
+    grid->addWidget(column.fastest, row, 0, 1, 2);
 }
 
 void TStatistiekForm::RetranslateUi() {
@@ -138,9 +158,16 @@ void TStatistiekForm::RetranslateUi() {
                                            tr("Best time:"), tr("Average time:"),
                                            tr("Fewest misses:")};
     const QStringList headers = {tr("Date"), tr("Time"), tr("Misses"), tr("Deal")};
+    const QString dailyCaptions[kDailyRows] = {tr("Days in a row:"), tr("Best time:"),
+                                               tr("Today:")};
     for (Column* column : {&full_, &simple_}) {
         const QString title = column->box->title();
         for (int row = 0; row < kFigureRows; ++row) column->captions[row]->setText(captions[row]);
+        column->dailyCaption->setText(tr("Deal of the day:"));
+        for (int row = 0; row < kDailyRows; ++row)
+            column->dailyCaptions[row]->setText(dailyCaptions[row]);
+        column->chartCaption->setText(tr("&Progress without hints:"));
+        column->chart->SetCaption(Plain(column->chartCaption->text()) + QLatin1Char(' ') + title);
         column->fastestCaption->setText(tr("Fastest games without hints:"));
         column->fastest->setHorizontalHeaderLabels(headers);
         column->fastest->setAccessibleName(Plain(column->fastestCaption->text()) +
@@ -156,6 +183,10 @@ void TStatistiekForm::RetranslateUi() {
 void TStatistiekForm::ShowRecords() {
     store_.Refresh();
     stats_ = ComputeStatistics(store_.Records(), store_.JustMade());
+    for (const bool simple : {false, true}) {
+        daily_[simple] = ComputeDailyFigures(store_.Records(), simple, today_());
+        (simple ? simple_ : full_).chart->SetChart(ChartOfProgress(store_.Records(), simple));
+    }
     // Told once per run, but kept in this window while it is open.
     if (std::optional<RecordsNotice> notice = store_.TakeNotice()) notice_ = std::move(notice);
     if (std::optional<RecordsMergeNotice> merged = store_.TakeMergeNotice())
@@ -180,6 +211,14 @@ void TStatistiekForm::ShowNotice() {
 void TStatistiekForm::ShowFigures() {
     ShowColumn(full_, stats_.full);
     ShowColumn(simple_, stats_.simple);
+    ShowDaily(full_, daily_[0]);
+    ShowDaily(simple_, daily_[1]);
+}
+
+void TStatistiekForm::ShowDaily(Column& column, const DailyFigures& daily) {
+    column.daily[0]->setText(DailyTexts::DaysInARow(daily));
+    column.daily[1]->setText(daily.bestMs ? FormatRecordTime(*daily.bestMs) : tr("none"));
+    column.daily[2]->setText(DailyTexts::Today(daily));
 }
 
 void TStatistiekForm::ShowColumn(Column& column, const DeckStatistics& deck) {
@@ -220,6 +259,14 @@ void TStatistiekForm::ShowColumn(Column& column, const DeckStatistics& deck) {
 
 QString TStatistiekForm::FigureText(int row, bool simple) const {
     return (simple ? simple_ : full_).figures.at(static_cast<std::size_t>(row))->text();
+}
+
+QString TStatistiekForm::DailyText(int row, bool simple) const {
+    return (simple ? simple_ : full_).daily.at(static_cast<std::size_t>(row))->text();
+}
+
+TProgressChart* TStatistiekForm::Chart(bool simple) const {
+    return (simple ? simple_ : full_).chart;
 }
 
 void TStatistiekForm::ResetClick() {

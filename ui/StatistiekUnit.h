@@ -2,13 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The statistics window: for the full and the easy game, the games played and finished, the
-// best and average time, the fewest misses and the ten fastest games without hints. It reads
-// the records when it opens and can empty them.
+// best and average time, the fewest misses, the deal of the day's figures, the chart of progress
+// and the ten fastest games without hints. It reads the records when it opens and can empty
+// them.
 
+#include <QDate>
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <optional>
 
+#include "DailyDeal.h"
 #include "RecordsStore.h"
 #include "Statistics.h"
 
@@ -16,14 +20,18 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class TProgressChart;
 
 class TStatistiekForm : public QDialog {
     Q_OBJECT
 
 public:
     static constexpr int kFigureRows = 5;
+    static constexpr int kDailyRows = 3;
 
-    explicit TStatistiekForm(tryngo::RecordsStore& store, QWidget* parent = nullptr);
+    // today gives the local date, for the deal of the day.
+    explicit TStatistiekForm(tryngo::RecordsStore& store, QWidget* parent = nullptr,
+                             std::function<QDate()> today = &QDate::currentDate);
 
     // Reads the records and shows their figures; the first time after a file could not be
     // read, says so above them.
@@ -32,6 +40,9 @@ public:
     // The figure of row (0 played, 1 finished, 2 best time, 3 average time, 4 fewest misses)
     // for the full (simple false) or the easy game.
     QString FigureText(int row, bool simple) const;
+    // The deal of the day's figure of row (0 days in a row, 1 best time, 2 today).
+    QString DailyText(int row, bool simple) const;
+    TProgressChart* Chart(bool simple) const;
 
 public slots:
     void ResetClick();
@@ -45,6 +56,11 @@ private:
         QGroupBox* box = nullptr;
         std::array<QLabel*, kFigureRows> captions{};
         std::array<QLabel*, kFigureRows> figures{};
+        QLabel* dailyCaption = nullptr;
+        std::array<QLabel*, kDailyRows> dailyCaptions{};
+        std::array<QLabel*, kDailyRows> daily{};
+        QLabel* chartCaption = nullptr;
+        TProgressChart* chart = nullptr;
         QLabel* fastestCaption = nullptr;
         QTableWidget* fastest = nullptr;
     };
@@ -54,9 +70,13 @@ private:
     void ShowFigures();
     void ShowNotice();
     void ShowColumn(Column& column, const tryngo::DeckStatistics& deck);
+    void ShowDaily(Column& column, const tryngo::DailyFigures& daily);
 
     tryngo::RecordsStore& store_;
+    std::function<QDate()> today_;
     tryngo::Statistics stats_;
+    // Of the full and the easy game.
+    std::array<tryngo::DailyFigures, 2> daily_{};
     // The file that could not be read, while this window tells of it.
     std::optional<tryngo::RecordsNotice> notice_;
     // The side files whose games came back into the records file.

@@ -23,6 +23,13 @@ public:
         answers.pop_front();
         return answer;
     }
+    // The box's own button is pressed first when pressActions says so.
+    bool ConfirmWithAction(const QString& text, const QString& spokenDetail,
+                           const tryngo::BoxAction& action) override {
+        actions.append(action.text);
+        if (pressActions && action.pressed) action.pressed();
+        return ConfirmWithDetail(text, spokenDetail);
+    }
     void Error(const QString& text) override { errors.append(text); }
     // Typed from dealNumbers; with none left the box is cancelled.
     std::optional<QString> AskDealNumber(std::uint32_t current) override {
@@ -36,6 +43,9 @@ public:
     QStringList informations;
     QStringList questions;
     QStringList errors;
+    // The extra buttons of the questions asked, in order.
+    QStringList actions;
+    bool pressActions = false;
     std::deque<bool> answers;
     std::deque<QString> dealNumbers;
     std::vector<std::uint32_t> dealNumbersShown;

@@ -159,7 +159,8 @@ TEST_F(StatisticsWindowTest, ResetAsksFirstThenEmptiesTheRecords) {
 TEST_F(StatisticsWindowTest, EnterClosesAndNeverResets) {
     WriteBytes(path_, kFixture);
     RecordsStore store(Here());
-    for (const char* focus : {"FigureFull0", "FastestFull", "ResetButton", "CloseButton"}) {
+    for (const char* focus :
+         {"FigureFull0", "DailyFull2", "ChartFull", "FastestFull", "ResetButton", "CloseButton"}) {
         SCOPED_TRACE(focus);
         TStatistiekForm form(store);
         auto* close = form.findChild<QPushButton*>(QStringLiteral("CloseButton"));
@@ -178,17 +179,20 @@ TEST_F(StatisticsWindowTest, EnterClosesAndNeverResets) {
     EXPECT_TRUE(prompter_.questions.isEmpty());
     EXPECT_EQ(ReadBytes(path_), kFixture);
 
-    // Tab reaches every figure, column by column, then both buttons; a screen
-    // reader reads each figure as its number, labelled by its caption.
+    // Tab reaches every figure, the chart and the fastest games, column by column, then both
+    // buttons; a screen reader reads each figure as its number, labelled by its caption.
     TStatistiekForm form(store);
     form.ShowRecords();
     QStringList order;
     for (QWidget* w = form.nextInFocusChain(); w != &form; w = w->nextInFocusChain())
         if (w->focusPolicy() & Qt::TabFocus) order << w->objectName();
-    EXPECT_EQ(order, (QStringList{"FigureFull0", "FigureFull1", "FigureFull2", "FigureFull3",
-                                  "FigureFull4", "FastestFull", "FigureSimple0", "FigureSimple1",
-                                  "FigureSimple2", "FigureSimple3", "FigureSimple4",
-                                  "FastestSimple", "ResetButton", "CloseButton"}));
+    EXPECT_EQ(order,
+              (QStringList{"FigureFull0",   "FigureFull1",   "FigureFull2",   "FigureFull3",
+                           "FigureFull4",   "DailyFull0",    "DailyFull1",    "DailyFull2",
+                           "ChartFull",     "FastestFull",   "FigureSimple0", "FigureSimple1",
+                           "FigureSimple2", "FigureSimple3", "FigureSimple4", "DailySimple0",
+                           "DailySimple1",  "DailySimple2",  "ChartSimple",   "FastestSimple",
+                           "ResetButton",   "CloseButton"}));
     const QStringList captions = {
         "Games played:", "Games finished:", "Best time:", "Average time:", "Fewest misses:"};
     const QStringList figures = {"4", "3", "3:10", "3:51", "3"};

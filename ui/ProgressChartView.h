@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The progress chart of one deck in the statistics window: the playing time of each finished
+// game without hints in the order played, the best time so far and a moving average. Hovering
+// a point, or moving to it with the arrow keys, shows its date, time and deal; screen readers
+// read the summary as its description. Drawn with QPainter in the colours of its palette, so
+// it follows every colour scheme.
+
+#include <QPalette>
+#include <QString>
+#include <QWidget>
+
+#include "Progress.h"
+
+class QLocale;
+class QPainter;
+
+class TProgressChart : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TProgressChart(QWidget* parent = nullptr);
+
+    void SetChart(tryngo::ProgressChart chart);
+    const tryngo::ProgressChart& Chart() const { return chart_; }
+
+    // The name screen readers read before the summary ("Progress, full game").
+    void SetCaption(const QString& caption);
+
+    // The point hovered or chosen by keyboard, -1 for none.
+    int CurrentPoint() const { return current_; }
+    // The point's date, time and deal, as hovering shows them; empty for none.
+    QString CurrentPointText() const;
+    QString Summary() const { return summary_; }
+
+    QSize sizeHint() const override;
+
+    // Draws chart into rect with the colours of palette and the numbers of locale, the point
+    // current marked (-1: none). Fewer than two games draw the summary's words instead.
+    static void Paint(QPainter& painter, const QRect& rect, const tryngo::ProgressChart& chart,
+                      const QPalette& palette, const QLocale& locale, int current);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void SetCurrent(int point, bool fromKeyboard);
+    void ShowPointTip(const QPoint& at);
+    void RetranslateUi();
+
+    tryngo::ProgressChart chart_;
+    QString caption_;
+    QString summary_;
+    int current_ = -1;
+};
