@@ -27,6 +27,8 @@ constexpr int kChartWidth = 356;
 constexpr int kChartHeight = 170;
 constexpr int kGap = 4;
 constexpr double kDotRadius = 2.0;
+constexpr int kInset = 4;
+constexpr int kSmallestLegendPixels = 8;
 // Below this many pixels a game, single dots would only smear into each other: each pixel
 // column then shows the spread of its games as one stroke.
 constexpr double kPixelsPerDot = 3.0;
@@ -46,17 +48,19 @@ struct Frame {
     std::int64_t stepMs = 1;
     int count = 0;
 
+    // The first and the last game lie a dot's width inside the frame.
     double X(std::size_t i) const {
         if (count < 2) return plot.center().x();
-        return plot.left() + (plot.width() - 1) * static_cast<double>(i) / (count - 1);
+        return plot.left() + kInset + Span() * static_cast<double>(i) / (count - 1);
     }
+    double Span() const { return std::max(plot.width() - 1 - 2 * kInset, 1); }
     double Y(std::int64_t ms) const {
         return plot.bottom() - (plot.height() - 1) * static_cast<double>(ms - lowMs) /
                                    static_cast<double>(highMs - lowMs);
     }
     int IndexAt(int x) const {
         if (count < 2) return 0;
-        const double at = (x - plot.left()) * static_cast<double>(count - 1) / (plot.width() - 1);
+        const double at = (x - plot.left() - kInset) * static_cast<double>(count - 1) / Span();
         return std::clamp(static_cast<int>(std::lround(at)), 0, count - 1);
     }
 };
@@ -128,18 +132,40 @@ Pens PensOf(const QPalette& palette) {
 }
 
 void PaintLegend(QPainter& painter, const QRect& rect, const Frame& frame, const Pens& pens) {
-    const QFontMetrics metrics = painter.fontMetrics();
-    const int line = metrics.height();
+    const int line = painter.fontMetrics().height();
     const int mid = frame.legendTop + line / 2;
     painter.setPen(pens.text);
-    painter.drawText(QRect(rect.left(), frame.legendTop, frame.plot.left(), line),
-                     Qt::AlignLeft | Qt::AlignVCenter, TimeCaption());
+    const QString caption = TimeCaption();
+    const int captionWidth = painter.fontMetrics().horizontalAdvance(caption);
+    painter.drawText(QRect(rect.left(), frame.legendTop, captionWidth + 1, line),
+                     Qt::AlignLeft | Qt::AlignVCenter, caption);
+    // Right of the axis' caption; a language with longer words gets a smaller face.
     const int sample = 16;
     const QString texts[] = {GameLegend(), BestLegend(), AverageLegend()};
-    int width = 0;
-    for (const QString& text : texts)
-        width += sample + kGap + metrics.horizontalAdvance(text) + 3 * kGap;
-    int x = std::max(frame.plot.left(), rect.right() - width);
+    const int room = rect.right() - (rect.left() + captionWidth + 3 * kGap);
+    QFont font = painter.font();
+    const auto widthIn = [&](const QFontMetrics& metrics) {
+        int width = 0;
+        for (const QString& text : texts)
+            width += sample + kGap + metrics.horizontalAdvance(text) + 3 * kGap;
+        return width - 3 * kGap;
+    };
+    const auto smaller = [](QFont& f) {
+        if (f.pixelSize() > 0) {
+            if (f.pixelSize() <= kSmallestLegendPixels) return false;
+            f.setPixelSize(f.pixelSize() - 1);
+        } else {
+            if (f.pointSizeF() <= kSmallestLegendPixels * 0.75) return false;
+            f.setPointSizeF(f.pointSizeF() - 0.5);
+        }
+        return true;
+    };
+    while (widthIn(QFontMetrics(font)) > room && smaller(font)) {
+    }
+    painter.save();
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    int x = rect.right() - widthIn(metrics);
     for (int i = 0; i < 3; ++i) {
         if (i == 0) {
             painter.setPen(Qt::NoPen);
@@ -156,6 +182,7 @@ void PaintLegend(QPainter& painter, const QRect& rect, const Frame& frame, const
                          Qt::AlignLeft | Qt::AlignVCenter, texts[i]);
         x += textWidth + 3 * kGap;
     }
+    painter.restore();
 }
 
 void PaintAxes(QPainter& painter, const Frame& frame, const Pens& pens, const QLocale& locale) {

@@ -1,0 +1,138 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tryngo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Opens the statistics window of the real program the way a screen reader
+user does, over the desktop's accessibility bus (AT-SPI), and reads the
+progress charts: each is a chart, named by its caption, whose description
+is the summary of the player's progress.
+
+    chart_reader_test.py PATH/TO/Tryngo
+
+It starts its own Xvfb and D-Bus session, as screen_reader_test.py does.
+Debian: xvfb, dbus, at-spi2-core, python3-pyatspi (Debian's own python3)."""
+
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+from desktop_session import fail, run_in_session
+
+TIMEOUT = 60.0
+# Twelve games of the full deck getting faster, one of the easy deck.
+RECORDS = ["Tryngo records 1"] + [
+    "2026-11-%02dT20:00:00 finished full seconds=%d finds=27 misses=1 hints-shown=0 "
+    "hints=off deal=%d" % (day, 400 - 10 * day, 1000 + day) for day in range(1, 13)] + [
+    "2026-11-20T20:00:00 finished simple seconds=90 finds=9 misses=0 hints-shown=0 "
+    "hints=off deal=7"]
+# 390 s down to 280 s: the last ten average 325 s, the two before 385 s.
+FULL_SUMMARY = ("Last 10 games: average 5:25. 1:00 faster than the 2 games before. "
+                "Best: 4:40 on 11/12/26.")
+EASY_SUMMARY = "No chart yet: it needs two finished games without hints."
+
+
+def outer(program):
+    def environment(work, display):
+        env = dict(os.environ)
+        env.update({
+            "DISPLAY": display,
+            "HOME": work,
+            "XDG_CONFIG_HOME": os.path.join(work, "config"),
+            "XDG_RUNTIME_DIR": os.path.join(work, "runtime"),
+        })
+        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        env.pop("AT_SPI_BUS_ADDRESS", None)
+        return env
+    return run_in_session(__file__, program, "tryngo-chart-reader-", "1024x768x24", environment)
+
+
+def inner(program, work):
+    import pyatspi
+    from gi.repository import GLib
+
+    context = GLib.MainContext.default()
+
+    def pump(seconds):
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            while context.pending():
+                context.iteration(False)
+            time.sleep(0.02)
+
+    def wait_for(what, test):
+        end = time.monotonic() + TIMEOUT
+        while time.monotonic() < end:
+            try:
+                value = test()
+            except Exception:  # an object that went away meanwhile
+                value = None
+            if value:
+                return value
+            pump(0.1)
+        fail("timed out waiting for " + what)
+
+    shutil.copy(program, os.path.join(work, "Tryngo"))
+    with open(os.path.join(work, "Tryngo.ini"), "w") as ini:
+        ini.write("[Options]\nLanguage=0\n")
+    with open(os.path.join(work, "Tryngo.records"), "w") as records:
+        records.write("\n".join(RECORDS) + "\n")
+    env = dict(os.environ)
+    env.update({"QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+                "QT_ACCESSIBILITY": "1", "LC_ALL": "en_US.UTF-8", "LANG": "en_US.UTF-8",
+                "LANGUAGE": ""})
+    game = subprocess.Popen([os.path.join(work, "Tryngo")], env=env, cwd=work)
+    try:
+        def application():
+            if game.poll() is not None:
+                fail("the program ended early (%s)" % game.returncode)
+            for app in pyatspi.Registry.getDesktop(0):
+                if app is not None and app.get_process_id() == game.pid and app.childCount:
+                    return app
+            return None
+
+        app = wait_for("the program on the accessibility bus", application)
+        frame = wait_for("the main window", lambda: next(
+            (w for w in app if w is not None and w.getRole() == pyatspi.ROLE_FRAME), None))
+        item = wait_for("the Statistics menu item", lambda: pyatspi.findDescendant(
+            frame, lambda a: a is not None and a.getRole() == pyatspi.ROLE_MENU_ITEM
+            and a.name == "Statistics"))
+        try:
+            item.queryAction().doAction(0)
+        except Exception:  # the window opens modally: the answer may come late
+            pass
+
+        def charts():
+            found = []
+            for window in app:
+                if window is None or window.name != "Statistics":
+                    continue
+                found = pyatspi.findAllDescendants(
+                    window, lambda a: a is not None and a.getRole() == pyatspi.ROLE_CHART)
+            return found if len(found) == 2 else None
+
+        full, easy = wait_for("two charts in the statistics window", charts)
+        got = [(full.name, full.description), (easy.name, easy.description)]
+        want = [("Progress without hints: Full game", FULL_SUMMARY),
+                ("Progress without hints: Easy game", EASY_SUMMARY)]
+        if got != want:
+            fail("the charts read %r, not %r" % (got, want))
+        if not full.getState().contains(pyatspi.STATE_FOCUSABLE):
+            fail("the chart cannot take the focus")
+    finally:
+        game.terminate()
+        try:
+            game.wait(10)
+        except subprocess.TimeoutExpired:
+            game.kill()
+    print("PASS: the charts read as charts with their summaries")
+    return 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) == 4 and sys.argv[1] == "--inside":
+        sys.exit(inner(sys.argv[2], sys.argv[3]))
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        sys.exit(2)
+    sys.exit(outer(sys.argv[1]))
