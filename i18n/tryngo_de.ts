@@ -575,8 +575,8 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
         <translation>Spiel des Tages:</translation>
     </message>
     <message>
-        <source>&amp;Progress without hints:</source>
-        <translation>&amp;Verlauf ohne Tipps:</translation>
+        <source>Progress without hints:</source>
+        <translation>Verlauf ohne Tipps:</translation>
     </message>
     <message>
         <source>Days in a row:</source>

@@ -575,8 +575,8 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
         <translation>Deal of the day:</translation>
     </message>
     <message>
-        <source>&amp;Progress without hints:</source>
-        <translation>&amp;Progress without hints:</translation>
+        <source>Progress without hints:</source>
+        <translation>Progress without hints:</translation>
     </message>
     <message>
         <source>Days in a row:</source>

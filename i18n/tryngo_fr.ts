@@ -575,8 +575,8 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
         <translation>Donne du jour :</translation>
     </message>
     <message>
-        <source>&amp;Progress without hints:</source>
-        <translation>&amp;Progression sans indices :</translation>
+        <source>Progress without hints:</source>
+        <translation>Progression sans indices :</translation>
     </message>
     <message>
         <source>Days in a row:</source>

@@ -575,8 +575,8 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
         <translation>Spel van de dag:</translation>
     </message>
     <message>
-        <source>&amp;Progress without hints:</source>
-        <translation>&amp;Voortgang zonder hints:</translation>
+        <source>Progress without hints:</source>
+        <translation>Voortgang zonder hints:</translation>
     </message>
     <message>
         <source>Days in a row:</source>

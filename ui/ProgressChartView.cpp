@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QToolTip>
@@ -318,7 +317,13 @@ void TProgressChart::SetChart(ProgressChart chart) {
 
 void TProgressChart::SetCaption(const QString& caption) {
     caption_ = caption;
-    setAccessibleName(caption_);
+    FollowAccessibleName();
+}
+
+void TProgressChart::FollowAccessibleName() {
+    // The point's words go with the name, so a screen reader reads them as the focus moves.
+    setAccessibleName(current_ < 0 ? caption_
+                                   : caption_ + QStringLiteral(": ") + CurrentPointText());
 }
 
 QString TProgressChart::CurrentPointText() const {
@@ -330,8 +335,7 @@ QString TProgressChart::CurrentPointText() const {
 void TProgressChart::RetranslateUi() {
     summary_ = ProgressTexts::Summary(chart_, LanguageInForceLocale());
     setAccessibleDescription(summary_);
-    setAccessibleName(current_ < 0 ? caption_
-                                   : caption_ + QStringLiteral(": ") + CurrentPointText());
+    FollowAccessibleName();
     setToolTip(chart_.Drawable() ? QString() : summary_);
 }
 
@@ -446,9 +450,7 @@ void TProgressChart::changeEvent(QEvent* event) {
 void TProgressChart::SetCurrent(int point, bool fromKeyboard) {
     if (point == current_ && !fromKeyboard) return;
     current_ = point;
-    // The point's words go with the name, so a screen reader reads them as the focus moves.
-    setAccessibleName(current_ < 0 ? caption_
-                                   : caption_ + QStringLiteral(": ") + CurrentPointText());
+    FollowAccessibleName();
     update();
     if (current_ < 0) {
         QToolTip::hideText();

@@ -52,6 +52,7 @@ protected:
 private:
     void SetCurrent(int point, bool fromKeyboard);
     void ShowPointTip(const QPoint& at);
+    void FollowAccessibleName();
     void RetranslateUi();
 
     tryngo::ProgressChart chart_;

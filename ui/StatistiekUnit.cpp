@@ -166,7 +166,7 @@ void TStatistiekForm::RetranslateUi() {
         column->dailyCaption->setText(tr("Deal of the day:"));
         for (int row = 0; row < kDailyRows; ++row)
             column->dailyCaptions[row]->setText(dailyCaptions[row]);
-        column->chartCaption->setText(tr("&Progress without hints:"));
+        column->chartCaption->setText(tr("Progress without hints:"));
         column->chart->SetCaption(Plain(column->chartCaption->text()) + QLatin1Char(' ') + title);
         column->fastestCaption->setText(tr("Fastest games without hints:"));
         column->fastest->setHorizontalHeaderLabels(headers);

@@ -57,6 +57,10 @@ const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 }  // namespace
 
 TEST(ProgressChart, PointsBestLineAverageAndSummaryFromRecordSets) {
+    // Full: 300, 200, 250 (the hinted and the aborted game left out); easy: 100, 90.
+    const std::vector<Game> mixed = {
+        {300},      {100, true}, {240, false, true}, {200}, {50, false, false, false},
+        {90, true}, {250}};
     const std::vector<Case> cases = {
         {"none", {}, false, {}, "No chart yet: it needs two finished games without hints."},
         {"one",
@@ -69,26 +73,13 @@ TEST(ProgressChart, PointsBestLineAverageAndSummaryFromRecordSets) {
          false,
          {},
          "No chart yet: it needs two finished games without hints."},
-        // Full: 300, 200, 250 (the hinted and the aborted game left out); easy: 100, 90.
         {"mixed decks, full",
-         {{300},
-          {100, true},
-          {240, false, true},
-          {200},
-          {50, false, false, false},
-          {90, true},
-          {250}},
+         mixed,
          false,
          {{300, 300, 300}, {200, 200, 250}, {250, 200, 250}},
          "Last 3 games: average 4:10. Best: 3:20 on 11/4/26."},
         {"mixed decks, easy",
-         {{300},
-          {100, true},
-          {240, false, true},
-          {200},
-          {50, false, false, false},
-          {90, true},
-          {250}},
+         mixed,
          true,
          {{100, 100, 100}, {90, 90, 95}},
          "Last 2 games: average 1:35. Best: 1:30 on 11/6/26."},

@@ -17,7 +17,7 @@ import subprocess
 import sys
 import time
 
-from desktop_session import fail, run_in_session
+from desktop_session import fail, private_environment, run_in_session
 
 TIMEOUT = 60.0
 # Twelve games of the full deck getting faster, one of the easy deck.
@@ -33,18 +33,8 @@ EASY_SUMMARY = "No chart yet: it needs two finished games without hints."
 
 
 def outer(program):
-    def environment(work, display):
-        env = dict(os.environ)
-        env.update({
-            "DISPLAY": display,
-            "HOME": work,
-            "XDG_CONFIG_HOME": os.path.join(work, "config"),
-            "XDG_RUNTIME_DIR": os.path.join(work, "runtime"),
-        })
-        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
-        env.pop("AT_SPI_BUS_ADDRESS", None)
-        return env
-    return run_in_session(__file__, program, "tryngo-chart-reader-", "1024x768x24", environment)
+    return run_in_session(__file__, program, "tryngo-chart-reader-", "1024x768x24",
+                          private_environment)
 
 
 def inner(program, work):

@@ -17,6 +17,35 @@ def fail(message):
     sys.exit(1)
 
 
+def start_xvfb(screen):
+    """Starts an Xvfb on a free display: its process and the display's name
+    (":N"), or None for the name when it did not start."""
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen,
+         "-nolisten", "tcp", "-noreset"],
+        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        display = pipe.readline().strip()
+    return xvfb, (":" + display if display.isdigit() else None)
+
+
+def private_environment(work, display):
+    """The environment of a desktop of its own: the display, a home and
+    folders in work, and no D-Bus or accessibility bus of the caller's."""
+    env = dict(os.environ)
+    env.update({
+        "DISPLAY": display,
+        "HOME": work,
+        "XDG_CONFIG_HOME": os.path.join(work, "config"),
+        "XDG_RUNTIME_DIR": os.path.join(work, "runtime"),
+    })
+    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+    env.pop("AT_SPI_BUS_ADDRESS", None)
+    return env
+
+
 def run_in_session(script, program, prefix, screen, environment, on_failure=None):
     """Starts an Xvfb on a free display and runs `script --inside program work`
     in a D-Bus session of its own, with the environment that
@@ -26,18 +55,11 @@ def run_in_session(script, program, prefix, screen, environment, on_failure=None
     if not os.access(program, os.X_OK):
         fail("no program at " + program)
     work = tempfile.mkdtemp(prefix=prefix)
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen,
-         "-nolisten", "tcp", "-noreset"],
-        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
+    xvfb, display = start_xvfb(screen)
     try:
-        with os.fdopen(read_end) as pipe:
-            display = pipe.readline().strip()
-        if not display.isdigit():
+        if not display:
             fail("Xvfb did not start")
-        env = environment(work, ":" + display)
+        env = environment(work, display)
         os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
         result = subprocess.run(
             ["dbus-run-session", "--", sys.executable, os.path.abspath(script),

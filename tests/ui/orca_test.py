@@ -451,17 +451,21 @@ def play(orca, game):
     orca.key("Escape")
     focus_back("focus back after the end of a game")
 
-    # Statistics: every figure reachable by Tab and named with its number.
+    # Statistics: every figure reachable by Tab and named with its number, then the
+    # chart and the fastest games, column by column.
     orca.menu("g", "t", r"^Statistics", "Statistics opens")
     figures = []
-    for _ in range(12):
-        figures.append(orca.expect(r"^(Games|Best|Average|Fewest|Fastest)", "statistics",
-                                   record=False))
+    for _ in range(20):
+        figures.append(orca.expect(r"^(Games|Best|Average|Fewest|Days|Today|Progress|Fastest)",
+                                   "statistics", record=False))
         orca.key("Tab")
     # Hints were on: no best time or fewest misses, the games count all the same.
     for pattern, step in [(r"^Games played: 1\b", "statistics: games played"),
                           (r"^Games finished: 1\b", "statistics: games finished"),
                           (r"^Best time: none\b", "statistics: best time"),
+                          (r"^Days in a row: 0 days\b", "statistics: deal of the day"),
+                          (r"^Progress without hints: Easy game.*No chart yet",
+                           "statistics: the chart's summary"),
                           (r"^Fastest games without hints: Easy game", "statistics: table")]:
         found = next((f for f in figures if re.search(pattern, f)), None)
         if not found:

@@ -12,24 +12,19 @@ import os
 import subprocess
 import sys
 
+from desktop_session import start_xvfb
+
 
 def main():
     if len(sys.argv) < 2:
         print("usage: with_xvfb.py COMMAND [ARGUMENT...]", file=sys.stderr)
         return 2
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-         "-nolisten", "tcp", "-noreset"],
-        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
+    xvfb, display = start_xvfb("1024x768x24")
     try:
-        with os.fdopen(read_end) as pipe:
-            display = pipe.readline().strip()
-        if not display.isdigit():
+        if not display:
             print("FAIL: Xvfb did not start", file=sys.stderr)
             return 1
-        env = dict(os.environ, DISPLAY=":" + display, QT_QPA_PLATFORM="xcb")
+        env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
         return subprocess.run(sys.argv[1:], env=env, timeout=600).returncode
     finally:
         xvfb.terminate()
