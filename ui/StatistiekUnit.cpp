@@ -126,7 +126,7 @@ void TStatistiekForm::BuildColumn(Column& column, const char* name) {
     grid->addWidget(column.chartCaption, row++, 0, 1, 2);
     column.chart = new TProgressChart(column.box);
     column.chart->setObjectName(QStringLiteral("Chart%1").arg(suffix));
-    column.chartCaption->setBuddy(column.chart);
+    // No buddy: screen readers would read the caption alone, not the chart's own name.
     grid->addWidget(column.chart, row++, 0, 1, 2);
     column.fastestCaption = new QLabel(column.box);
     grid->addWidget(column.fastestCaption, row++, 0, 1, 2);

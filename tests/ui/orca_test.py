@@ -456,17 +456,20 @@ def play(orca, game):
     orca.menu("g", "t", r"^Statistics", "Statistics opens")
     figures = []
     for _ in range(20):
-        figures.append(orca.expect(r"^(Games|Best|Average|Fewest|Days|Today|Progress|Fastest)",
-                                   "statistics", record=False))
+        orca.expect(r"^(Games|Best|Average|Fewest|Days|Today|Progress|Fastest)", "statistics",
+                    record=False)
+        # All that is said of one stop: the chart's summary may follow its name.
+        time.sleep(0.5)
+        figures.append(" ".join(orca.since()))
         orca.key("Tab")
     # Hints were on: no best time or fewest misses, the games count all the same.
-    for pattern, step in [(r"^Games played: 1\b", "statistics: games played"),
-                          (r"^Games finished: 1\b", "statistics: games finished"),
-                          (r"^Best time: none\b", "statistics: best time"),
-                          (r"^Days in a row: 0 days\b", "statistics: deal of the day"),
-                          (r"^Progress without hints: Easy game.*No chart yet",
+    for pattern, step in [(r"\bGames played: 1\b", "statistics: games played"),
+                          (r"\bGames finished: 1\b", "statistics: games finished"),
+                          (r"\bBest time: none\b", "statistics: best time"),
+                          (r"\bDays in a row: 0 days\b", "statistics: deal of the day"),
+                          (r"\bProgress without hints: Easy game.*No chart yet: it needs two",
                            "statistics: the chart's summary"),
-                          (r"^Fastest games without hints: Easy game", "statistics: table")]:
+                          (r"\bFastest games without hints: Easy game", "statistics: table")]:
         found = next((f for f in figures if re.search(pattern, f)), None)
         if not found:
             fail("%s: not among %r" % (step, figures))
