@@ -10,9 +10,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDeadlineTimer>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "DailyDeal.h"
@@ -134,4 +137,43 @@ TEST_F(ResultSharingTest, AFinishedGamesLineGoesOnTheXClipboardAndPastesBackAsIt
     EXPECT_EQ(form_->State().Table, DealDeck(4242, false).mid(0, 12));
     EXPECT_FALSE(copy->isEnabled()) << "the result went with the new deal";
     EXPECT_EQ(prompter_.actions.size(), 1);
+}
+
+TEST_F(ResultSharingTest, TheRealLastBoxCopiesWithoutClosingAndStillAsksTheQuestion) {
+    Item("Nieuwspel1")->trigger();
+    MessageBoxPrompter real;
+    ScopedPrompter boxes(real);
+    QStringList buttons;
+    bool openAfterCopy = false;
+    QString copied;
+    // Answers the box once it is up: copies, looks, then declines to deal again.
+    QTimer answer;
+    answer.setInterval(50);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        answer.stop();
+        QPushButton* copy = nullptr;
+        for (QAbstractButton* button : box->buttons()) {
+            buttons << button->text();
+            if (button->text() == QStringLiteral("&Copy result"))
+                copy = qobject_cast<QPushButton*>(button);
+        }
+        if (!copy) return box->reject();
+        copy->click();
+        QCoreApplication::processEvents();
+        openAfterCopy = box->isVisible();
+        copied = ReadXClipboard();
+        box->button(QMessageBox::No) ? box->button(QMessageBox::No)->click() : box->reject();
+    });
+    answer.start();
+    FinishGame();
+    buttons.sort();  // in the order of the platform's style
+    EXPECT_EQ(buttons, (QStringList{"&Copy result", "&No", "&Yes"}));
+    EXPECT_TRUE(openAfterCopy) << "copying is no answer to the question";
+    EXPECT_EQ(copied, QStringLiteral("Tryngo! deal 4242: 0:05, 1 miss, no hints"));
+    // No was the answer: the finished game stays on the table, its result still stands.
+    EXPECT_EQ(form_->State().Deal, 4242u);
+    EXPECT_TRUE(form_->State().GameOver);
+    EXPECT_TRUE(Item("CopyResult1")->isEnabled());
 }
