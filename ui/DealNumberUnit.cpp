@@ -10,8 +10,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "MessageCatalogue.h"
+#include "Prompts.h"
 #include "WindowFont.h"
 
 namespace {
@@ -69,6 +71,22 @@ TDealNumberForm::TDealNumberForm(std::uint32_t current, QWidget* parent)
 }
 
 QString TDealNumberForm::TypedText() const { return NumberEdit->text(); }
+
+void TDealNumberForm::SetCheck(std::function<QString(const QString&)> check) {
+    check_ = std::move(check);
+}
+
+void TDealNumberForm::accept() {
+    const QString problem = check_ ? check_(TypedText()) : QString();
+    if (problem.isEmpty()) {
+        QDialog::accept();
+        return;
+    }
+    tryngo::CurrentPrompter().Error(problem);
+    // The player corrects the entry where it is, or types over it.
+    NumberEdit->selectAll();
+    NumberEdit->setFocus();
+}
 
 void TDealNumberForm::RetranslateUi() {
     setWindowTitle(tr("Deal number"));

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -22,6 +23,11 @@ public:
 
     // What the player typed, as typed.
     QString TypedText() const;
+    // OK closes the box only for a text check finds nothing wrong with (an
+    // empty answer); otherwise the error is shown and the entry selected.
+    void SetCheck(std::function<QString(const QString&)> check);
+
+    void accept() override;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -30,6 +36,7 @@ private:
     void RetranslateUi();
 
     std::uint32_t current_;
+    std::function<QString(const QString&)> check_;
     QLabel* CurrentLabel = nullptr;
     QLabel* NumberLabel = nullptr;
     QLineEdit* NumberEdit = nullptr;

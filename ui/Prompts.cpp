@@ -55,8 +55,10 @@ void MessageBoxPrompter::Error(const QString& text) {
     box.exec();
 }
 
-std::optional<QString> MessageBoxPrompter::AskDealNumber(std::uint32_t current) {
+std::optional<QString> MessageBoxPrompter::AskDealNumber(std::uint32_t current,
+                                                         const DealNumberCheck& check) {
     TDealNumberForm box(current, QApplication::activeWindow());
+    box.SetCheck(check);
     if (box.exec() != QDialog::Accepted) return std::nullopt;
     return box.TypedText();
 }
