@@ -13,7 +13,6 @@
 #include <utility>
 
 #include "MessageCatalogue.h"
-#include "Prompts.h"
 #include "WindowFont.h"
 
 namespace {
@@ -72,17 +71,15 @@ TDealNumberForm::TDealNumberForm(std::uint32_t current, QWidget* parent)
 
 QString TDealNumberForm::TypedText() const { return NumberEdit->text(); }
 
-void TDealNumberForm::SetCheck(std::function<QString(const QString&)> check) {
-    check_ = std::move(check);
+void TDealNumberForm::SetCheck(std::function<bool(const QString&)> accepts) {
+    accepts_ = std::move(accepts);
 }
 
 void TDealNumberForm::accept() {
-    const QString problem = check_ ? check_(TypedText()) : QString();
-    if (problem.isEmpty()) {
+    if (!accepts_ || accepts_(TypedText())) {
         QDialog::accept();
         return;
     }
-    tryngo::CurrentPrompter().Error(problem);
     // The player corrects the entry where it is, or types over it.
     NumberEdit->selectAll();
     NumberEdit->setFocus();

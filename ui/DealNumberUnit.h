@@ -23,9 +23,9 @@ public:
 
     // What the player typed, as typed.
     QString TypedText() const;
-    // OK closes the box only for a text check finds nothing wrong with (an
-    // empty answer); otherwise the error is shown and the entry selected.
-    void SetCheck(std::function<QString(const QString&)> check);
+    // OK closes the box only for a text accepts takes (which tells the player
+    // what is wrong with any other); otherwise the entry is selected.
+    void SetCheck(std::function<bool(const QString&)> accepts);
 
     void accept() override;
 
@@ -36,7 +36,7 @@ private:
     void RetranslateUi();
 
     std::uint32_t current_;
-    std::function<QString(const QString&)> check_;
+    std::function<bool(const QString&)> accepts_;
     QLabel* CurrentLabel = nullptr;
     QLabel* NumberLabel = nullptr;
     QLineEdit* NumberEdit = nullptr;

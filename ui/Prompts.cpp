@@ -58,7 +58,11 @@ void MessageBoxPrompter::Error(const QString& text) {
 std::optional<QString> MessageBoxPrompter::AskDealNumber(std::uint32_t current,
                                                          const DealNumberCheck& check) {
     TDealNumberForm box(current, QApplication::activeWindow());
-    box.SetCheck(check);
+    box.SetCheck([this, &check](const QString& typed) {
+        const QString problem = check ? check(typed) : QString();
+        if (!problem.isEmpty()) Error(problem);
+        return problem.isEmpty();
+    });
     if (box.exec() != QDialog::Accepted) return std::nullopt;
     return box.TypedText();
 }

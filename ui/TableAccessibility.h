@@ -20,6 +20,7 @@
 #include "GameEvents.h"
 #include "GameState.h"
 #include "SettingsRecord.h"
+#include "TableAccessibleInterfaces.h"
 #include "TableLayout.h"
 
 class QWidget;
@@ -28,7 +29,7 @@ namespace tryngo {
 
 class TableKeyboard;
 
-class TableAccessibility : public QObject, public GameListener {
+class TableAccessibility : public QObject, public GameListener, public AccessibleTable {
     Q_OBJECT
 
 public:
@@ -57,20 +58,18 @@ public:
     void GameResumed() override { Refresh(); }
 
     // For the accessible interfaces.
-    QWidget& Table() const;
-    // The slots that hold a card to read: none while the game is paused.
-    int Cards() const;
-    bool Paused() const { return state_.Paused; }
-    bool Holds(int slot) const { return slot >= 1 && slot <= Cards(); }
-    QString Name(int slot) const;
-    bool Selected(int slot) const;
-    bool Focused(int slot) const;
-    QAccessibleInterface* Item(int slot);
-    // The slot of one of this table's items, 0 for any other interface.
-    int SlotOfItem(const QAccessibleInterface* item) const;
-    const TableLayout& Layout() const;
-    int SlotAt(QPoint tablePoint) const;
-    void Toggle(int slot);
+    QWidget& Table() const override;
+    // None while the game is paused.
+    int Cards() const override;
+    bool Paused() const override { return state_.Paused; }
+    QString Name(int slot) const override;
+    bool Selected(int slot) const override;
+    bool Focused(int slot) const override;
+    QAccessibleInterface* Item(int slot) override;
+    int SlotOfItem(const QAccessibleInterface* item) const override;
+    const TableLayout& Layout() const override;
+    int SlotAt(QPoint tablePoint) const override;
+    void Toggle(int slot) override;
 
 signals:
     // Something for screen readers to speak that no focus or state change

@@ -12,7 +12,6 @@
 #include <utility>
 
 #include "SpokenTexts.h"
-#include "TableAccessibility.h"
 
 namespace tryngo {
 namespace {
@@ -21,8 +20,8 @@ namespace {
 // look their table up here at every call, so that one outliving its table
 // (Qt drops cached interfaces only after the widget's children are gone)
 // finds nothing rather than a deleted object.
-QHash<const QObject*, TableAccessibility*>& Tables() {
-    static QHash<const QObject*, TableAccessibility*> tables;
+QHash<const QObject*, AccessibleTable*>& Tables() {
+    static QHash<const QObject*, AccessibleTable*> tables;
     return tables;
 }
 
@@ -36,33 +35,33 @@ public:
     explicit TableInterface(QWidget* table) : QAccessibleWidget(table, QAccessible::List) {}
 
     QString text(QAccessible::Text t) const override {
-        const TableAccessibility* table = Model();
+        const AccessibleTable* table = Model();
         const bool paused = table && table->Paused();
         if (t == QAccessible::Name) return TableName(paused);
         if (t == QAccessible::Description) return TableDescription(paused);
         return QAccessibleWidget::text(t);
     }
     int childCount() const override {
-        const TableAccessibility* table = Model();
+        const AccessibleTable* table = Model();
         return table ? table->Cards() : 0;
     }
     QAccessibleInterface* child(int index) const override {
-        TableAccessibility* table = Model();
+        AccessibleTable* table = Model();
         return table && table->Holds(index + 1) ? table->Item(index + 1) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        const TableAccessibility* table = Model();
+        const AccessibleTable* table = Model();
         const int slot = table ? table->SlotOfItem(child) : 0;
         return table && table->Holds(slot) ? slot - 1 : -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
-        TableAccessibility* table = Model();
+        AccessibleTable* table = Model();
         if (!table) return nullptr;
         const int slot = table->SlotAt(widget()->mapFromGlobal(QPoint(x, y)));
         return slot ? table->Item(slot) : nullptr;
     }
     QAccessibleInterface* focusChild() const override {
-        TableAccessibility* table = Model();
+        AccessibleTable* table = Model();
         if (!table) return nullptr;
         for (int slot = 1; slot <= table->Cards(); ++slot)
             if (table->Focused(slot)) return table->Item(slot);
@@ -70,12 +69,12 @@ public:
     }
 
 private:
-    TableAccessibility* Model() const { return Tables().value(object(), nullptr); }
+    AccessibleTable* Model() const { return Tables().value(object(), nullptr); }
 };
 
 class SlotInterface : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    SlotInterface(TableAccessibility& table, int slot) : table_(table), slot_(slot) {}
+    SlotInterface(AccessibleTable& table, int slot) : table_(table), slot_(slot) {}
 
     bool isValid() const override { return table_.Holds(slot_); }
     QObject* object() const override { return nullptr; }
@@ -126,7 +125,7 @@ public:
     }
 
 private:
-    TableAccessibility& table_;
+    AccessibleTable& table_;
     const int slot_;
 };
 
@@ -197,14 +196,14 @@ void InstallFactoryOnce() {
 
 }  // namespace
 
-void RegisterTable(QWidget& table, TableAccessibility* model) {
+void RegisterTable(QWidget& table, AccessibleTable* model) {
     InstallFactoryOnce();
     Tables().insert(&table, model);
 }
 
 void UnregisterTable(QWidget& table) { Tables().remove(&table); }
 
-QAccessibleInterface* NewSlotInterface(TableAccessibility& model, int slot) {
+QAccessibleInterface* NewSlotInterface(AccessibleTable& model, int slot) {
     return new SlotInterface(model, slot);
 }
 

@@ -5,24 +5,48 @@
 #pragma once
 // Qt's accessibility interfaces for the table, its cards and the status bar:
 // what a screen reader finds when it asks Qt about them, and the way events
-// reach it. The table's interface reads its model, TableAccessibility.
+// reach it. The interfaces read the table through AccessibleTable, which its
+// model (TableAccessibility) carries out.
 
 #include <QAccessible>
 #include <QList>
+#include <QPoint>
+#include <QString>
 #include <functional>
+
+#include "TableLayout.h"
 
 class QLabel;
 class QWidget;
 
 namespace tryngo {
 
-class TableAccessibility;
+// What the interfaces read of the table, by slot (1 to 15).
+class AccessibleTable {
+public:
+    virtual ~AccessibleTable() = default;
+
+    virtual QWidget& Table() const = 0;
+    virtual bool Paused() const = 0;
+    // The slots that hold a card to read.
+    virtual int Cards() const = 0;
+    bool Holds(int slot) const { return slot >= 1 && slot <= Cards(); }
+    virtual QString Name(int slot) const = 0;
+    virtual bool Selected(int slot) const = 0;
+    virtual bool Focused(int slot) const = 0;
+    virtual QAccessibleInterface* Item(int slot) = 0;
+    // The slot of one of this table's items, 0 for any other interface.
+    virtual int SlotOfItem(const QAccessibleInterface* item) const = 0;
+    virtual const TableLayout& Layout() const = 0;
+    virtual int SlotAt(QPoint tablePoint) const = 0;
+    virtual void Toggle(int slot) = 0;
+};
 
 // The interfaces of table read model; until UnregisterTable, or the table's end.
-void RegisterTable(QWidget& table, TableAccessibility* model);
+void RegisterTable(QWidget& table, AccessibleTable* model);
 void UnregisterTable(QWidget& table);
 // The interface of one slot of the model's table, for the model to register.
-QAccessibleInterface* NewSlotInterface(TableAccessibility& model, int slot);
+QAccessibleInterface* NewSlotInterface(AccessibleTable& model, int slot);
 
 // Makes bar a status bar for screen readers, panels[i] named by its text and
 // described by StatusPanelName(i), and notice (a child of bar) the hidden

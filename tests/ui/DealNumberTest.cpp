@@ -140,14 +140,15 @@ TEST_F(DealNumberTest, ACorrectedEntryAfterABadOneDealsIt) {
     EXPECT_EQ(form_->State().Table, kDeal4242);
 }
 
-// The real box: OK on a bad entry shows the message and leaves the box open
-// with the entry selected; a good one closes it.
+// The real box: OK on a bad entry has the check tell what is wrong and leaves
+// the box open with the entry selected; a good one closes it.
 TEST(DealNumberForm, ABadEntryKeepsTheBoxOpenWithTheEntrySelected) {
     ScriptedPrompter prompter;
-    ScopedPrompter scoped(prompter);
     TDealNumberForm box(4242);
-    box.SetCheck([](const QString& typed) {
-        return typed == QLatin1String("7") ? QString() : QStringLiteral("wrong: ") + typed;
+    box.SetCheck([&prompter](const QString& typed) {
+        if (typed == QLatin1String("7")) return true;
+        prompter.Error(QStringLiteral("wrong: ") + typed);
+        return false;
     });
     auto* edit = box.findChild<QLineEdit*>(QStringLiteral("NumberEdit"));
     auto* ok = box.findChild<QPushButton*>(QStringLiteral("OkButton"));
