@@ -4,25 +4,17 @@
 
 #include "OptiesUnit.h"
 
-#include <QAccessibleWidget>
 #include <QButtonGroup>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QEvent>
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
-#include <QPointer>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <QToolButton>
-#include <QVector>
-#include <QWindow>
 #include <algorithm>
 
 #include "Colors.h"
