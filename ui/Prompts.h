@@ -41,10 +41,17 @@ public:
         (void)action;
         return ConfirmWithDetail(text, spokenDetail);
     }
+    // What is wrong with a typed deal number, as the player is told it; empty
+    // when nothing is.
+    using DealNumberCheck = std::function<QString(const QString& typed)>;
     // The "Deal number" box, showing the deal current (0: none yet): what the
-    // player typed, or nothing when the box was cancelled.
-    virtual std::optional<QString> AskDealNumber(std::uint32_t current) {
+    // player typed and check let through, or nothing when the box was
+    // cancelled. Whatever check finds wrong is shown as an error, and the box
+    // stays open with the entry selected to be corrected.
+    virtual std::optional<QString> AskDealNumber(std::uint32_t current,
+                                                 const DealNumberCheck& check) {
         (void)current;
+        (void)check;
         return std::nullopt;
     }
     // Further kinds of box (a colour picker, say) are added here as virtual
@@ -60,7 +67,8 @@ public:
     bool ConfirmWithDetail(const QString& text, const QString& spokenDetail) override;
     bool ConfirmWithAction(const QString& text, const QString& spokenDetail,
                            const BoxAction& action) override;
-    std::optional<QString> AskDealNumber(std::uint32_t current) override;
+    std::optional<QString> AskDealNumber(std::uint32_t current,
+                                         const DealNumberCheck& check) override;
 };
 
 // The prompter in force: the real boxes unless another one was installed.

@@ -25,6 +25,7 @@
 #include "GameRecorder.h"
 #include "LanguageModules.h"
 #include "MainUnit.h"
+#include "MainWindowFixture.h"
 #include "Prompts.h"
 #include "Random.h"
 #include "RecordsStore.h"
@@ -282,17 +283,12 @@ TEST_F(StatisticsWindowTest, TenGamesWithTheLongestDealsFitTheirTableInEveryLang
 
 namespace {
 
-class MainWindowRecordsTest : public ::testing::Test {
+class MainWindowRecordsTest : public MainWindowFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        Random::Shared().Pin(4242);
-        form_ = std::make_unique<TMainForm>(dir_.filePath(QStringLiteral("Tryngo.ini")));
-        records_ = dir_.filePath(QStringLiteral("Tryngo.records"));
-    }
+    MainWindowRecordsTest() : MainWindowFixture(4242) {}
+
     void TearDown() override {
-        form_.reset();
-        Random::Shared().Unpin();
+        MainWindowFixture::TearDown();
         UnloadLanguageModule();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
@@ -302,11 +298,7 @@ protected:
         QTest::mouseRelease(form_->TableWidget(), Qt::LeftButton, Qt::NoModifier, centre);
     }
 
-    QTemporaryDir dir_;
-    QString records_;
-    ScriptedPrompter prompter_;
-    ScopedPrompter scoped_{prompter_};
-    std::unique_ptr<TMainForm> form_;
+    const QString records_ = dir_.filePath(QStringLiteral("Tryngo.records"));
 };
 
 }  // namespace
@@ -351,7 +343,7 @@ TEST_F(MainWindowRecordsTest, AGameFinishedInTheWindowIsRecordedAndShownAsNew) {
                "hints-shown=0 hints=off\n");
     form_->findChild<QAction*>(QStringLiteral("Nieuwspel1"))->trigger();
     // The last KWINK of a game lies on the table: the rest has been played.
-    GameState& state = form_->State();
+    GameState& state = form_->Play().ArrangeForTest();
     state.Table = {"1111", "2222", "3333"};
     state.Deck.clear();
     state.FoundCount = 26;
