@@ -329,6 +329,7 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     </message>
     <message>
         <source>red</source>
+        <extracomment>A colour: on its own in the options, and in a card&apos;s name after its figures (&quot;two ovals, red, dotted&quot;). Where it agrees with the figures, list its forms separated by | in the order the figure phrases number them, the colour on its own first: &quot;vert|verte|verts|vertes&quot;. The same holds for every colour below.</extracomment>
         <translation>rood</translation>
     </message>
     <message>
@@ -397,43 +398,68 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     </message>
     <message>
         <source>color %1</source>
+        <extracomment>A figure colour without a name, by its number, in a card&apos;s name; its forms as those of &quot;red&quot;.</extracomment>
         <translation>kleur %1</translation>
     </message>
     <message>
         <source>one rectangle</source>
+        <extracomment>How many figures of which shape a card shows, first in its name (&quot;two ovals, red, dotted&quot;). Where the colour and filling words agree with the figures, write after a | the number of their form that follows this phrase: &quot;deux vagues|4&quot; takes &quot;vertes&quot; from &quot;vert|verte|verts|vertes&quot;. Without a | they take their first form.</extracomment>
         <translation>één rechthoek</translation>
     </message>
     <message>
         <source>two rectangles</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>twee rechthoeken</translation>
     </message>
     <message>
         <source>three rectangles</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>drie rechthoeken</translation>
     </message>
     <message>
         <source>one oval</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>één ovaal</translation>
     </message>
     <message>
         <source>two ovals</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>twee ovalen</translation>
     </message>
     <message>
         <source>three ovals</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>drie ovalen</translation>
     </message>
     <message>
         <source>one wave</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>één golfvorm</translation>
     </message>
     <message>
         <source>two waves</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>twee golfvormen</translation>
     </message>
     <message>
         <source>three waves</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>drie golfvormen</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <extracomment>A card&apos;s filling in its name (&quot;two ovals, red, open&quot;): the word of the hint &quot;The filling of all figures is open&quot;. Where it agrees with the figures, list its forms separated by | in the order the figure phrases number them, the word on its own first.</extracomment>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <extracomment>As &quot;open&quot;.</extracomment>
+        <translation>gevuld</translation>
+    </message>
+    <message>
+        <source>dotted</source>
+        <extracomment>As &quot;open&quot;.</extracomment>
+        <translation>gestippeld</translation>
     </message>
     <message>
         <source>Finds</source>
@@ -457,6 +483,7 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
+        <extracomment>A card&apos;s name: %1 its figures (&quot;two ovals&quot;), %2 their colour, %3 their filling.</extracomment>
         <translation>%1, %2, %3</translation>
     </message>
     <message>
@@ -476,8 +503,25 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
         <translation>Nieuwe kaarten: %1</translation>
     </message>
     <message>
-        <source>Game over: %1 found, %2 missed, playing time %3</source>
-        <translation>Spel voorbij: %1 gevonden, %2 gemist, speeltijd %3</translation>
+        <source>Game over: %1, %2, playing time %3</source>
+        <extracomment>The result of a game: %1 the KWINKs found (&quot;%n found&quot;), %2 the misses (&quot;%n missed&quot;), %3 the playing time.</extracomment>
+        <translation>Spel afgelopen: %1, %2, speeltijd %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n found</source>
+        <extracomment>The KWINKs found, in the result of a game (&quot;Game over: %1, ...&quot;).</extracomment>
+        <translation>
+            <numerusform>%n KWINK gevonden</numerusform>
+            <numerusform>%n KWINKs gevonden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missed</source>
+        <extracomment>The misses, in the result of a game (&quot;Game over: %1, %2, ...&quot;).</extracomment>
+        <translation>
+            <numerusform>%n misser</numerusform>
+            <numerusform>%n missers</numerusform>
+        </translation>
     </message>
     <message>
         <source>light yellow</source>
@@ -656,10 +700,13 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
 </context>
 <context>
     <name>MessageCatalogue</name>
-    <message>
+    <message numerus="yes">
         <source>65296</source>
-        <extracomment>All cards have %s figures</extracomment>
-        <translation>Alle kaarten hebben %s figuren</translation>
+        <extracomment>All cards have %s figures (%s: the amount of figures, 1 to 3; a form for each count the language tells apart)</extracomment>
+        <translation>
+            <numerusform>Alle kaarten hebben %s figuur</numerusform>
+            <numerusform>Alle kaarten hebben %s figuren</numerusform>
+        </translation>
     </message>
     <message>
         <source>65297</source>
