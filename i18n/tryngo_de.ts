@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>&amp;Restart deal</source>
-        <translation>Spiel &amp;wiederholen</translation>
+        <translation>Noch einmal mit denselben &amp;Karten</translation>
     </message>
     <message>
         <source>&amp;Deal number…</source>
@@ -496,7 +496,7 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     </message>
     <message>
         <source>Arrow keys move between the cards, Space selects or deselects one. When you see no KWINK, Tab leads to Add cards: Enter there deals three more.</source>
-        <translation>Die Pfeiltasten gehen von Karte zu Karte, die Leertaste wählt eine aus oder ab. Siehst du kein KWINK, führt Tab zu Nachlegen: Enter legt dort drei Karten nach.</translation>
+        <translation>Mit den Pfeiltasten gehst du von Karte zu Karte, die Leertaste wählt eine Karte aus oder ab. Siehst du keinen KWINK, führt Tab zu Nachlegen, wo Enter drei Karten nachlegt.</translation>
     </message>
     <message>
         <source>New cards: %1</source>
@@ -532,7 +532,7 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     <name>TStatistiekForm</name>
     <message>
         <source>The games recorded in %1 are back in %2.</source>
-        <translation>Die in %1 aufgezeichneten Spiele sind wieder in %2.</translation>
+        <translation>Die in %1 aufgezeichneten Spiele stehen wieder in %2.</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -680,7 +680,7 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     <message>
         <source>A full deck of 81 cards, or a simple game of 27 cards in one colour</source>
         <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
-        <translation>Ein volles Spiel mit 81 Karten oder ein leichtes Spiel mit 27 Karten in einer Farbe</translation>
+        <translation>Ein normales Spiel mit 81 Karten oder ein leichtes Spiel mit 27 Karten in einer Farbe</translation>
     </message>
     <message>
         <source>Hints about a KWINK on the table, at a speed you choose</source>
@@ -891,7 +891,7 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     </message>
     <message>
         <source>&amp;Play deal number (1 to 4294967295):</source>
-        <translation>Spiel&amp;nummer zum Spielen (1 bis 4294967295):</translation>
+        <translation>Spiel&amp;nummer (1 bis 4294967295):</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>&amp;Restart deal</source>
-        <translation>Re&amp;jouer la donne</translation>
+        <translation>Rejouer les mêmes &amp;cartes</translation>
     </message>
     <message>
         <source>&amp;Deal number…</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>Time between hints</source>
-        <translation>Délai entre indices</translation>
+        <translation>Délai entre les indices</translation>
     </message>
     <message>
         <source>Short</source>
@@ -471,7 +471,7 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
     </message>
     <message>
         <source>Cards left</source>
-        <translation>Cartes restantes</translation>
+        <translation>Pioche</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -496,7 +496,7 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
     </message>
     <message>
         <source>Arrow keys move between the cards, Space selects or deselects one. When you see no KWINK, Tab leads to Add cards: Enter there deals three more.</source>
-        <translation>Les flèches passent d’une carte à l’autre, Espace sélectionne ou désélectionne une carte. Si vous ne voyez aucun KWINK, Tab mène à Ajouter : Entrée y ajoute trois cartes.</translation>
+        <translation>Les touches fléchées passent d’une carte à l’autre, Espace sélectionne ou désélectionne une carte. Si vous ne voyez aucun KWINK, Tab mène au bouton Ajouter, où Entrée ajoute trois cartes.</translation>
     </message>
     <message>
         <source>New cards: %1</source>
@@ -532,7 +532,7 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
     <name>TStatistiekForm</name>
     <message>
         <source>The games recorded in %1 are back in %2.</source>
-        <translation>Les parties enregistrées dans %1 sont de retour dans %2.</translation>
+        <translation>Les parties enregistrées dans %1 se trouvent de nouveau dans %2.</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -604,7 +604,7 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
     </message>
     <message>
         <source>%1 (new)</source>
-        <translation>%1 (nouveau)</translation>
+        <translation>%1 (nouvelle)</translation>
     </message>
     <message>
         <source>Do you want to erase the records of all games?</source>
@@ -685,7 +685,7 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
     <message>
         <source>Hints about a KWINK on the table, at a speed you choose</source>
         <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
-        <translation>Des indices sur un KWINK de la table, au rythme de votre choix</translation>
+        <translation>Des indices sur un KWINK posé sur la table, au rythme de votre choix</translation>
     </message>
     <message>
         <source>Colours of your own choice</source>
@@ -830,8 +830,8 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
     </message>
     <message>
         <source>65323</source>
-        <extracomment>There's no KWINK left, deal again?</extracomment>
-        <translation>Il n’y a plus de KWINK, redistribuer ?</translation>
+        <extracomment>There&apos;s no KWINK left, deal again?</extracomment>
+        <translation>Il n’y a plus de KWINK. Nouvelle donne ?</translation>
     </message>
     <message>
         <source>65324</source>

@@ -81,11 +81,11 @@
     </message>
     <message>
         <source>If there's no KWINK on the table, you can add 3 cards...</source>
-        <translation>Als er geen KWINK op tafel ligt, kun je 3 kaarten bijleggen...</translation>
+        <translation>Als er geen KWINK op tafel ligt, kun je 3 kaarten bijleggen…</translation>
     </message>
     <message>
         <source>&amp;Restart deal</source>
-        <translation>Opnieuw &amp;delen</translation>
+        <translation>Opnieuw met dezelfde &amp;kaarten</translation>
     </message>
     <message>
         <source>&amp;Deal number…</source>
@@ -108,7 +108,7 @@
     <name>TOptiesForm</name>
     <message>
         <source>Tryngo! options</source>
-        <translation>Tryngo! opties</translation>
+        <translation>Opties van Tryngo!</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>Give sound on no KWINK</source>
-        <translation>Geluid bij geen KWINK</translation>
+        <translation>Geluid bij een misser</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -496,7 +496,7 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     </message>
     <message>
         <source>Arrow keys move between the cards, Space selects or deselects one. When you see no KWINK, Tab leads to Add cards: Enter there deals three more.</source>
-        <translation>Pijltjestoetsen gaan van kaart naar kaart, Spatie selecteert of deselecteert er een. Zie je geen KWINK, dan leidt Tab naar Bijleggen: Enter daar legt er drie bij.</translation>
+        <translation>Pijltjestoetsen brengen je van kaart naar kaart, Spatie selecteert of deselecteert een kaart. Zie je geen KWINK, dan brengt Tab je naar Bijleggen, waar Enter drie kaarten bijlegt.</translation>
     </message>
     <message>
         <source>New cards: %1</source>
@@ -600,7 +600,7 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     </message>
     <message>
         <source>The records file %1 could not be read. It is left as it is; new games are recorded in %2.</source>
-        <translation>Het bestand met spelgegevens %1 kon niet gelezen worden. Het blijft zoals het is; nieuwe spellen worden vastgelegd in %2.</translation>
+        <translation>Het bestand met spelgegevens %1 kon niet worden gelezen. Het blijft zoals het is; nieuwe spellen worden vastgelegd in %2.</translation>
     </message>
     <message>
         <source>%1 (new)</source>
@@ -608,7 +608,7 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     </message>
     <message>
         <source>Do you want to erase the records of all games?</source>
-        <translation>Wilt u de gegevens van alle spellen wissen?</translation>
+        <translation>Wil je de gegevens van alle spellen wissen?</translation>
     </message>
     <message>
         <source>Deal</source>
@@ -660,7 +660,7 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     <message>
         <source>Find three cards that agree or differ in every attribute</source>
         <extracomment>Menu entry&apos;s tooltip and the software centre&apos;s summary: one line, no full stop.</extracomment>
-        <translation>Vind drie kaarten die in elke eigenschap gelijk zijn of allemaal verschillen</translation>
+        <translation>Zoek drie kaarten die in elk kenmerk gelijk zijn of allemaal verschillen</translation>
     </message>
     <message>
         <source>cards, KWINK, pattern, puzzle</source>
@@ -670,12 +670,12 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     <message>
         <source>Tryngo is a card game for one player. Twelve cards lie face up on the table. Every card has four attributes: its colour, the number of figures, their filling and their shape.</source>
         <extracomment>Software centre&apos;s description.</extracomment>
-        <translation>Tryngo is een kaartspel voor één speler. Twaalf kaarten liggen open op tafel. Elke kaart heeft vier eigenschappen: de kleur, het aantal figuren, hun vulling en hun vorm.</translation>
+        <translation>Tryngo is een kaartspel voor één speler. Twaalf kaarten liggen open op tafel. Elke kaart heeft vier kenmerken: de kleur, het aantal figuren, hun vulling en hun vorm.</translation>
     </message>
     <message>
         <source>Three cards form a KWINK when each attribute is the same on all three cards or different on all three. Find as many KWINKs as you can until the deck is empty.</source>
         <extracomment>Software centre&apos;s description.</extracomment>
-        <translation>Drie kaarten vormen een KWINK als elke eigenschap op alle drie de kaarten gelijk is of op alle drie verschillend. Vind zo veel mogelijk KWINKs tot de stapel op is.</translation>
+        <translation>Drie kaarten vormen een KWINK als elk kenmerk op alle drie de kaarten gelijk is of op alle drie verschillend. Zoek zo veel mogelijk KWINKs tot de stapel op is.</translation>
     </message>
     <message>
         <source>A full deck of 81 cards, or a simple game of 27 cards in one colour</source>
@@ -731,7 +731,7 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     <message>
         <source>65301</source>
         <extracomment>Everything about the cards is different...</extracomment>
-        <translation>Alles aan de kaarten is verschillend...</translation>
+        <translation>Alles aan de kaarten is verschillend…</translation>
     </message>
     <message>
         <source>65302</source>
@@ -751,7 +751,7 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     <message>
         <source>65305</source>
         <extracomment>Each figure has a different filling</extracomment>
-        <translation>Elk figuur heeft een andere vulling</translation>
+        <translation>Elke figuur heeft een andere vulling</translation>
     </message>
     <message>
         <source>65306</source>
@@ -781,12 +781,12 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     <message>
         <source>65313</source>
         <extracomment>Changes will be made after a restart of the program (save them now)...</extracomment>
-        <translation>Wijzigingen gaan in na een herstart van het programma (sla ze nu op)...</translation>
+        <translation>Wijzigingen gaan in als je het programma opnieuw start (sla ze nu op)…</translation>
     </message>
     <message>
         <source>65314</source>
         <extracomment>Language is being changed, reopen options to save settings, then restart Tryngo!</extracomment>
-        <translation>De taal wordt gewijzigd, open de opties opnieuw om de instellingen op te slaan en herstart dan Tryngo!</translation>
+        <translation>De taal wordt gewijzigd. Open de opties opnieuw om de instellingen op te slaan en start Tryngo! daarna opnieuw.</translation>
     </message>
     <message>
         <source>65315</source>
@@ -801,7 +801,7 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     <message>
         <source>65317</source>
         <extracomment>No Kwink: </extracomment>
-        <translation>Geen Kwink: </translation>
+        <translation>Missers: </translation>
     </message>
     <message>
         <source>65318</source>
@@ -891,7 +891,7 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     </message>
     <message>
         <source>&amp;Play deal number (1 to 4294967295):</source>
-        <translation>Spel&amp;nummer om te spelen (1 tot en met 4294967295):</translation>
+        <translation>Spel&amp;nummer (1 tot en met 4294967295):</translation>
     </message>
     <message>
         <source>Cancel</source>
