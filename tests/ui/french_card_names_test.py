@@ -1,0 +1,159 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tryngo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Reads the cards of a numbered deal from the real program in French, from
+outside over the desktop's accessibility bus (AT-SPI), as a screen reader
+does: every name agrees with its figures, in the classic colours and in the
+colours for colour-blind players.
+
+    french_card_names_test.py PATH/TO/Tryngo
+
+It starts its own Xvfb (on a free display) and its own D-Bus session. Debian:
+xvfb, dbus, at-spi2-core, python3-pyatspi (Debian's own python3)."""
+
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+from desktop_session import fail, run_in_session
+
+DEAL = "39"
+TIMEOUT = 60.0
+
+# The twelve cards of deal 39 as a French player hears them: masculine and feminine,
+# singular and plural, and each filling.
+CLASSIC = [
+    "trois vagues rouges, pleines",
+    "deux rectangles violets, vides",
+    "deux vagues rouges, vides",
+    "un rectangle violet, plein",
+    "une vague verte, pleine",
+    "trois vagues violettes, pointillées",
+    "un ovale rouge, vide",
+    "deux rectangles verts, pointillés",
+    "trois vagues vertes, vides",
+    "un ovale rouge, pointillé",
+    "trois rectangles violets, pleins",
+    "trois vagues rouges, pointillées",
+]
+SAFE = [
+    "trois vagues bleues, pleines",
+    "deux rectangles noirs, vides",
+    "deux vagues bleues, vides",
+    "un rectangle noir, plein",
+    "une vague orange, pleine",
+    "trois vagues noires, pointillées",
+    "un ovale bleu, vide",
+    "deux rectangles orange, pointillés",
+    "trois vagues orange, vides",
+    "un ovale bleu, pointillé",
+    "trois rectangles noirs, pleins",
+    "trois vagues bleues, pointillées",
+]
+COLOURS = {
+    "classic": "1=255\n2=32768\n3=8388736\n",
+    "safe": "1=11694592\n2=24277\n3=0\n",
+}
+
+
+def outer(program):
+    def environment(work, display):
+        env = dict(os.environ)
+        env.update({
+            "DISPLAY": display,
+            "HOME": work,
+            "XDG_CONFIG_HOME": os.path.join(work, "config"),
+            "XDG_RUNTIME_DIR": os.path.join(work, "runtime"),
+        })
+        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        env.pop("AT_SPI_BUS_ADDRESS", None)
+        return env
+    return run_in_session(__file__, program, "tryngo-french-names-", "1024x768x24", environment)
+
+
+# --- inside the session ----------------------------------------------------------
+
+def inner(program, work):
+    import pyatspi
+    from gi.repository import GLib
+
+    context = GLib.MainContext.default()
+
+    def pump(seconds):
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            while context.pending():
+                context.iteration(False)
+            time.sleep(0.02)
+
+    def wait_for(what, test):
+        end = time.monotonic() + TIMEOUT
+        while time.monotonic() < end:
+            value = test()
+            if value:
+                return value
+            pump(0.1)
+        fail("timed out waiting for " + what)
+
+    # The program in a folder of its own; its modules beside it, French chosen in its settings.
+    folder = os.path.dirname(program)
+    shutil.copy(program, os.path.join(work, "Tryngo"))
+    shutil.copy(os.path.join(folder, "Tryngo.FR"), os.path.join(work, "Tryngo.FR"))
+    heard = {}
+    for colours, expected in (("classic", CLASSIC), ("safe", SAFE)):
+        with open(os.path.join(work, "Tryngo.ini"), "w") as ini:
+            ini.write("[Colors]\n" + COLOURS[colours] +
+                      "[Options]\nQuiet=1\nSounds=0\nHints=0\nLanguage=4\n")
+        env = dict(os.environ)
+        env.update({"QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+                    "QT_ACCESSIBILITY": "1", "LC_ALL": "C.UTF-8", "LANG": "C.UTF-8",
+                    "LANGUAGE": ""})
+        game = subprocess.Popen([os.path.join(work, "Tryngo"), "--deal", DEAL], env=env,
+                                cwd=work)
+        try:
+            heard[colours] = read_cards(pyatspi, game, wait_for)
+        finally:
+            game.terminate()
+            try:
+                game.wait(10)
+            except subprocess.TimeoutExpired:
+                game.kill()
+        print("%s colours:" % colours, heard[colours])
+        want = ["Case %d\u00a0: %s" % (slot, name) for slot, name in enumerate(expected, 1)]
+        if heard[colours] != want:
+            fail("the %s cards read %r, not %r" % (colours, heard[colours], want))
+    print("PASS: French card names agree with their figures in both colour sets")
+    return 0
+
+
+def read_cards(pyatspi, game, wait_for):
+    def application():
+        if game.poll() is not None:
+            fail("the program ended early (%s)" % game.returncode)
+        for app in pyatspi.Registry.getDesktop(0):
+            try:
+                if app is not None and app.get_process_id() == game.pid and app.childCount:
+                    return app
+            except Exception:
+                pass
+        return None
+
+    app = wait_for("the program on the accessibility bus", application)
+    frame = wait_for("the main window", lambda: next(
+        (w for w in app if w is not None and w.getRole() == pyatspi.ROLE_FRAME), None))
+    table = wait_for("the table, named in French", lambda: pyatspi.findDescendant(
+        frame, lambda a: a is not None and a.getRole() == pyatspi.ROLE_LIST
+        and a.name == "Cartes sur la table"))
+    wait_for("the twelve cards of the deal", lambda: table.childCount == 12)
+    return [table[i].name for i in range(table.childCount)]
+
+
+if __name__ == "__main__":
+    if len(sys.argv) == 4 and sys.argv[1] == "--inside":
+        sys.exit(inner(sys.argv[2], sys.argv[3]))
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        sys.exit(2)
+    sys.exit(outer(sys.argv[1]))
