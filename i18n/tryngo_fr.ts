@@ -496,7 +496,7 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
     </message>
     <message>
         <source>Arrow keys move between the cards, Space selects or deselects one. When you see no KWINK, Tab leads to Add cards: Enter there deals three more.</source>
-        <translation>Les touches fléchées passent d’une carte à l’autre, Espace sélectionne ou désélectionne une carte. Si vous ne voyez aucun KWINK, Tab mène au bouton Ajouter, où Entrée ajoute trois cartes.</translation>
+        <translation>Les touches fléchées font passer d’une carte à l’autre, Espace sélectionne ou désélectionne une carte. Si vous ne voyez aucun KWINK, Tab mène au bouton Ajouter, où Entrée ajoute trois cartes.</translation>
     </message>
     <message>
         <source>New cards: %1</source>
