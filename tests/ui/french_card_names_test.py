@@ -15,9 +15,9 @@ import os
 import shutil
 import subprocess
 import sys
-import time
 
-from desktop_session import fail, run_in_session
+from desktop_session import (application_of, bus_environment, event_waiting, fail,
+                             run_in_session)
 
 DEAL = "39"
 TIMEOUT = 60.0
@@ -59,43 +59,16 @@ COLOURS = {
 
 
 def outer(program):
-    def environment(work, display):
-        env = dict(os.environ)
-        env.update({
-            "DISPLAY": display,
-            "HOME": work,
-            "XDG_CONFIG_HOME": os.path.join(work, "config"),
-            "XDG_RUNTIME_DIR": os.path.join(work, "runtime"),
-        })
-        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
-        env.pop("AT_SPI_BUS_ADDRESS", None)
-        return env
-    return run_in_session(__file__, program, "tryngo-french-names-", "1024x768x24", environment)
+    return run_in_session(__file__, program, "tryngo-french-names-", "1024x768x24",
+                          bus_environment)
 
 
 # --- inside the session ----------------------------------------------------------
 
 def inner(program, work):
     import pyatspi
-    from gi.repository import GLib
 
-    context = GLib.MainContext.default()
-
-    def pump(seconds):
-        end = time.monotonic() + seconds
-        while time.monotonic() < end:
-            while context.pending():
-                context.iteration(False)
-            time.sleep(0.02)
-
-    def wait_for(what, test):
-        end = time.monotonic() + TIMEOUT
-        while time.monotonic() < end:
-            value = test()
-            if value:
-                return value
-            pump(0.1)
-        fail("timed out waiting for " + what)
+    pump, wait_for = event_waiting(TIMEOUT)
 
     # The program in a folder of its own; its modules beside it, French chosen in its settings.
     folder = os.path.dirname(program)
@@ -129,18 +102,8 @@ def inner(program, work):
 
 
 def read_cards(pyatspi, game, wait_for):
-    def application():
-        if game.poll() is not None:
-            fail("the program ended early (%s)" % game.returncode)
-        for app in pyatspi.Registry.getDesktop(0):
-            try:
-                if app is not None and app.get_process_id() == game.pid and app.childCount:
-                    return app
-            except Exception:
-                pass
-        return None
-
-    app = wait_for("the program on the accessibility bus", application)
+    app = wait_for("the program on the accessibility bus",
+                   lambda: application_of(pyatspi, game))
     frame = wait_for("the main window", lambda: next(
         (w for w in app if w is not None and w.getRole() == pyatspi.ROLE_FRAME), None))
     table = wait_for("the table, named in French", lambda: pyatspi.findDescendant(
