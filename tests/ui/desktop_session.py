@@ -52,6 +52,17 @@ def run_in_session(script, program, prefix, screen, environment, on_failure=None
         shutil.rmtree(work, ignore_errors=True)
 
 
+def main(doc, inner, outer):
+    """A session script's entry: `script PROGRAM` runs outer(PROGRAM), which starts the
+    session; inside it, `script --inside PROGRAM WORK` runs inner(PROGRAM, WORK)."""
+    if len(sys.argv) == 4 and sys.argv[1] == "--inside":
+        sys.exit(inner(sys.argv[2], sys.argv[3]))
+    if len(sys.argv) != 2:
+        print(doc, file=sys.stderr)
+        sys.exit(2)
+    sys.exit(outer(sys.argv[1]))
+
+
 def bus_environment(work, display):
     """The environment of a script's inside half that reads the program over AT-SPI:
     its own display, home and runtime folder, no D-Bus or accessibility bus of the

@@ -14,9 +14,8 @@ xvfb, dbus, at-spi2-core, python3-pyatspi (Debian's own python3)."""
 import os
 import shutil
 import subprocess
-import sys
 
-from desktop_session import (application_of, bus_environment, event_waiting, fail,
+from desktop_session import (application_of, bus_environment, event_waiting, fail, main,
                              run_in_session)
 
 DEAL = "39"
@@ -114,9 +113,4 @@ def read_cards(pyatspi, game, wait_for):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) == 4 and sys.argv[1] == "--inside":
-        sys.exit(inner(sys.argv[2], sys.argv[3]))
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        sys.exit(2)
-    sys.exit(outer(sys.argv[1]))
+    main(__doc__, inner, outer)

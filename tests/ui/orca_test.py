@@ -37,7 +37,7 @@ import subprocess
 import sys
 import time
 
-from desktop_session import application_of, fail, is_kwink, parse_card, run_in_session
+from desktop_session import application_of, fail, is_kwink, main, parse_card, run_in_session
 
 # The first deal holds no KWINK, and one lies among the fifteen after "Add cards".
 SEED = "27"
@@ -486,9 +486,4 @@ def play(orca, game):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) == 4 and sys.argv[1] == "--inside":
-        sys.exit(inner(sys.argv[2], sys.argv[3]))
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        sys.exit(2)
-    sys.exit(outer(sys.argv[1]))
+    main(__doc__, inner, outer)

@@ -17,10 +17,9 @@ import os
 import re
 import shutil
 import subprocess
-import sys
 
 from desktop_session import (application_of, bus_environment, event_waiting, fail, is_kwink,
-                             parse_card, run_in_session)
+                             main, parse_card, run_in_session)
 
 SEED = "20261216"
 # Generous: the program may run under a sanitizer on a busy machine.
@@ -244,9 +243,4 @@ def run_game(pyatspi, game, heard, pump, wait_for):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) == 4 and sys.argv[1] == "--inside":
-        sys.exit(inner(sys.argv[2], sys.argv[3]))
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        sys.exit(2)
-    sys.exit(outer(sys.argv[1]))
+    main(__doc__, inner, outer)
