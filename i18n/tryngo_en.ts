@@ -329,6 +329,7 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
     </message>
     <message>
         <source>red</source>
+        <extracomment>A colour: on its own in the options, and in a card&apos;s name after its figures (&quot;two ovals, red, dotted&quot;). Where it agrees with the figures, list its forms separated by | in the order the figure phrases number them, the colour on its own first: &quot;vert|verte|verts|vertes&quot;. The same holds for every colour below.</extracomment>
         <translation>red</translation>
     </message>
     <message>
@@ -397,43 +398,68 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
     </message>
     <message>
         <source>color %1</source>
+        <extracomment>A figure colour without a name, by its number, in a card&apos;s name; its forms as those of &quot;red&quot;.</extracomment>
         <translation>color %1</translation>
     </message>
     <message>
         <source>one rectangle</source>
+        <extracomment>How many figures of which shape a card shows, first in its name (&quot;two ovals, red, dotted&quot;). Where the colour and filling words agree with the figures, write after a | the number of their form that follows this phrase: &quot;deux vagues|4&quot; takes &quot;vertes&quot; from &quot;vert|verte|verts|vertes&quot;. Without a | they take their first form.</extracomment>
         <translation>one rectangle</translation>
     </message>
     <message>
         <source>two rectangles</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>two rectangles</translation>
     </message>
     <message>
         <source>three rectangles</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>three rectangles</translation>
     </message>
     <message>
         <source>one oval</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>one oval</translation>
     </message>
     <message>
         <source>two ovals</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>two ovals</translation>
     </message>
     <message>
         <source>three ovals</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>three ovals</translation>
     </message>
     <message>
         <source>one wave</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>one wave</translation>
     </message>
     <message>
         <source>two waves</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>two waves</translation>
     </message>
     <message>
         <source>three waves</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>three waves</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <extracomment>A card&apos;s filling in its name (&quot;two ovals, red, open&quot;): the word of the hint &quot;The filling of all figures is open&quot;. Where it agrees with the figures, list its forms separated by | in the order the figure phrases number them, the word on its own first.</extracomment>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <extracomment>As &quot;open&quot;.</extracomment>
+        <translation>solid</translation>
+    </message>
+    <message>
+        <source>dotted</source>
+        <extracomment>As &quot;open&quot;.</extracomment>
+        <translation>dotted</translation>
     </message>
     <message>
         <source>Finds</source>
@@ -457,6 +483,7 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
     </message>
     <message>
         <source>%1, %2, %3</source>
+        <extracomment>A card&apos;s name: %1 its figures (&quot;two ovals&quot;), %2 their colour, %3 their filling.</extracomment>
         <translation>%1, %2, %3</translation>
     </message>
     <message>
@@ -476,8 +503,25 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
         <translation>New cards: %1</translation>
     </message>
     <message>
-        <source>Game over: %1 found, %2 missed, playing time %3</source>
-        <translation>Game over: %1 found, %2 missed, playing time %3</translation>
+        <source>Game over: %1, %2, playing time %3</source>
+        <extracomment>The result of a game: %1 the KWINKs found (&quot;%n found&quot;), %2 the misses (&quot;%n missed&quot;), %3 the playing time.</extracomment>
+        <translation>Game over: %1, %2, playing time %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n found</source>
+        <extracomment>The KWINKs found, in the result of a game (&quot;Game over: %1, ...&quot;).</extracomment>
+        <translation>
+            <numerusform>%n found</numerusform>
+            <numerusform>%n found</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missed</source>
+        <extracomment>The misses, in the result of a game (&quot;Game over: %1, %2, ...&quot;).</extracomment>
+        <translation>
+            <numerusform>%n missed</numerusform>
+            <numerusform>%n missed</numerusform>
+        </translation>
     </message>
     <message>
         <source>light yellow</source>
@@ -656,10 +700,13 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
 </context>
 <context>
     <name>MessageCatalogue</name>
-    <message>
+    <message numerus="yes">
         <source>65296</source>
-        <extracomment>All cards have %s figures</extracomment>
-        <translation>All cards have %s figures</translation>
+        <extracomment>All cards have %s figures (%s: the amount of figures, 1 to 3; a form for each count the language tells apart)</extracomment>
+        <translation>
+            <numerusform>All cards have %s figure</numerusform>
+            <numerusform>All cards have %s figures</numerusform>
+        </translation>
     </message>
     <message>
         <source>65297</source>
