@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Tryngo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the screen-reader scripts share: a display and a D-Bus session of
-their own around the script's inside half, and reading a card's accessible
-name."""
+their own around the script's inside half, finding the program on the
+accessibility bus, and reading a card's accessible name."""
 
 import os
 import re
@@ -49,6 +49,26 @@ def run_in_session(script, program, prefix, screen, environment, on_failure=None
         xvfb.terminate()
         xvfb.wait()
         shutil.rmtree(work, ignore_errors=True)
+
+
+def find_application(pyatspi, game):
+    """The running program `game` (a Popen) on the accessibility bus once it
+    shows a window there, else None; fails when the program has ended."""
+    if game.poll() is not None:
+        fail("the program ended early (%s)" % game.returncode)
+    for app in pyatspi.Registry.getDesktop(0):
+        try:
+            if app is not None and app.get_process_id() == game.pid and app.childCount:
+                return app
+        except Exception:
+            # An application that leaves the bus while it is asked.
+            pass
+    return None
+
+
+def main_frame(pyatspi, app):
+    """The program's main window on the bus, or None while it has none."""
+    return next((w for w in app if w is not None and w.getRole() == pyatspi.ROLE_FRAME), None)
 
 
 WORDS = {"one": 1, "two": 2, "three": 3}

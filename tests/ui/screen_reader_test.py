@@ -20,7 +20,8 @@ import subprocess
 import sys
 import time
 
-from desktop_session import fail, is_kwink, parse_card, run_in_session
+from desktop_session import (fail, find_application, is_kwink, main_frame, parse_card,
+                             run_in_session)
 
 SEED = "20261216"
 # Generous: the program may run under a sanitizer on a busy machine.
@@ -113,21 +114,9 @@ def inner(program, work):
 
 
 def run_game(pyatspi, game, heard, pump, wait_for):
-    def application():
-        if game.poll() is not None:
-            fail("the program ended early (%s)" % game.returncode)
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            try:
-                if app is not None and app.get_process_id() == game.pid and app.childCount:
-                    return app
-            except Exception:
-                pass
-        return None
-
-    app = wait_for("the program on the accessibility bus", application)
-    frame = wait_for("the main window", lambda: next(
-        (w for w in app if w is not None and w.getRole() == pyatspi.ROLE_FRAME), None))
+    app = wait_for("the program on the accessibility bus",
+                   lambda: find_application(pyatspi, game))
+    frame = wait_for("the main window", lambda: main_frame(pyatspi, app))
 
     def find(role, name=None):
         return pyatspi.findDescendant(
