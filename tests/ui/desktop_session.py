@@ -120,6 +120,11 @@ def application_of(pyatspi, game):
     return None
 
 
+def main_frame(pyatspi, app):
+    """The program's main window on the bus, or None while it has none."""
+    return next((w for w in app if w is not None and w.getRole() == pyatspi.ROLE_FRAME), None)
+
+
 WORDS = {"one": 1, "two": 2, "three": 3}
 SHAPES = {"rectangle": 1, "oval": 2, "wave": 3}
 FILLINGS = {"open": 1, "solid": 2, "dotted": 3}

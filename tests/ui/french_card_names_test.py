@@ -16,7 +16,7 @@ import shutil
 import subprocess
 
 from desktop_session import (application_of, bus_environment, event_waiting, fail, main,
-                             run_in_session)
+                             main_frame, run_in_session)
 
 DEAL = "39"
 TIMEOUT = 60.0
@@ -103,8 +103,7 @@ def inner(program, work):
 def read_cards(pyatspi, game, wait_for):
     app = wait_for("the program on the accessibility bus",
                    lambda: application_of(pyatspi, game))
-    frame = wait_for("the main window", lambda: next(
-        (w for w in app if w is not None and w.getRole() == pyatspi.ROLE_FRAME), None))
+    frame = wait_for("the main window", lambda: main_frame(pyatspi, app))
     table = wait_for("the table, named in French", lambda: pyatspi.findDescendant(
         frame, lambda a: a is not None and a.getRole() == pyatspi.ROLE_LIST
         and a.name == "Cartes sur la table"))

@@ -37,7 +37,8 @@ import subprocess
 import sys
 import time
 
-from desktop_session import application_of, fail, is_kwink, main, parse_card, run_in_session
+from desktop_session import (application_of, fail, is_kwink, main, main_frame, parse_card,
+                             run_in_session)
 
 # The first deal holds no KWINK, and one lies among the fifteen after "Add cards".
 SEED = "27"
@@ -279,7 +280,7 @@ def play(orca, game):
 
     app = wait_until("the program on the accessibility bus",
                      lambda: application_of(pyatspi, game))
-    frame = next(w for w in app if w is not None and w.getRole() == pyatspi.ROLE_FRAME)
+    frame = main_frame(pyatspi, app)
     table = pyatspi.findDescendant(
         frame, lambda a: a is not None and a.getRole() == pyatspi.ROLE_LIST)
 

@@ -19,7 +19,7 @@ import shutil
 import subprocess
 
 from desktop_session import (application_of, bus_environment, event_waiting, fail, is_kwink,
-                             main, parse_card, run_in_session)
+                             main, main_frame, parse_card, run_in_session)
 
 SEED = "20261216"
 # Generous: the program may run under a sanitizer on a busy machine.
@@ -86,8 +86,7 @@ def inner(program, work):
 
 def run_game(pyatspi, game, heard, pump, wait_for):
     app = wait_for("the program on the accessibility bus", lambda: application_of(pyatspi, game))
-    frame = wait_for("the main window", lambda: next(
-        (w for w in app if w is not None and w.getRole() == pyatspi.ROLE_FRAME), None))
+    frame = wait_for("the main window", lambda: main_frame(pyatspi, app))
 
     def find(role, name=None):
         return pyatspi.findDescendant(
