@@ -68,7 +68,6 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "choice, a colour set for colour-blind players, and English, Dutch, German"
   "and French.")
 set(CPACK_PACKAGE_CONTACT "${TRYNGO_MAINTAINER}")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
@@ -83,4 +82,14 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 if(TRYNGO_SANITIZE)
   message(STATUS "TRYNGO_SANITIZE is on: a package made from this build depends on the sanitizer runtimes")
 endif()
+# The source tarball: `cmake --build build --target package_source` makes
+# tryngo-<version>.tar.gz of the sources alone, as .gitignore sees them (no Git
+# data, no build folders); it builds and tests without Git.
+set(CPACK_SOURCE_GENERATOR TGZ)
+# The patterns reach cpack as written here.
+set(CPACK_VERBATIM_VARIABLES ON)
+set(CPACK_SOURCE_PACKAGE_FILE_NAME "tryngo-${CPACK_PACKAGE_VERSION}")
+string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" _sources "${PROJECT_SOURCE_DIR}")
+set(CPACK_SOURCE_IGNORE_FILES "^${_sources}/\\.git(/|$)" "^${_sources}/(build[^/]*|out)/" "\\.user$"
+    "/shot[^/]*\\.png$" "/__pycache__/")
 include(CPack)
