@@ -697,6 +697,71 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
         <extracomment>Software centre&apos;s description, an item of a list; %1 becomes the languages&apos; own names.</extracomment>
         <translation>Sprachen: %1</translation>
     </message>
+    <message>
+        <source>Play with the keyboard or the mouse, or by ear: a screen reader such as Orca reads every card, the status bar and each message</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Spiele mit Tastatur oder Maus oder nach Gehör: Ein Bildschirmleser wie Orca liest jede Karte, die Statusleiste und jede Meldung vor</translation>
+    </message>
+    <message>
+        <source>A colour set for colour-blind players that stays clear in every kind of colour blindness</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Farben für Farbenblinde, die bei jeder Art von Farbenblindheit gut zu unterscheiden sind</translation>
+    </message>
+    <message>
+        <source>Records of every game, with statistics: the best and average times, the fewest misses and the ten fastest games</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Jedes Spiel wird festgehalten, mit Statistik: die beste und die mittlere Zeit, die wenigsten Fehlgriffe und die zehn schnellsten Spiele</translation>
+    </message>
+    <message>
+        <source>Pause at any moment: the clock stops and the cards are hidden</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Pausiere jederzeit: Die Uhr steht still und die Karten werden verdeckt</translation>
+    </message>
+    <message>
+        <source>Zoom the table up to 400 % or play in full screen; the cards are drawn sharp at every size</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Vergrößere den Tisch bis 400 % oder spiele im Vollbild; die Karten werden in jeder Größe scharf gezeichnet</translation>
+    </message>
+    <message>
+        <source>Every deal has a number: replay it, restart it or share it with a friend</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Jedes Spiel hat eine Nummer: Spiele es noch einmal, fang es neu an oder teile es mit Freunden</translation>
+    </message>
+    <message>
+        <source>The table during a game, with two cards selected</source>
+        <extracomment>Software centre&apos;s caption of a screenshot.</extracomment>
+        <translation>Der Tisch während eines Spiels, zwei Karten ausgewählt</translation>
+    </message>
+    <message>
+        <source>The table in full screen, its cards drawn at the size of the screen</source>
+        <extracomment>Software centre&apos;s caption of a screenshot.</extracomment>
+        <translation>Der Tisch im Vollbild, die Karten in der Größe des Bildschirms gezeichnet</translation>
+    </message>
+    <message>
+        <source>The statistics: best times and the fastest games, each with its deal number</source>
+        <extracomment>Software centre&apos;s caption of a screenshot.</extracomment>
+        <translation>Die Statistik: Bestzeiten und die schnellsten Spiele, jedes mit seiner Spielnummer</translation>
+    </message>
+    <message>
+        <source>The options in German, with the colours for colour-blind players</source>
+        <extracomment>Software centre&apos;s caption of a screenshot.</extracomment>
+        <translation>Die Optionen auf Deutsch, mit den Farben für Farbenblinde</translation>
+    </message>
+    <message>
+        <source>The first release: the card game for one player, with a full deck or a simple one, hints and colours of your own choice</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Die erste Ausgabe: das Kartenspiel für eine Person, mit vollem oder leichtem Spiel, Tipps und frei wählbaren Farben</translation>
+    </message>
+    <message>
+        <source>Keyboard and screen-reader play, a colour set for colour-blind players, records and statistics, pause, zoom and full screen, and deal numbers to share</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Spielen mit Tastatur und Bildschirmleser, Farben für Farbenblinde, Statistik, Pause, Zoom und Vollbild sowie Spielnummern zum Teilen</translation>
+    </message>
+    <message>
+        <source>In English, Dutch, German and French</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Auf Englisch, Niederländisch, Deutsch und Französisch</translation>
+    </message>
 </context>
 <context>
     <name>MessageCatalogue</name>

@@ -697,6 +697,71 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
         <extracomment>Software centre&apos;s description, an item of a list; %1 becomes the languages&apos; own names.</extracomment>
         <translation>Langues : %1</translation>
     </message>
+    <message>
+        <source>Play with the keyboard or the mouse, or by ear: a screen reader such as Orca reads every card, the status bar and each message</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Jouez au clavier ou à la souris, ou à l’oreille : un lecteur d’écran comme Orca lit chaque carte, la barre d’état et chaque message</translation>
+    </message>
+    <message>
+        <source>A colour set for colour-blind players that stays clear in every kind of colour blindness</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Des couleurs pour daltoniens, bien distinctes quelle que soit la forme de daltonisme</translation>
+    </message>
+    <message>
+        <source>Records of every game, with statistics: the best and average times, the fewest misses and the ten fastest games</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Chaque partie est enregistrée, avec des statistiques : le meilleur temps et le temps moyen, le moins d’erreurs et les dix parties les plus rapides</translation>
+    </message>
+    <message>
+        <source>Pause at any moment: the clock stops and the cards are hidden</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Mettez en pause à tout moment : l’horloge s’arrête et les cartes sont cachées</translation>
+    </message>
+    <message>
+        <source>Zoom the table up to 400 % or play in full screen; the cards are drawn sharp at every size</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Agrandissez la table jusqu’à 400 % ou jouez en plein écran ; les cartes sont dessinées nettes à toutes les tailles</translation>
+    </message>
+    <message>
+        <source>Every deal has a number: replay it, restart it or share it with a friend</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Chaque donne a un numéro : rejouez-la, recommencez-la ou partagez-la avec un ami</translation>
+    </message>
+    <message>
+        <source>The table during a game, with two cards selected</source>
+        <extracomment>Software centre&apos;s caption of a screenshot.</extracomment>
+        <translation>La table pendant une partie, avec deux cartes choisies</translation>
+    </message>
+    <message>
+        <source>The table in full screen, its cards drawn at the size of the screen</source>
+        <extracomment>Software centre&apos;s caption of a screenshot.</extracomment>
+        <translation>La table en plein écran, les cartes dessinées à la taille de l’écran</translation>
+    </message>
+    <message>
+        <source>The statistics: best times and the fastest games, each with its deal number</source>
+        <extracomment>Software centre&apos;s caption of a screenshot.</extracomment>
+        <translation>Les statistiques : meilleurs temps et parties les plus rapides, chacune avec son numéro de donne</translation>
+    </message>
+    <message>
+        <source>The options in German, with the colours for colour-blind players</source>
+        <extracomment>Software centre&apos;s caption of a screenshot.</extracomment>
+        <translation>Les options en allemand, avec les couleurs pour daltoniens</translation>
+    </message>
+    <message>
+        <source>The first release: the card game for one player, with a full deck or a simple one, hints and colours of your own choice</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>La première version : le jeu de cartes pour une personne, avec un jeu complet ou simple, des indices et des couleurs à votre choix</translation>
+    </message>
+    <message>
+        <source>Keyboard and screen-reader play, a colour set for colour-blind players, records and statistics, pause, zoom and full screen, and deal numbers to share</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Jeu au clavier et avec un lecteur d’écran, couleurs pour daltoniens, statistiques, pause, zoom et plein écran, et numéros de donne à partager</translation>
+    </message>
+    <message>
+        <source>In English, Dutch, German and French</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>En anglais, néerlandais, allemand et français</translation>
+    </message>
 </context>
 <context>
     <name>MessageCatalogue</name>

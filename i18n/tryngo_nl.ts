@@ -697,6 +697,71 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
         <extracomment>Software centre&apos;s description, an item of a list; %1 becomes the languages&apos; own names.</extracomment>
         <translation>Talen: %1</translation>
     </message>
+    <message>
+        <source>Play with the keyboard or the mouse, or by ear: a screen reader such as Orca reads every card, the status bar and each message</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Speel met het toetsenbord of de muis, of op het gehoor: een schermlezer zoals Orca leest elke kaart, de statusbalk en elk bericht voor</translation>
+    </message>
+    <message>
+        <source>A colour set for colour-blind players that stays clear in every kind of colour blindness</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Kleuren voor kleurenblinden, die bij elke vorm van kleurenblindheid goed te onderscheiden zijn</translation>
+    </message>
+    <message>
+        <source>Records of every game, with statistics: the best and average times, the fewest misses and the ten fastest games</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Elk spel wordt bijgehouden, met statistieken: de beste en de gemiddelde tijd, de minste missers en de tien snelste spellen</translation>
+    </message>
+    <message>
+        <source>Pause at any moment: the clock stops and the cards are hidden</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Pauzeer wanneer je wilt: de klok staat stil en de kaarten worden verborgen</translation>
+    </message>
+    <message>
+        <source>Zoom the table up to 400 % or play in full screen; the cards are drawn sharp at every size</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Zoom de tafel in tot 400 % of speel op het volledige scherm; de kaarten worden op elk formaat scherp getekend</translation>
+    </message>
+    <message>
+        <source>Every deal has a number: replay it, restart it or share it with a friend</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Elk spel heeft een nummer: speel het opnieuw, begin het overnieuw of deel het met een vriend</translation>
+    </message>
+    <message>
+        <source>The table during a game, with two cards selected</source>
+        <extracomment>Software centre&apos;s caption of a screenshot.</extracomment>
+        <translation>De tafel tijdens een spel, met twee kaarten gekozen</translation>
+    </message>
+    <message>
+        <source>The table in full screen, its cards drawn at the size of the screen</source>
+        <extracomment>Software centre&apos;s caption of a screenshot.</extracomment>
+        <translation>De tafel op het volledige scherm, de kaarten getekend op de maat van het scherm</translation>
+    </message>
+    <message>
+        <source>The statistics: best times and the fastest games, each with its deal number</source>
+        <extracomment>Software centre&apos;s caption of a screenshot.</extracomment>
+        <translation>De statistieken: beste tijden en de snelste spellen, elk met zijn spelnummer</translation>
+    </message>
+    <message>
+        <source>The options in German, with the colours for colour-blind players</source>
+        <extracomment>Software centre&apos;s caption of a screenshot.</extracomment>
+        <translation>De opties in het Duits, met de kleuren voor kleurenblinden</translation>
+    </message>
+    <message>
+        <source>The first release: the card game for one player, with a full deck or a simple one, hints and colours of your own choice</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>De eerste uitgave: het kaartspel voor één speler, met een volledig of een eenvoudig spel, hints en kleuren naar keuze</translation>
+    </message>
+    <message>
+        <source>Keyboard and screen-reader play, a colour set for colour-blind players, records and statistics, pause, zoom and full screen, and deal numbers to share</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Spelen met toetsenbord en schermlezer, kleuren voor kleurenblinden, statistieken, pauze, zoom en volledig scherm, en spelnummers om te delen</translation>
+    </message>
+    <message>
+        <source>In English, Dutch, German and French</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>In het Engels, Nederlands, Duits en Frans</translation>
+    </message>
 </context>
 <context>
     <name>MessageCatalogue</name>

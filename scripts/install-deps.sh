@@ -14,6 +14,7 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-tools-dev qt6-tools-dev-too
 if [ "$mode" = test ]; then
     packages+=(libgtest-dev libbenchmark-dev xvfb xauth x11-utils xdotool imagemagick
                clang libclang-rt-14-dev clang-format desktop-file-utils appstream dpkg-dev file reuse
+               lintian man-db
                dbus dbus-x11 at-spi2-core python3-pyatspi orca speech-dispatcher
                speech-dispatcher-espeak-ng openbox)
 fi

@@ -424,9 +424,12 @@ TEST_F(TranslationSources, DesktopEntryAndMetainfoCarryEveryLanguage) {
             "<summary " + lang + ">" +
             entry("Find three cards that agree or differ in every attribute").toHtmlEscaped() +
             "</summary>"));
-        // Every paragraph and list item, and every search word.
+        // Every paragraph, list item (release notes too) and screenshot caption,
+        // and every search word.
         EXPECT_EQ(metainfo.count("<p " + lang + ">"), metainfo.count(QStringLiteral("<p>")));
         EXPECT_EQ(metainfo.count("<li " + lang + ">"), metainfo.count(QStringLiteral("<li>")));
+        EXPECT_EQ(metainfo.count("<caption " + lang + ">"),
+                  metainfo.count(QStringLiteral("<caption>")));
         EXPECT_EQ(metainfo.count("<keyword " + lang + ">"), keywords.split(',').size());
         for (const auto& [key, text] : ts.translations) {
             if (key.first == "DesktopEntry" && key.second.startsWith(QStringLiteral("Tryngo is"))) {
