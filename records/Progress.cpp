@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "CountedText.h"
+#include "DateFormats.h"
 #include "Statistics.h"
 
 namespace tryngo {
@@ -94,14 +95,15 @@ QString ProgressTexts::Summary(const ProgressChart& chart, const QLocale& locale
         });
     sentences << tr("Best: %1 on %2.")
                      .arg(Duration(best->record.playingTimeMs, locale),
-                          locale.toString(best->record.endedDate, QLocale::ShortFormat));
+                          locale.toString(best->record.endedDate,
+                                          ShortDateFormatWithFullYear(locale)));
     return sentences.join(QLatin1Char(' '));
 }
 
 QString ProgressTexts::PointText(const ProgressPoint& point, const QLocale& locale) {
     const GameRecord& r = point.record;
-    const QString when = locale.toString(r.endedDate, QLocale::ShortFormat) + QLatin1Char(' ') +
-                         locale.toString(r.endedTime, QLocale::ShortFormat);
+    const QString when = locale.toString(r.endedDate, ShortDateFormatWithFullYear(locale)) +
+                         QLatin1Char(' ') + locale.toString(r.endedTime, QLocale::ShortFormat);
     // Games recorded before deals had numbers.
     if (r.deal == 0) return tr("%1, %2").arg(when, Duration(r.playingTimeMs, locale));
     return tr("%1, %2, deal %3")

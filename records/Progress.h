@@ -43,11 +43,11 @@ class ProgressTexts {
 
 public:
     // "Last 10 games: average 3:45. 0:20 faster than the 10 games before. Best: 2:58 on
-    // 12/16/26." in the language in force, dates in locale's short form; with fewer than two
-    // games, that there is no chart yet.
+    // 12/16/2026." in the language in force, dates in the locale's short form with the full year;
+    // with fewer than two games, that there is no chart yet.
     static QString Summary(const ProgressChart& chart, const QLocale& locale);
 
-    // "12/16/26 10:17 AM, 3:12, deal 4242": what hovering a point shows.
+    // "12/16/2026 10:17 AM, 3:12, deal 4242": what hovering a point shows.
     static QString PointText(const ProgressPoint& point, const QLocale& locale);
 
     // A duration as "3:12" or "1:04:32", with the locale's separator of hours and minutes.

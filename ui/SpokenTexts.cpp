@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <iterator>
 
+#include "CardWords.h"
 #include "GamePlay.h"
 
 namespace tryngo {
@@ -27,6 +28,10 @@ struct KnownColor {
 // Colours as 0x00BBGGRR; the first six are those the game uses by default or
 // names itself, the others the common ones a colour picker offers.
 constexpr KnownColor kKnownColors[] = {
+    //: A colour: on its own in the options, and in a card's name after its figures ("two
+    //: ovals, red, dotted"). Where it agrees with the figures, list its forms separated by |
+    //: in the order the figure phrases number them, the colour on its own first:
+    //: "vert|verte|verts|vertes". The same holds for every colour below.
     {0x0000FF, QT_TRANSLATE_NOOP("TableAccessibility", "red")},
     {0x008000, QT_TRANSLATE_NOOP("TableAccessibility", "green")},
     {0x800080, QT_TRANSLATE_NOOP("TableAccessibility", "purple")},
@@ -51,20 +56,6 @@ constexpr KnownColor kKnownColors[] = {
     {0x005ED5, QT_TRANSLATE_NOOP("TableAccessibility", "orange")},
 };
 
-// Indexed by shape digit - 1, then amount digit - 1. Whole phrases, so that a
-// language can give every count its own plural.
-constexpr const char* kFigures[3][3] = {
-    {QT_TRANSLATE_NOOP("TableAccessibility", "one rectangle"),
-     QT_TRANSLATE_NOOP("TableAccessibility", "two rectangles"),
-     QT_TRANSLATE_NOOP("TableAccessibility", "three rectangles")},
-    {QT_TRANSLATE_NOOP("TableAccessibility", "one oval"),
-     QT_TRANSLATE_NOOP("TableAccessibility", "two ovals"),
-     QT_TRANSLATE_NOOP("TableAccessibility", "three ovals")},
-    {QT_TRANSLATE_NOOP("TableAccessibility", "one wave"),
-     QT_TRANSLATE_NOOP("TableAccessibility", "two waves"),
-     QT_TRANSLATE_NOOP("TableAccessibility", "three waves")},
-};
-
 constexpr const char* kPanelNames[] = {
     QT_TRANSLATE_NOOP("TableAccessibility", "Finds"),
     QT_TRANSLATE_NOOP("TableAccessibility", "Misses"),
@@ -75,15 +66,18 @@ constexpr const char* kPanelNames[] = {
 
 }  // namespace
 
-QString ColorName(ColorValue value, int colorNumber) {
+QString ColorName(ColorValue value, int colorNumber, int form) {
     for (const KnownColor& known : kKnownColors)
-        if (known.value == (value & 0xFFFFFF)) return Translate(known.name);
-    return Translate(QT_TRANSLATE_NOOP("TableAccessibility", "color %1")).arg(colorNumber);
+        if (known.value == (value & 0xFFFFFF)) return WordForm(Translate(known.name), form);
+    //: A figure colour without a name, by its number, in a card's name; its forms as those
+    //: of "red".
+    return WordForm(Translate(QT_TRANSLATE_NOOP("TableAccessibility", "color %1")), form)
+        .arg(colorNumber);
 }
 
 QString SpokenColorName(ColorValue value) {
     for (const KnownColor& known : kKnownColors)
-        if (known.value == (value & 0xFFFFFF)) return Translate(known.name);
+        if (known.value == (value & 0xFFFFFF)) return WordForm(Translate(known.name), 1);
     return QStringLiteral("#%1%2%3")
         .arg(value & 0xFF, 2, 16, QLatin1Char('0'))
         .arg((value >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
@@ -97,9 +91,11 @@ QString CardDescription(const CardCode& code, const SettingsRecord& settings) {
     const int filling = CodeDigit(code, 2);
     const int shape = CodeDigit(code, 3);
     if (!colour || !amount || !filling || !shape) return code;
+    const FigurePhrase figures = FigurePhraseOf(shape, amount);
+    //: A card's name: %1 its figures ("two ovals"), %2 their colour, %3 their filling.
     return Translate(QT_TRANSLATE_NOOP("TableAccessibility", "%1, %2, %3"))
-        .arg(Translate(kFigures[shape - 1][amount - 1]),
-             ColorName(settings.FigureColors[colour], colour), FillingName(code));
+        .arg(figures.words, ColorName(settings.FigureColors[colour], colour, figures.form),
+             CardFillingName(filling, figures.form));
 }
 
 QString SlotName(int slot, const GameState& state, const SettingsRecord& settings) {
@@ -126,10 +122,16 @@ QString NewCardsNews(const QList<int>& dealt, const GameState& state,
 }
 
 QString GameResultNews(const GameState& state) {
-    return Translate(QT_TRANSLATE_NOOP("TableAccessibility",
-                                       "Game over: %1 found, %2 missed, playing time %3"))
-        .arg(QString::number(state.FoundCount), QString::number(state.MissCount),
-             FormatPlayingTime(state.PlayingTimeMs));
+    //: The KWINKs found, in the result of a game ("Game over: %1, ...").
+    const QString found =
+        QCoreApplication::translate("TableAccessibility", "%n found", nullptr, state.FoundCount);
+    //: The misses, in the result of a game ("Game over: %1, %2, ...").
+    const QString missed =
+        QCoreApplication::translate("TableAccessibility", "%n missed", nullptr, state.MissCount);
+    //: The result of a game: %1 the KWINKs found ("%n found"), %2 the misses ("%n missed"),
+    //: %3 the playing time.
+    return Translate(QT_TRANSLATE_NOOP("TableAccessibility", "Game over: %1, %2, playing time %3"))
+        .arg(found, missed, FormatPlayingTime(state.PlayingTimeMs));
 }
 
 QString StatusPanelName(int panel) {

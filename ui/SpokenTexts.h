@@ -17,8 +17,9 @@
 namespace tryngo {
 
 // The name of a figure colour: a known colour by its value ("red", "teal"...),
-// otherwise "color" and its number.
-QString ColorName(ColorValue value, int colorNumber);
+// otherwise "color" and its number; in the form that agrees with a card's figures
+// where the language lists forms (CardWords.h), the first being the colour on its own.
+QString ColorName(ColorValue value, int colorNumber, int form = 1);
 // The name of any colour: a known one by its value, otherwise as "#RRGGBB".
 QString SpokenColorName(ColorValue value);
 // "two ovals, red, dotted": amount and shape, colour, filling.

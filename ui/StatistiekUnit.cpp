@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "DailyDeal.h"
+#include "DateFormats.h"
 #include "LanguageModules.h"
 #include "ProgressChartView.h"
 #include "Prompts.h"
@@ -32,8 +33,8 @@ QString Plain(const QString& caption) {
 
 QString DateText(const GameRecord& record) {
     const QLocale locale = LanguageInForceLocale();
-    return locale.toString(record.endedDate, QLocale::ShortFormat) + QLatin1Char(' ') +
-           locale.toString(record.endedTime, QLocale::ShortFormat);
+    return locale.toString(record.endedDate, ShortDateFormatWithFullYear(locale)) +
+           QLatin1Char(' ') + locale.toString(record.endedTime, QLocale::ShortFormat);
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(ProgressChartTest, DealOfTheDayFiguresAndChartInEnglishAndDutch) {
     TProgressChart* full = form->Chart(false);
     TProgressChart* easy = form->Chart(true);
     ASSERT_EQ(full->Chart().points.size(), 3u);
-    EXPECT_EQ(full->Summary(), "Last 3 games: average 4:00. Best: 3:00 on 12/16/26.");
+    EXPECT_EQ(full->Summary(), "Last 3 games: average 4:00. Best: 3:00 on 12/16/2026.");
     EXPECT_EQ(easy->Summary(), "No chart yet: it needs two finished games without hints.");
     EXPECT_EQ(easy->toolTip(), easy->Summary()) << "the mouse finds the words too";
 
@@ -115,7 +115,7 @@ TEST_F(ProgressChartTest, MouseAndArrowKeysShowAPointsDateTimeAndDeal) {
     // The mouse at the right end of the plot: the last game.
     QTest::mouseMove(chart, QPoint(chart->width() - 12, chart->height() / 2));
     EXPECT_EQ(chart->CurrentPoint(), 2);
-    EXPECT_EQ(chart->CurrentPointText(), "12/16/26 9:30 AM, 3:00, deal 20261216");
+    EXPECT_EQ(chart->CurrentPointText(), "12/16/2026 9:30 AM, 3:00, deal 20261216");
     EXPECT_EQ(QToolTip::text(), chart->CurrentPointText());
     // Off the chart, nothing is marked.
     QTest::mouseMove(chart, QPoint(2, 2));
@@ -127,12 +127,12 @@ TEST_F(ProgressChartTest, MouseAndArrowKeysShowAPointsDateTimeAndDeal) {
         int point;
         const char* text;
     } keys[] = {
-        {Qt::Key_Left, 2, "12/16/26 9:30 AM, 3:00, deal 20261216"},  // the first key: the last game
-        {Qt::Key_Left, 1, "12/16/26 12:02 AM, 4:00, deal 20261215"},
-        {Qt::Key_Home, 0, "12/14/26 8:00 PM, 5:00, deal 20261214"},
-        {Qt::Key_Left, 0, "12/14/26 8:00 PM, 5:00, deal 20261214"},
-        {Qt::Key_PageDown, 2, "12/16/26 9:30 AM, 3:00, deal 20261216"},
-        {Qt::Key_Right, 2, "12/16/26 9:30 AM, 3:00, deal 20261216"},
+        {Qt::Key_Left, 2, "12/16/2026 9:30 AM, 3:00, deal 20261216"},  // the first key: the last game
+        {Qt::Key_Left, 1, "12/16/2026 12:02 AM, 4:00, deal 20261215"},
+        {Qt::Key_Home, 0, "12/14/2026 8:00 PM, 5:00, deal 20261214"},
+        {Qt::Key_Left, 0, "12/14/2026 8:00 PM, 5:00, deal 20261214"},
+        {Qt::Key_PageDown, 2, "12/16/2026 9:30 AM, 3:00, deal 20261216"},
+        {Qt::Key_Right, 2, "12/16/2026 9:30 AM, 3:00, deal 20261216"},
     };
     QAccessibleInterface* read = QAccessible::queryAccessibleInterface(chart);
     for (const auto& k : keys) {

@@ -64,7 +64,7 @@ protected:
     // Plays the deal on the table to its end in five seconds with a miss: the last KWINK lies
     // on the table, the rest has been played.
     void FinishGame() {
-        GameState& state = form_->State();
+        GameState& state = form_->Play().ArrangeForTest();
         state.Table = {"1111", "2222", "3333"};
         state.Deck.clear();
         state.FoundCount = 26;
@@ -124,7 +124,7 @@ TEST_F(ResultSharingTest, AFinishedGamesLineGoesOnTheXClipboardAndPastesBackAsIt
     QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
     ASSERT_EQ(LoadLanguageModule(QStringLiteral(TRYNGO_DUTCH_MODULE)), ModuleLoad::Loaded);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    EXPECT_EQ(copy->text(), QStringLiteral("Uitslag &kopiëren"));
+    EXPECT_EQ(copy->text(), QStringLiteral("&Uitslag kopiëren"));
     copy->trigger();
     EXPECT_EQ(ReadXClipboard(), QStringLiteral("Tryngo! spel 4242: 0:05, 1 misser, zonder hints"));
 

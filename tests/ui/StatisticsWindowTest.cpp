@@ -106,9 +106,10 @@ TEST_F(StatisticsWindowTest, ShowsTheFiguresOfTheRecordsInEnglishAndDutch) {
     EXPECT_EQ(Read(form).simple, (QStringList{"1", "1", "none", "none", "none"}));
     QTableWidget* full = Fastest(form, "Full");
     ASSERT_EQ(full->rowCount(), 2);
-    // Dates in the short form of the language in force (the C locale is of no language).
-    EXPECT_EQ(Row(full, 0), (QStringList{"1", "12/2/26 9:30 PM", "3:10", "5", "4242"}));
-    EXPECT_EQ(Row(full, 1), (QStringList{"2", "12/1/26 8:00 PM", "4:32", "3", ""}));
+    // Dates in the short form of the language in force (the C locale is of no language),
+    // with the year in full.
+    EXPECT_EQ(Row(full, 0), (QStringList{"1", "12/2/2026 9:30 PM", "3:10", "5", "4242"}));
+    EXPECT_EQ(Row(full, 1), (QStringList{"2", "12/1/2026 8:00 PM", "4:32", "3", ""}));
     EXPECT_EQ(full->horizontalHeaderItem(3)->text(), QStringLiteral("Deal"));
     EXPECT_EQ(Fastest(form, "Simple")->rowCount(), 0);
     EXPECT_EQ(full->horizontalHeaderItem(0)->text(), QStringLiteral("Date"));

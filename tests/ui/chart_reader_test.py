@@ -14,10 +14,9 @@ Debian: xvfb, dbus, at-spi2-core, python3-pyatspi (Debian's own python3)."""
 import os
 import shutil
 import subprocess
-import sys
-import time
 
-from desktop_session import fail, private_environment, run_in_session
+from desktop_session import (application_of, bus_environment, event_waiting, fail, main,
+                             main_frame, run_in_session)
 
 TIMEOUT = 60.0
 # Twelve games of the full deck getting faster, one of the easy deck.
@@ -28,39 +27,19 @@ RECORDS = ["Tryngo records 1"] + [
     "hints=off deal=7"]
 # 390 s down to 280 s: the last ten average 325 s, the two before 385 s.
 FULL_SUMMARY = ("Last 10 games: average 5:25. 1:00 faster than the 2 games before. "
-                "Best: 4:40 on 11/12/26.")
+                "Best: 4:40 on 11/12/2026.")
 EASY_SUMMARY = "No chart yet: it needs two finished games without hints."
 
 
 def outer(program):
     return run_in_session(__file__, program, "tryngo-chart-reader-", "1024x768x24",
-                          private_environment)
+                          bus_environment)
 
 
 def inner(program, work):
     import pyatspi
-    from gi.repository import GLib
 
-    context = GLib.MainContext.default()
-
-    def pump(seconds):
-        end = time.monotonic() + seconds
-        while time.monotonic() < end:
-            while context.pending():
-                context.iteration(False)
-            time.sleep(0.02)
-
-    def wait_for(what, test):
-        end = time.monotonic() + TIMEOUT
-        while time.monotonic() < end:
-            try:
-                value = test()
-            except Exception:  # an object that went away meanwhile
-                value = None
-            if value:
-                return value
-            pump(0.1)
-        fail("timed out waiting for " + what)
+    pump, wait_for = event_waiting(TIMEOUT)
 
     shutil.copy(program, os.path.join(work, "Tryngo"))
     with open(os.path.join(work, "Tryngo.ini"), "w") as ini:
@@ -73,17 +52,9 @@ def inner(program, work):
                 "LANGUAGE": ""})
     game = subprocess.Popen([os.path.join(work, "Tryngo")], env=env, cwd=work)
     try:
-        def application():
-            if game.poll() is not None:
-                fail("the program ended early (%s)" % game.returncode)
-            for app in pyatspi.Registry.getDesktop(0):
-                if app is not None and app.get_process_id() == game.pid and app.childCount:
-                    return app
-            return None
-
-        app = wait_for("the program on the accessibility bus", application)
-        frame = wait_for("the main window", lambda: next(
-            (w for w in app if w is not None and w.getRole() == pyatspi.ROLE_FRAME), None))
+        app = wait_for("the program on the accessibility bus",
+                       lambda: application_of(pyatspi, game))
+        frame = wait_for("the main window", lambda: main_frame(pyatspi, app))
         item = wait_for("the Statistics menu item", lambda: pyatspi.findDescendant(
             frame, lambda a: a is not None and a.getRole() == pyatspi.ROLE_MENU_ITEM
             and a.name == "Statistics"))
@@ -94,11 +65,14 @@ def inner(program, work):
 
         def charts():
             found = []
-            for window in app:
-                if window is None or window.name != "Statistics":
-                    continue
-                found = pyatspi.findAllDescendants(
-                    window, lambda a: a is not None and a.getRole() == pyatspi.ROLE_CHART)
+            try:
+                for window in app:
+                    if window is None or window.name != "Statistics":
+                        continue
+                    found = pyatspi.findAllDescendants(
+                        window, lambda a: a is not None and a.getRole() == pyatspi.ROLE_CHART)
+            except Exception:  # a window that has just gone
+                return None
             return found if len(found) == 2 else None
 
         full, easy = wait_for("two charts in the statistics window", charts)
@@ -120,9 +94,4 @@ def inner(program, work):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) == 4 and sys.argv[1] == "--inside":
-        sys.exit(inner(sys.argv[2], sys.argv[3]))
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        sys.exit(2)
-    sys.exit(outer(sys.argv[1]))
+    main(__doc__, inner, outer)
