@@ -127,7 +127,8 @@ TEST_F(ProgressChartTest, MouseAndArrowKeysShowAPointsDateTimeAndDeal) {
         int point;
         const char* text;
     } keys[] = {
-        {Qt::Key_Left, 2, "12/16/2026 9:30 AM, 3:00, deal 20261216"},  // the first key: the last game
+        {Qt::Key_Left, 2,
+         "12/16/2026 9:30 AM, 3:00, deal 20261216"},  // the first key: the last game
         {Qt::Key_Left, 1, "12/16/2026 12:02 AM, 4:00, deal 20261215"},
         {Qt::Key_Home, 0, "12/14/2026 8:00 PM, 5:00, deal 20261214"},
         {Qt::Key_Left, 0, "12/14/2026 8:00 PM, 5:00, deal 20261214"},
