@@ -46,6 +46,7 @@ constexpr SettingRow kRows[] = {
     {kOptionsSection, "HintSpeed", 1, false, true, FieldOf<&SettingsRecord::HintSpeed>()},
     {kOptionsSection, "Language", 0, false, true, FieldOf<&SettingsRecord::Language>()},
     {kOptionsSection, "AutoPause", 0, false, false, FieldOf<&SettingsRecord::AutoPause>()},
+    {kOptionsSection, "KeepGame", 0, false, false, FieldOf<&SettingsRecord::KeepGame>()},
     {kWindowSection, "Zoom", 100, false, false, FieldOf<&SettingsRecord::Zoom>()},
 };
 
