@@ -29,6 +29,7 @@
 
 #include "AboutUnit.h"
 #include "Colors.h"
+#include "GameKeeping.h"
 #include "HelpUnit.h"
 #include "LanguageModules.h"
 #include "MessageCatalogue.h"
@@ -190,6 +191,13 @@ TMainForm::TMainForm(const QString& settingsPath, QWidget* parent,
     play_.AddListener(*this);
     SetUpKeyboardPlay();
     play_.AddListener(recorder_);
+    // Hears the game after the records do, and may continue a kept game at once.
+    keeping_ = std::make_unique<GameKeeping>(
+        *this, play_, settings_, records_, recorder_, [this] { return CurrentRecordsLocation(); },
+        [this](std::string_view key) { return SaveSetting(key); });
+    connect(keeping_.get(), &GameKeeping::News, this,
+            [this](const QString& text) { TellNews(text); });
+    keeping_->Start();
     CentreOnScreen(*this);
     centredAt_ = pos();
     // Sees every window of the program become active, to tell where the
@@ -889,6 +897,11 @@ void TMainForm::ApplicationMinimize() { play_.SetMinimized(true); }
 void TMainForm::ApplicationRestore() { play_.SetMinimized(false); }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+    // A game kept on disk to be continued is not abandoned.
+    if (keeping_->KeepsGameOnClose()) {
+        event->accept();
+        return;
+    }
     if (!play_.FormCloseQuery()) {
         event->ignore();
         return;

@@ -13,6 +13,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "FigureBitmaps.h"
@@ -39,6 +40,7 @@ class TOptiesForm;
 class THelpForm;
 
 namespace tryngo {
+class GameKeeping;
 class TableKeyboard;
 class TableView;
 }  // namespace tryngo
@@ -78,6 +80,8 @@ public:
     tryngo::GamePlay& Play() { return play_; }
     // The records of played games, read only when they are needed.
     tryngo::RecordsStore& Records() { return records_; }
+    // The game in progress kept on disk, and continued.
+    tryngo::GameKeeping& Keeping() { return *keeping_; }
     // A new game of deal (1 to 4294967295), asking first in a game; false
     // when nothing was dealt.
     bool PlayDeal(std::uint32_t deal);
@@ -228,6 +232,7 @@ private:
     tryngo::GamePlay play_;
     tryngo::RecordsStore records_;
     tryngo::GameRecorder recorder_;
+    std::unique_ptr<tryngo::GameKeeping> keeping_;
 
     QMenu* Spel1 = nullptr;
     QAction* Nieuwspel1 = nullptr;

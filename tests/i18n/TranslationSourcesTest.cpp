@@ -175,8 +175,8 @@ TEST_F(TranslationSources, EnglishCatalogueIsTheBuiltInOne) {
                         context == "THelpForm" || context == "TAboutBox" ||
                         context == "THelpText" || context == "TableAccessibility" ||
                         context == "TStatistiekForm" || context == "GameRecorder" ||
-                        context == "TDealNumberForm" || context == kFixedTextsContext ||
-                        context == "DesktopEntry")
+                        context == "TDealNumberForm" || context == "GameKeeping" ||
+                        context == kFixedTextsContext || context == "DesktopEntry")
                 << context.toStdString();
         }
     }
