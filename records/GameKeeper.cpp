@@ -11,6 +11,10 @@
 
 #include "AtomicFile.h"
 
+#ifdef Q_OS_UNIX
+#include <sys/file.h>
+#endif
+
 namespace tryngo {
 namespace {
 
@@ -125,11 +129,14 @@ GameRecord GameKeeper::AbandonedRecord(const KeptGame& game, const QDateTime& en
 bool GameKeeper::Own() {
     const QString path = Path();
     if (owner_ && ownedPath_ == path) return true;
-    // Held as long as the game is played: never stale by age, only when its copy has died.
-    auto owner = std::make_unique<QLockFile>(path + QStringLiteral(".owner"));
-    owner->setStaleLockTime(0);
+    // The system's lock on an open file: held as long as the game is played, gone with the
+    // file's closing or its copy's death, and taken without writing anything to the disk.
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!owner->tryLock(0)) return false;
+    auto owner = std::make_unique<QFile>(path + QStringLiteral(".owner"));
+    if (!owner->open(QIODevice::ReadWrite)) return false;
+#ifdef Q_OS_UNIX
+    if (::flock(owner->handle(), LOCK_EX | LOCK_NB) != 0) return false;
+#endif
     owner_ = std::move(owner);
     ownedPath_ = path;
     return true;
@@ -147,9 +154,7 @@ bool GameKeeper::MayHaveWaitingGame() const { return !ours_ && QFileInfo::exists
 KeptGameLook GameKeeper::Read(const QString& path) {
     KeptGameLook look;
     look.path = path;
-    FileLock lock(path);
-    // Without the lock the file is read all the same: it is only ever replaced whole.
-    (void)lock.Acquire();
+    // Read without its lock: the file is only ever replaced whole, and only by its owner.
     QByteArray bytes;
     QString why;
     switch (ReadWholeFile(path, bytes, why, kLargestKeptGame)) {

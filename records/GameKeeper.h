@@ -3,14 +3,14 @@
 #pragma once
 // The game in progress kept in Tryngo.game beside the records, so that a closed window, a
 // logout or a crash does not lose it. One copy of the game at a time owns the file, through a
-// lock held as long as its game is the one kept there (Tryngo.game.owner; a copy that died
-// leaves it to the next). Writes go through a thread of their own, all-or-nothing under the
-// file's lock (Tryngo.game.lock), so the window's thread only formats the game. A kept game is
-// recorded once: the file first takes the record's line, then the record is added, then the
-// file goes; a start that finds such a line adds it only when the records lack it.
+// lock the system holds for it on Tryngo.game.owner as long as its game is the one kept there
+// (and lets go when the copy dies, however). Writes go through a thread of their own,
+// all-or-nothing under the file's lock (Tryngo.game.lock), so the window's thread only formats the
+// game. A kept game is recorded once: the file first takes the record's line, then the record is
+// added, then the file goes; a start that finds such a line adds it only when the records lack it.
 
 #include <QDateTime>
-#include <QLockFile>
+#include <QFile>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -98,7 +98,7 @@ private:
     std::function<SettingsLocation()> locate_;
     RecordsStore& records_;
     std::function<QDateTime()> clock_;
-    std::unique_ptr<QLockFile> owner_;
+    std::unique_ptr<QFile> owner_;
     QString ownedPath_;
     bool ours_ = false;
     std::optional<KeptGame> kept_;  // this copy's game, as last given
