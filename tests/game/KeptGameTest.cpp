@@ -10,11 +10,11 @@
 
 #include <functional>
 
-#include "Cards.h"
 #include "GamePlay.h"
 #include "KeptGame.h"
 #include "Random.h"
 #include "RecordingWindow.h"
+#include "TableGroups.h"
 
 using namespace tryngo;
 
@@ -34,14 +34,14 @@ public:
 
     void Move() {
         for (int i = 0; i < 3; ++i) game.Tick();
-        const std::optional<SlotGroup> kwink = Group(true);
+        const std::optional<SlotGroup> kwink = FindGroup(state.Table, true);
         if (!kwink) {
             game.Button1Click();
             return;
         }
         // Taken from the state alone, so a continued game makes the same moves.
         if ((state.FoundCount + state.MissCount) % 4 == 3)
-            if (const std::optional<SlotGroup> wrong = Group(false))
+            if (const std::optional<SlotGroup> wrong = FindGroup(state.Table, false))
                 for (int slot : *wrong) game.ToggleSlot(slot);
         for (int slot : *kwink) game.ToggleSlot(slot);
     }
@@ -60,16 +60,6 @@ public:
     Random random;
     RecordingWindow window;
     GamePlay game{state, settings, window, random};
-
-private:
-    std::optional<SlotGroup> Group(bool kwink) const {
-        const QStringList& table = state.Table;
-        for (int i = 0; i < table.size(); ++i)
-            for (int j = i + 1; j < table.size(); ++j)
-                for (int k = j + 1; k < table.size(); ++k)
-                    if (IsMatch(table, i, j, k) == kwink) return SlotGroup{i + 1, j + 1, k + 1};
-        return std::nullopt;
-    }
 };
 
 void ExpectSameGame(const GameState& a, const GameState& b) {

@@ -17,13 +17,13 @@
 #include <csignal>
 #include <memory>
 
-#include "Cards.h"
 #include "FileBytes.h"
 #include "GameKeeping.h"
 #include "ProgramWindows.h"
 #include "Prompts.h"
 #include "Random.h"
 #include "ScriptedPrompter.h"
+#include "TableGroups.h"
 
 using namespace tryngo;
 
@@ -65,16 +65,10 @@ protected:
     void Moves(int count) {
         for (int move = 0; move < count && Form().State().GameInProgress(); ++move) {
             for (int tick = 0; tick < 4; ++tick) Form().Timer1Timer();
-            const QStringList& table = Form().State().Table;
-            bool found = false;
-            for (int i = 0; i < table.size() && !found; ++i)
-                for (int j = i + 1; j < table.size() && !found; ++j)
-                    for (int k = j + 1; k < table.size() && !found; ++k)
-                        if (IsMatch(table, i, j, k)) {
-                            found = true;
-                            for (int slot : {i + 1, j + 1, k + 1}) Form().Play().ToggleSlot(slot);
-                        }
-            if (!found) Form().Button1Click();
+            if (const std::optional<SlotGroup> kwink = FindGroup(Form().State().Table, true))
+                for (int slot : *kwink) Form().Play().ToggleSlot(slot);
+            else
+                Form().Button1Click();
         }
     }
 

@@ -15,13 +15,13 @@
 #include <cstdio>
 
 #include "AboutUnit.h"
-#include "Cards.h"
 #include "GameKeeping.h"
 #include "HelpUnit.h"
 #include "MainUnit.h"
 #include "OptiesUnit.h"
 #include "Prompts.h"
 #include "Random.h"
+#include "TableGroups.h"
 
 namespace {
 
@@ -44,15 +44,10 @@ QString Game(const tryngo::GameState& s) {
 }
 
 void Move(TMainForm& form) {
-    const QStringList& table = form.State().Table;
-    for (int i = 0; i < table.size(); ++i)
-        for (int j = i + 1; j < table.size(); ++j)
-            for (int k = j + 1; k < table.size(); ++k)
-                if (tryngo::IsMatch(table, i, j, k)) {
-                    for (int slot : {i + 1, j + 1, k + 1}) form.Play().ToggleSlot(slot);
-                    return;
-                }
-    form.Play().Button1Click();
+    if (const auto kwink = tryngo::FindGroup(form.State().Table, true))
+        for (int slot : *kwink) form.Play().ToggleSlot(slot);
+    else
+        form.Play().Button1Click();
 }
 
 class TickPrinter : public tryngo::GameListener {
