@@ -164,6 +164,23 @@ TEST_F(GameKeepingTest, ClosingWithKeepGameAsksNothingAndTheNextStartContinues) 
     EXPECT_FALSE(QFile::exists(Path("Tryngo.game")));
 }
 
+TEST_F(GameKeepingTest, TheEndOfTheSessionKeepsTheGameWithoutAQuestion) {
+    Start();
+    Form().PlayDeal(4242);
+    Moves(3);
+    const GameState played = Form().State();
+    // What Qt's session management asks when the player logs out.
+    Form().Keeping().SessionEnding();
+    EXPECT_TRUE(Form().close());
+    EXPECT_TRUE(prompter.questions.isEmpty());
+    EXPECT_TRUE(Records().empty());
+
+    Start();
+    EXPECT_FALSE(Form().State().GameRunning) << "without the choice, the designed start";
+    Item("Verder1")->trigger();
+    ExpectSameGame(Form().State(), played);
+}
+
 TEST_F(GameKeepingTest, AGamePlayedOverThreeStartsIsRecordedOnceWithItsWholeTime) {
     Start();
     Item("Bewaren1")->trigger();
