@@ -16,7 +16,6 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "MessageCatalogue.h"
 #include "Prompts.h"
 
 #ifdef Q_OS_UNIX
