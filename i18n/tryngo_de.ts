@@ -582,11 +582,11 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     <name>GameKeeping</name>
     <message>
         <source>&amp;Continue last game</source>
-        <translation>&amp;Letztes Spiel fortsetzen</translation>
+        <translation>Letztes Spiel &amp;fortsetzen</translation>
     </message>
     <message>
         <source>&amp;Keep the game on exit</source>
-        <translation>Spiel beim Beenden be&amp;halten</translation>
+        <translation>&amp;Laufendes Spiel beim Beenden behalten</translation>
     </message>
     <message>
         <source>There is no kept game to continue.</source>
