@@ -151,7 +151,19 @@ void GameKeeper::Disown() {
 
 bool GameKeeper::MayHaveWaitingGame() const { return !ours_ && QFileInfo::exists(Path()); }
 
-KeptGameLook GameKeeper::Read(const QString& path) {
+bool GameKeeper::OwnedElsewhere(const QString& path) {
+#ifdef Q_OS_UNIX
+    QFile owner(path + QStringLiteral(".owner"));
+    // Never owned yet; or owned, and let go again as the file closes.
+    if (!owner.open(QIODevice::ReadOnly)) return false;
+    return ::flock(owner.handle(), LOCK_EX | LOCK_NB) != 0;
+#else
+    Q_UNUSED(path);
+    return false;
+#endif
+}
+
+KeptGameLook GameKeeper::Read(const QString& path, bool setAside) {
     KeptGameLook look;
     look.path = path;
     // Read without its lock: the file is only ever replaced whole, and only by its owner.
@@ -177,6 +189,7 @@ KeptGameLook GameKeeper::Read(const QString& path) {
     }
     // Never deleted: the player, or a newer program, may still want it.
     look.kind = KeptGameLook::Kind::SetAside;
+    if (!setAside) return look;
     const QString aside = AsidePath(path);
     if (QFile::rename(path, aside)) look.asidePath = aside;
     return look;
@@ -185,8 +198,13 @@ KeptGameLook GameKeeper::Read(const QString& path) {
 KeptGameLook GameKeeper::Look() {
     const QString path = Path();
     if (ours_ || !QFileInfo::exists(path)) return {KeptGameLook::Kind::None, {}, {}, path, {}};
+    if (OwnedElsewhere(path)) return {KeptGameLook::Kind::Taken, {}, {}, path, {}};
+    // A start most often finds a good game or none: it is read, and nothing on disk changes.
+    KeptGameLook look = Read(path, false);
+    if (look.kind == KeptGameLook::Kind::Waiting && look.game->recording.isEmpty()) return look;
+    // A file to set aside or a record to finish: only for its owner, and read again as such.
     if (!Own()) return {KeptGameLook::Kind::Taken, {}, {}, path, {}};
-    KeptGameLook look = Read(path);
+    look = Read(path);
     if (look.kind == KeptGameLook::Kind::Waiting && !look.game->recording.isEmpty()) {
         if (CompleteRecording(*look.game)) RemoveNow();
         look = {KeptGameLook::Kind::None, {}, {}, path, {}};

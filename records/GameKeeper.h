@@ -93,7 +93,10 @@ private:
     // Writes the file now, on this thread, under its lock.
     bool WriteNow(const QByteArray& bytes);
     bool RemoveNow();
-    KeptGameLook Read(const QString& path);
+    // A file that cannot be taken is renamed only with setAside.
+    KeptGameLook Read(const QString& path, bool setAside = true);
+    // Another copy plays the kept game now.
+    static bool OwnedElsewhere(const QString& path);
 
     std::function<SettingsLocation()> locate_;
     RecordsStore& records_;
