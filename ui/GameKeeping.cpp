@@ -47,7 +47,7 @@ void OnSignal(int) {
 GameKeeping::GameKeeping(QMainWindow& window, GamePlay& play, SettingsRecord& settings,
                          RecordsStore& records, GameRecorder& recorder,
                          std::function<SettingsLocation()> recordsLocation,
-                         std::function<bool(std::string_view)> saveSetting)
+                         std::function<bool(Setting)> saveSetting)
     : window_(window),
       play_(play),
       settings_(settings),
@@ -178,7 +178,7 @@ bool GameKeeping::ContinueLastGame() {
 void GameKeeping::SetKeepOnExit(bool on) {
     settings_.KeepGame = on;
     keepOnExit_->setChecked(on);
-    if (saveSetting_) saveSetting_("KeepGame");
+    if (saveSetting_) saveSetting_(Setting::KeepGame);
 }
 
 bool GameKeeping::KeepsGameOnClose() {

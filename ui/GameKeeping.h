@@ -13,7 +13,6 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <functional>
-#include <string_view>
 
 #include "GameEvents.h"
 #include "GameKeeper.h"
@@ -22,6 +21,7 @@
 #include "RecordsStore.h"
 #include "SettingsLocation.h"
 #include "SettingsRecord.h"
+#include "SettingsTable.h"
 
 class QAction;
 class QMainWindow;
@@ -42,7 +42,7 @@ public:
     GameKeeping(QMainWindow& window, GamePlay& play, SettingsRecord& settings,
                 RecordsStore& records, GameRecorder& recorder,
                 std::function<SettingsLocation()> recordsLocation,
-                std::function<bool(std::string_view)> saveSetting);
+                std::function<bool(Setting)> saveSetting);
     ~GameKeeping() override;
 
     // Looks for a kept game once the window is built: a bad file is set aside with a message,
@@ -98,7 +98,7 @@ private:
     GamePlay& play_;
     SettingsRecord& settings_;
     GameRecorder& recorder_;
-    std::function<bool(std::string_view)> saveSetting_;
+    std::function<bool(Setting)> saveSetting_;
     GameKeeper keeper_;
     QAction* continue_ = nullptr;
     QAction* keepOnExit_ = nullptr;

@@ -77,14 +77,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TRYNGO_FUZZ_CHECK(FormatKeptGame(game) == bytes);
     if (!game.recording.isEmpty()) return 0;
 
-    GameState state;
     SettingsRecord settings;
     DefaultColors(settings);
     settings.Hints = true;
     NoWindow window;
     Random random;
     random.Pin(1);
-    GamePlay play(state, settings, window, random);
+    GamePlay play(settings, window, random);
+    const GameState& state = play.State();
     TRYNGO_FUZZ_CHECK(play.Continue(game));
     TRYNGO_FUZZ_CHECK(state.Paused && state.GameInProgress());
     // Kept again at once, it is the same game, now paused.

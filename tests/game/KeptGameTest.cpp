@@ -10,11 +10,11 @@
 
 #include <functional>
 
+#include "FindGroup.h"
 #include "GamePlay.h"
 #include "KeptGame.h"
 #include "Random.h"
 #include "RecordingWindow.h"
-#include "TableGroups.h"
 
 using namespace tryngo;
 
@@ -34,16 +34,16 @@ public:
 
     void Move() {
         for (int i = 0; i < 3; ++i) game.Tick();
-        const std::optional<SlotGroup> kwink = FindGroup(state.Table, true);
+        const auto kwink = FindGroup(state.Table, true);
         if (!kwink) {
             game.Button1Click();
             return;
         }
         // Taken from the state alone, so a continued game makes the same moves.
         if ((state.FoundCount + state.MissCount) % 4 == 3)
-            if (const std::optional<SlotGroup> wrong = FindGroup(state.Table, false))
-                for (int slot : *wrong) game.ToggleSlot(slot);
-        for (int slot : *kwink) game.ToggleSlot(slot);
+            if (const auto wrong = FindGroup(state.Table, false))
+                for (int index : *wrong) game.ToggleSlot(index + 1);
+        for (int index : *kwink) game.ToggleSlot(index + 1);
     }
     void PlayUntil(const std::function<bool(const GameState&)>& moment) {
         for (int move = 0; !moment(state) && !state.GameOver; ++move) {
@@ -55,11 +55,11 @@ public:
         PlayUntil([](const GameState&) { return false; });
     }
 
-    GameState state;
     SettingsRecord settings;
     Random random;
     RecordingWindow window;
-    GamePlay game{state, settings, window, random};
+    GamePlay game{settings, window, random};
+    const GameState& state = game.State();
 };
 
 void ExpectSameGame(const GameState& a, const GameState& b) {

@@ -24,14 +24,13 @@ class GameKeeperTest : public ::testing::Test {
 protected:
     // The game of deal d after a few moves, as a copy of the game would keep it.
     static KeptGame GameOfDeal(DealNumber d, std::int64_t ms) {
-        GameState state;
         SettingsRecord settings;
         Random random;
         RecordingWindow window;
-        GamePlay play(state, settings, window, random);
+        GamePlay play(settings, window, random);
         play.PlayDeal(d);
         play.Button1Click();  // refused or not, the game stays whole
-        return KeptGameOf(state, ms);
+        return KeptGameOf(play.State(), ms);
     }
     std::unique_ptr<GameKeeper> Copy() {
         return std::make_unique<GameKeeper>(

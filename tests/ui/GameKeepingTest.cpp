@@ -18,12 +18,12 @@
 #include <memory>
 
 #include "FileBytes.h"
+#include "FindGroup.h"
 #include "GameKeeping.h"
 #include "ProgramWindows.h"
 #include "Prompts.h"
 #include "Random.h"
 #include "ScriptedPrompter.h"
-#include "TableGroups.h"
 
 using namespace tryngo;
 
@@ -65,8 +65,8 @@ protected:
     void Moves(int count) {
         for (int move = 0; move < count && Form().State().GameInProgress(); ++move) {
             for (int tick = 0; tick < 4; ++tick) Form().Timer1Timer();
-            if (const std::optional<SlotGroup> kwink = FindGroup(Form().State().Table, true))
-                for (int slot : *kwink) Form().Play().ToggleSlot(slot);
+            if (const auto kwink = FindGroup(Form().State().Table, true))
+                for (int index : *kwink) Form().Play().ToggleSlot(index + 1);
             else
                 Form().Button1Click();
         }

@@ -15,13 +15,13 @@
 #include <cstdio>
 
 #include "AboutUnit.h"
+#include "FindGroup.h"
 #include "GameKeeping.h"
 #include "HelpUnit.h"
 #include "MainUnit.h"
 #include "OptiesUnit.h"
 #include "Prompts.h"
 #include "Random.h"
-#include "TableGroups.h"
 
 namespace {
 
@@ -44,8 +44,8 @@ QString Game(const tryngo::GameState& s) {
 }
 
 void Move(TMainForm& form) {
-    if (const auto kwink = tryngo::FindGroup(form.State().Table, true))
-        for (int slot : *kwink) form.Play().ToggleSlot(slot);
+    if (const auto kwink = FindGroup(form.State().Table, true))
+        for (int index : *kwink) form.Play().ToggleSlot(index + 1);
     else
         form.Play().Button1Click();
 }

@@ -3,22 +3,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The first three slots, in table order, whose cards form a KWINK (kwink true) or do not.
+// Three table positions (0-based, ascending) that form a KWINK (kwink true) or
+// do not; nothing when the table holds no such group.
 
 #include <QStringList>
+#include <array>
 #include <optional>
 
 #include "Cards.h"
-#include "GameEvents.h"
 
-namespace tryngo {
-
-inline std::optional<SlotGroup> FindGroup(const QStringList& table, bool kwink) {
+inline std::optional<std::array<int, 3>> FindGroup(const QStringList& table, bool kwink) {
     for (int i = 0; i < table.size(); ++i)
         for (int j = i + 1; j < table.size(); ++j)
             for (int k = j + 1; k < table.size(); ++k)
-                if (IsMatch(table, i, j, k) == kwink) return SlotGroup{i + 1, j + 1, k + 1};
+                if (tryngo::IsMatch(table, i, j, k) == kwink) return std::array<int, 3>{i, j, k};
     return std::nullopt;
 }
-
-}  // namespace tryngo
