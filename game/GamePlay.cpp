@@ -73,6 +73,32 @@ bool GamePlay::RestartDeal() {
     return true;
 }
 
+bool GamePlay::Continue(const KeptGame& game) {
+    if (!MayAbandonGame()) return false;
+    const bool ran = ClockRuns();
+    playerPaused_ = true;
+    state_.Paused = true;
+    state_.GameRunning = true;
+    state_.GameOver = false;
+    state_.Deal = game.deal;
+    state_.SimpleDeck = game.simpleDeck;
+    state_.Deck = game.deck;
+    state_.Table = game.table;
+    state_.Selection = game.selection;
+    state_.FoundCount = game.finds;
+    state_.MissCount = game.misses;
+    state_.HintsShown = game.hintsShown;
+    state_.HintCount = game.hintCount;
+    state_.HintCountdown = game.hintCountdown;
+    state_.HintsOn = game.hintsOn;
+    // The part of a second stays in: each tick adds a whole second to it.
+    state_.PlayingTimeMs = game.playingTimeMs;
+    state_.PressedSlot = 0;
+    Tell([](GameListener& l) { l.Dealt(); });
+    FollowClock(ran);
+    return true;
+}
+
 bool GamePlay::MayAbandonGame() {
     if (!state_.GameInProgress()) return true;
     if (!window_.Confirm(MessageText(kMsgAbortGame))) return false;

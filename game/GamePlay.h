@@ -15,6 +15,7 @@
 #include "GameEvents.h"
 #include "GameRequests.h"
 #include "GameState.h"
+#include "KeptGame.h"
 #include "SettingsRecord.h"
 
 namespace tryngo {
@@ -40,6 +41,9 @@ public:
     // with its own deck, whatever the option says now; false when there was
     // none or the player kept the game in progress.
     bool RestartDeal();
+    // A kept game on the table again, as it was when kept but paused, so the
+    // player starts the clock; false when the player kept the game in progress.
+    bool Continue(const KeptGame& game);
     // A mouse button went down or came up over a slot (0: over no card).
     void SlotPressed(Qt::MouseButton button, int slot);
     void SlotReleased(Qt::MouseButton button, int slot);

@@ -22,7 +22,8 @@ struct GameState {
     int MissCount = 0;
     int HintCount = 0;
     int HintCountdown = 0;
-    // Held in whole milliseconds; the clock only ever advances by whole seconds.
+    // Held in whole milliseconds; the clock only ever advances by whole seconds,
+    // from the part of a second a continued game was kept with.
     std::int64_t PlayingTimeMs = 0;
     int PressedSlot = 0;
     // What a record of the game needs beyond the counters above: the deck it was dealt from

@@ -639,6 +639,73 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     </message>
 </context>
 <context>
+    <name>GameKeeping</name>
+    <message>
+        <source>&amp;Continue last game</source>
+        <translation>Letztes Spiel &amp;fortsetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the game on exit</source>
+        <translation>&amp;Laufendes Spiel beim Beenden behalten</translation>
+    </message>
+    <message>
+        <source>There is no kept game to continue.</source>
+        <translation>Es gibt kein behaltenes Spiel zum Fortsetzen.</translation>
+    </message>
+    <message>
+        <source>The last game is being played in another copy of Tryngo.</source>
+        <translation>Das letzte Spiel wird in einer anderen Kopie von Tryngo gespielt.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>It is not a game kept by Tryngo.</source>
+        <translation>Es ist kein von Tryngo behaltenes Spiel.</translation>
+    </message>
+    <message>
+        <source>It was kept by an older or newer version of Tryngo.</source>
+        <translation>Es wurde von einer älteren oder neueren Version von Tryngo behalten.</translation>
+    </message>
+    <message>
+        <source>A line of it is missing or damaged.</source>
+        <translation>Eine Zeile fehlt oder ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>It holds a card that is not in the game&apos;s deck.</source>
+        <translation>Es enthält eine Karte, die nicht im Stapel des Spiels ist.</translation>
+    </message>
+    <message>
+        <source>It holds a card twice.</source>
+        <translation>Es enthält eine Karte zweimal.</translation>
+    </message>
+    <message>
+        <source>Its cards and counts do not add up.</source>
+        <translation>Karten und Zählungen passen nicht zusammen.</translation>
+    </message>
+    <message>
+        <source>Its deck is not the deck of its deal.</source>
+        <translation>Der Stapel ist nicht der seiner Spielnummer.</translation>
+    </message>
+    <message>
+        <source>Its game had already ended.</source>
+        <translation>Das Spiel war schon zu Ende.</translation>
+    </message>
+    <message>
+        <source>The kept game %1 cannot be continued. %2 It could not be renamed either and is left as it is.</source>
+        <translation>Das behaltene Spiel %1 kann nicht fortgesetzt werden. %2 Es ließ sich auch nicht umbenennen und bleibt, wie es ist.</translation>
+    </message>
+    <message>
+        <source>The kept game %1 cannot be continued. %2 It was set aside as %3; the game goes on without it.</source>
+        <translation>Das behaltene Spiel %1 kann nicht fortgesetzt werden. %2 Es wurde als %3 beiseitegelegt; das Spiel geht ohne es weiter.</translation>
+    </message>
+    <message>
+        <source>Last game continued, paused. Kwinks: %1, no Kwink: %2, cards left: %3, playing time %4. Press P to play on.</source>
+        <translation>Letztes Spiel fortgesetzt, pausiert. Kwinks: %1, Fehlgriffe: %2, Karten übrig: %3, Spielzeit %4. Drücke P, um weiterzuspielen.</translation>
+    </message>
+</context>
+<context>
     <name>FixedTexts</name>
     <message>
         <source>Kwinks: </source>

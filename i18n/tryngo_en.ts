@@ -639,6 +639,73 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
     </message>
 </context>
 <context>
+    <name>GameKeeping</name>
+    <message>
+        <source>&amp;Continue last game</source>
+        <translation>&amp;Continue last game</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the game on exit</source>
+        <translation>&amp;Keep the game on exit</translation>
+    </message>
+    <message>
+        <source>There is no kept game to continue.</source>
+        <translation>There is no kept game to continue.</translation>
+    </message>
+    <message>
+        <source>The last game is being played in another copy of Tryngo.</source>
+        <translation>The last game is being played in another copy of Tryngo.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>The file cannot be read.</translation>
+    </message>
+    <message>
+        <source>It is not a game kept by Tryngo.</source>
+        <translation>It is not a game kept by Tryngo.</translation>
+    </message>
+    <message>
+        <source>It was kept by an older or newer version of Tryngo.</source>
+        <translation>It was kept by an older or newer version of Tryngo.</translation>
+    </message>
+    <message>
+        <source>A line of it is missing or damaged.</source>
+        <translation>A line of it is missing or damaged.</translation>
+    </message>
+    <message>
+        <source>It holds a card that is not in the game&apos;s deck.</source>
+        <translation>It holds a card that is not in the game&apos;s deck.</translation>
+    </message>
+    <message>
+        <source>It holds a card twice.</source>
+        <translation>It holds a card twice.</translation>
+    </message>
+    <message>
+        <source>Its cards and counts do not add up.</source>
+        <translation>Its cards and counts do not add up.</translation>
+    </message>
+    <message>
+        <source>Its deck is not the deck of its deal.</source>
+        <translation>Its deck is not the deck of its deal.</translation>
+    </message>
+    <message>
+        <source>Its game had already ended.</source>
+        <translation>Its game had already ended.</translation>
+    </message>
+    <message>
+        <source>The kept game %1 cannot be continued. %2 It could not be renamed either and is left as it is.</source>
+        <translation>The kept game %1 cannot be continued. %2 It could not be renamed either and is left as it is.</translation>
+    </message>
+    <message>
+        <source>The kept game %1 cannot be continued. %2 It was set aside as %3; the game goes on without it.</source>
+        <translation>The kept game %1 cannot be continued. %2 It was set aside as %3; the game goes on without it.</translation>
+    </message>
+    <message>
+        <source>Last game continued, paused. Kwinks: %1, no Kwink: %2, cards left: %3, playing time %4. Press P to play on.</source>
+        <translation>Last game continued, paused. Kwinks: %1, no Kwink: %2, cards left: %3, playing time %4. Press P to play on.</translation>
+    </message>
+</context>
+<context>
     <name>FixedTexts</name>
     <message>
         <source>Kwinks: </source>

@@ -639,6 +639,73 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
     </message>
 </context>
 <context>
+    <name>GameKeeping</name>
+    <message>
+        <source>&amp;Continue last game</source>
+        <translation>&amp;Reprendre la dernière partie</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the game on exit</source>
+        <translation>&amp;Garder la partie en quittant</translation>
+    </message>
+    <message>
+        <source>There is no kept game to continue.</source>
+        <translation>Il n’y a pas de partie gardée à continuer.</translation>
+    </message>
+    <message>
+        <source>The last game is being played in another copy of Tryngo.</source>
+        <translation>La dernière partie est jouée dans une autre copie de Tryngo.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Le fichier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>It is not a game kept by Tryngo.</source>
+        <translation>Ce n’est pas une partie gardée par Tryngo.</translation>
+    </message>
+    <message>
+        <source>It was kept by an older or newer version of Tryngo.</source>
+        <translation>Elle a été gardée par une version plus ancienne ou plus récente de Tryngo.</translation>
+    </message>
+    <message>
+        <source>A line of it is missing or damaged.</source>
+        <translation>Une ligne manque ou est abîmée.</translation>
+    </message>
+    <message>
+        <source>It holds a card that is not in the game&apos;s deck.</source>
+        <translation>Elle contient une carte qui n’est pas dans le paquet de la partie.</translation>
+    </message>
+    <message>
+        <source>It holds a card twice.</source>
+        <translation>Elle contient deux fois la même carte.</translation>
+    </message>
+    <message>
+        <source>Its cards and counts do not add up.</source>
+        <translation>Ses cartes et ses comptes ne concordent pas.</translation>
+    </message>
+    <message>
+        <source>Its deck is not the deck of its deal.</source>
+        <translation>Son paquet n’est pas celui de sa donne.</translation>
+    </message>
+    <message>
+        <source>Its game had already ended.</source>
+        <translation>Sa partie était déjà terminée.</translation>
+    </message>
+    <message>
+        <source>The kept game %1 cannot be continued. %2 It could not be renamed either and is left as it is.</source>
+        <translation>La partie gardée %1 ne peut pas être continuée. %2 Elle n’a pas pu être renommée non plus et reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>The kept game %1 cannot be continued. %2 It was set aside as %3; the game goes on without it.</source>
+        <translation>La partie gardée %1 ne peut pas être continuée. %2 Elle a été mise de côté sous le nom %3 ; le jeu continue sans elle.</translation>
+    </message>
+    <message>
+        <source>Last game continued, paused. Kwinks: %1, no Kwink: %2, cards left: %3, playing time %4. Press P to play on.</source>
+        <translation>Dernière partie reprise, en pause. Kwinks : %1, erreurs : %2, cartes restantes : %3, temps de jeu %4. Appuyez sur P pour continuer.</translation>
+    </message>
+</context>
+<context>
     <name>FixedTexts</name>
     <message>
         <source>Kwinks: </source>

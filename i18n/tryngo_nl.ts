@@ -639,6 +639,73 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     </message>
 </context>
 <context>
+    <name>GameKeeping</name>
+    <message>
+        <source>&amp;Continue last game</source>
+        <translation>Laatste spel &amp;voortzetten</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the game on exit</source>
+        <translation>Spel &amp;bewaren bij afsluiten</translation>
+    </message>
+    <message>
+        <source>There is no kept game to continue.</source>
+        <translation>Er is geen bewaard spel om voort te zetten.</translation>
+    </message>
+    <message>
+        <source>The last game is being played in another copy of Tryngo.</source>
+        <translation>Het laatste spel wordt in een ander exemplaar van Tryngo gespeeld.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Het bestand kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>It is not a game kept by Tryngo.</source>
+        <translation>Het is geen spel dat Tryngo heeft bewaard.</translation>
+    </message>
+    <message>
+        <source>It was kept by an older or newer version of Tryngo.</source>
+        <translation>Het is bewaard door een oudere of nieuwere versie van Tryngo.</translation>
+    </message>
+    <message>
+        <source>A line of it is missing or damaged.</source>
+        <translation>Er ontbreekt een regel of een regel is beschadigd.</translation>
+    </message>
+    <message>
+        <source>It holds a card that is not in the game&apos;s deck.</source>
+        <translation>Er staat een kaart in die niet in de stapel van het spel zit.</translation>
+    </message>
+    <message>
+        <source>It holds a card twice.</source>
+        <translation>Er staat een kaart twee keer in.</translation>
+    </message>
+    <message>
+        <source>Its cards and counts do not add up.</source>
+        <translation>De kaarten en de tellingen kloppen niet.</translation>
+    </message>
+    <message>
+        <source>Its deck is not the deck of its deal.</source>
+        <translation>De stapel is niet die van het spelnummer.</translation>
+    </message>
+    <message>
+        <source>Its game had already ended.</source>
+        <translation>Het spel was al afgelopen.</translation>
+    </message>
+    <message>
+        <source>The kept game %1 cannot be continued. %2 It could not be renamed either and is left as it is.</source>
+        <translation>Het bewaarde spel %1 kan niet worden voortgezet. %2 Het kon ook niet worden hernoemd en blijft zoals het is.</translation>
+    </message>
+    <message>
+        <source>The kept game %1 cannot be continued. %2 It was set aside as %3; the game goes on without it.</source>
+        <translation>Het bewaarde spel %1 kan niet worden voortgezet. %2 Het is opzijgezet als %3; het spel gaat zonder verder.</translation>
+    </message>
+    <message>
+        <source>Last game continued, paused. Kwinks: %1, no Kwink: %2, cards left: %3, playing time %4. Press P to play on.</source>
+        <translation>Laatste spel voortgezet, gepauzeerd. Kwinks: %1, geen Kwink: %2, kaarten over: %3, speeltijd %4. Druk op P om verder te spelen.</translation>
+    </message>
+</context>
+<context>
     <name>FixedTexts</name>
     <message>
         <source>Kwinks: </source>

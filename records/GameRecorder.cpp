@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameRecorder.h"
 
+#include "GameKeeper.h"
 #include "SettingsFile.h"
 #include "Statistics.h"
 
@@ -51,7 +52,10 @@ void GameRecorder::GameAborted() {
 }
 
 void GameRecorder::Keep(const GameRecord& record) {
-    if (!store_.Append(record)) window_.ShowError(SettingsWriteErrorText(store_.WritePath()));
+    if (keeper_) keeper_->Recording(record);
+    const bool written = store_.Append(record);
+    if (keeper_) keeper_->Recorded(written);
+    if (!written) window_.ShowError(SettingsWriteErrorText(store_.WritePath()));
 }
 
 QString GameRecorder::NewBestText(std::int64_t ms) {

@@ -17,6 +17,8 @@
 
 namespace tryngo {
 
+class GameKeeper;
+
 class GameRecorder : public GameListener {
     Q_DECLARE_TR_FUNCTIONS(GameRecorder)
 
@@ -25,6 +27,9 @@ public:
     GameRecorder(const GameState& state, const SettingsRecord& settings, GameRequests& window,
                  RecordsStore& store,
                  std::function<QDateTime()> clock = &QDateTime::currentDateTime);
+
+    // Told around every record written, so that a kept game is recorded once.
+    void SetKeeper(GameKeeper* keeper) { keeper_ = keeper; }
 
     // Writes the record; then, for a new best time and unless Quiet, says so.
     void GameEnded() override;
@@ -44,6 +49,7 @@ private:
     GameRequests& window_;
     RecordsStore& store_;
     std::function<QDateTime()> clock_;
+    GameKeeper* keeper_ = nullptr;
 };
 
 }  // namespace tryngo

@@ -28,6 +28,8 @@ struct SettingsRecord {
     // Kept apart from the options dialog: each is written alone when the
     // player changes it from a menu.
     bool AutoPause = false;
+    // Closing keeps a game in progress without asking, and the next start continues it.
+    bool KeepGame = false;
     std::int32_t Zoom = 100;
     // Indexed by colour number 1..3; entry 0 is unused.
     std::array<ColorValue, 4> FigureColors{};

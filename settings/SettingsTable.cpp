@@ -55,6 +55,8 @@ constexpr SettingRow kRows[] = {
      FieldOf<&SettingsRecord::Language>()},
     {Setting::AutoPause, kOptionsSection, "AutoPause", 0, false, false,
      FieldOf<&SettingsRecord::AutoPause>()},
+    {Setting::KeepGame, kOptionsSection, "KeepGame", 0, false, false,
+     FieldOf<&SettingsRecord::KeepGame>()},
     {Setting::Zoom, kWindowSection, "Zoom", 100, false, false, FieldOf<&SettingsRecord::Zoom>()},
 };
 

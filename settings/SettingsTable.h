@@ -39,6 +39,7 @@ enum class Setting {
     HintSpeed,
     Language,
     AutoPause,
+    KeepGame,
     Zoom,
 };
 inline constexpr int kSettingCount = static_cast<int>(Setting::Zoom) + 1;

@@ -23,6 +23,7 @@
 #include "AutoPause.h"
 #include "Colors.h"
 #include "DailyDeal.h"
+#include "GameKeeping.h"
 #include "HelpUnit.h"
 #include "LanguageModules.h"
 #include "OptiesUnit.h"
@@ -78,6 +79,12 @@ TMainForm::TMainForm(const QString& settingsPath, QWidget* parent,
         *Spel1, N2, [this] { return recorder_.RecordOfGame(true); },
         [this](DealNumber deal) { play_.PlayDeal(deal); });
     play_.AddListener(*sharing_);
+    // Hears the game after the records do, and may continue a kept game at once.
+    keeping_ = std::make_unique<GameKeeping>(
+        *this, play_, settings_, records_, recorder_, [this] { return files_.RecordsPlace(); },
+        [this](Setting setting) { return files_.SaveOne(setting, settings_); });
+    connect(keeping_.get(), &GameKeeping::News, news_, &ScreenReaderNews::Tell);
+    keeping_->Start();
     CentreOnScreen(*this);
     centredAt_ = pos();
     autoPause_ = new AutoPause(*this, settings_, play_);
@@ -543,6 +550,11 @@ void TMainForm::ApplicationMinimize() { play_.SetMinimized(true); }
 void TMainForm::ApplicationRestore() { play_.SetMinimized(false); }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+    // A game kept on disk to be continued is not abandoned.
+    if (keeping_->KeepsGameOnClose()) {
+        event->accept();
+        return;
+    }
     if (!play_.FormCloseQuery()) {
         event->ignore();
         return;

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "FigureBitmaps.h"
 #include "GameEvents.h"
@@ -40,6 +41,7 @@ class THelpForm;
 namespace tryngo {
 class AutoPause;
 class ResultSharing;
+class GameKeeping;
 class ScreenReaderNews;
 class TableAccessibility;
 class TableKeyboard;
@@ -79,6 +81,8 @@ public:
     tryngo::GamePlay& Play() { return play_; }
     // The records of played games, read only when they are needed.
     tryngo::RecordsStore& Records() { return records_; }
+    // The game in progress kept on disk, and continued.
+    tryngo::GameKeeping& Keeping() { return *keeping_; }
     // A new game of deal (1 to 4294967295), asking first in a game; false
     // when nothing was dealt.
     bool PlayDeal(std::uint32_t deal);
@@ -191,6 +195,7 @@ private:
     tryngo::GameRecorder recorder_;
     // The deal of the day and "Copy result", in the Game menu.
     tryngo::ResultSharing* sharing_ = nullptr;
+    std::unique_ptr<tryngo::GameKeeping> keeping_;
 
     QMenu* Spel1 = nullptr;
     QAction* Nieuwspel1 = nullptr;

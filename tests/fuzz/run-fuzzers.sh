@@ -21,7 +21,7 @@ if [[ ! "$seconds" =~ ^[1-9][0-9]*$ ]]; then
     exit 2
 fi
 build=${TRYNGO_FUZZ_BUILD:-build-fuzz}
-read -ra targets <<<"${TRYNGO_FUZZ_TARGETS:-fuzz_ini_file fuzz_settings_file fuzz_ini_integer fuzz_records_file fuzz_language_module fuzz_logo_jpeg}"
+read -ra targets <<<"${TRYNGO_FUZZ_TARGETS:-fuzz_ini_file fuzz_settings_file fuzz_ini_integer fuzz_records_file fuzz_kept_game fuzz_language_module fuzz_logo_jpeg}"
 
 cmake --preset fuzzing -B "$build"
 cmake --build "$build" -j"$(nproc)" --target tryngo_fuzzers

@@ -206,8 +206,8 @@ TEST_F(TranslationSources, EnglishCatalogueIsTheBuiltInOne) {
                         context == "TStatistiekForm" || context == "GameRecorder" ||
                         context == "TDealNumberForm" || context == "ProgressTexts" ||
                         context == "DailyTexts" || context == "TProgressChart" ||
-                        context == "ResultSharing" || context == kFixedTextsContext ||
-                        context == "DesktopEntry")
+                        context == "ResultSharing" || context == "GameKeeping" ||
+                        context == kFixedTextsContext || context == "DesktopEntry")
                 << context.toStdString();
         }
     }

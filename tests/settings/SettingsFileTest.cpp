@@ -306,7 +306,7 @@ TEST_F(SettingsFileTest, SaveUpdatesInPlaceAndKeepsForeignKeysAndSections) {
     EXPECT_EQ(loaded, record);
 }
 
-// Zoom and AutoPause change from a menu and are written alone; the options
+// Zoom, AutoPause and KeepGame change from a menu and are written alone; the options
 // dialog's save neither adds them nor touches them.
 TEST_F(SettingsFileTest, OneSettingIsWrittenAloneInPlace) {
     struct Case {
@@ -320,6 +320,8 @@ TEST_F(SettingsFileTest, OneSettingIsWrittenAloneInPlace) {
     const Case cases[] = {
         {"no file yet", "", "Zoom", 150, "[Colors]\n\n\n[Options]\n\n[Window]\nZoom=150\n"},
         {"a saved file", saved, "AutoPause", 1, saved + "AutoPause=1\n"},
+        {"beside another written alone", saved + "AutoPause=1\n", "KeepGame", 1,
+         saved + "AutoPause=1\nKeepGame=1\n"},
         {"the key already there, CRLF kept",
          "[Window]\r\nZoom=abc\r\n; note\r\n[Options]\r\nQuiet=1\r\n", "Zoom", 200,
          "[Window]\r\nZoom=200\r\n; note\r\n[Options]\r\nQuiet=1\r\n"},
@@ -351,6 +353,7 @@ TEST_F(SettingsFileTest, OneSettingIsWrittenAloneInPlace) {
     SettingsRecord record = Defaults();
     record.Zoom = 300;
     record.AutoPause = true;
+    record.KeepGame = true;
     ASSERT_TRUE(SaveSettings(Path(), record).ok);
     EXPECT_EQ(ReadBytes(Path()).toStdString(), (saved + "\n[Window]\nZoom=175\n").toStdString());
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -240,6 +241,9 @@ TEST(DealNumberForm, ShowsTheNumberSelectedToCopyInEveryLanguage) {
 TEST(DealCommandLine, TheProgramStartsWithTheDealItIsGiven) {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
+    // A copy of the program, so that the game it keeps lies beside the copy, not in the build.
+    const QString copy = home.filePath(QStringLiteral("Tryngo"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TRYNGO_PROGRAM), copy));
     const struct {
         QStringList arguments;
         const char* seed;  // TRYNGO_SEED, or none
@@ -271,7 +275,7 @@ TEST(DealCommandLine, TheProgramStartsWithTheDealItIsGiven) {
         env.remove(QStringLiteral("TRYNGO_SEED"));
         if (c.seed) env.insert(QStringLiteral("TRYNGO_SEED"), QLatin1String(c.seed));
         program.setProcessEnvironment(env);
-        program.start(QStringLiteral(TRYNGO_PROGRAM), c.arguments);
+        program.start(copy, c.arguments);
         ASSERT_TRUE(program.waitForFinished(60000)) << trace;
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << trace;
         EXPECT_EQ(program.exitCode(), c.status) << trace;
@@ -303,7 +307,7 @@ TEST(DealCommandLine, TheProgramStartsWithTheDealItIsGiven) {
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         program.setProcessEnvironment(env);
-        program.start(QStringLiteral(TRYNGO_PROGRAM), c.arguments);
+        program.start(copy, c.arguments);
         ASSERT_TRUE(program.waitForFinished(60000)) << trace;
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << trace;
         EXPECT_EQ(program.exitCode(), c.status) << trace;

@@ -4,7 +4,8 @@
 """Plays a few moves of a seeded game the way a screen reader user does, from
 outside, over the desktop's accessibility bus (AT-SPI): reads the status bar
 and the table, finds a KWINK, misses one, waits for a hint, and checks what a
-screen reader hears after each.
+screen reader hears after each; then, sent SIGTERM, the program keeps the game,
+and the next start continues it from the menu.
 
     screen_reader_test.py PATH/TO/Tryngo
 
@@ -71,20 +72,25 @@ def inner(program, work):
     env.update({"TRYNGO_SEED": SEED, "QT_QPA_PLATFORM": "xcb",
                 "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1",
                 "LC_ALL": "C.UTF-8", "LANG": "C.UTF-8", "LANGUAGE": ""})
-    game = subprocess.Popen([os.path.join(work, "Tryngo")], env=env, cwd=work)
-    try:
-        run_game(pyatspi, game, heard, pump, wait_for)
-    finally:
-        game.terminate()
+    continuing = None
+    for run in ("play", "continue"):
+        game = subprocess.Popen([os.path.join(work, "Tryngo")], env=env, cwd=work)
         try:
-            game.wait(10)
-        except subprocess.TimeoutExpired:
-            game.kill()
+            continuing = run_game(pyatspi, game, heard, pump, wait_for, continuing)
+        finally:
+            # SIGTERM: the program keeps the game and ends cleanly.
+            game.terminate()
+            try:
+                game.wait(10)
+            except subprocess.TimeoutExpired:
+                game.kill()
+        if game.returncode != 0:
+            fail("the program ended with %s on SIGTERM" % game.returncode)
     print("PASS: the status bar, the table and the news read as they should")
     return 0
 
 
-def run_game(pyatspi, game, heard, pump, wait_for):
+def run_game(pyatspi, game, heard, pump, wait_for, continuing=None):
     app = wait_for("the program on the accessibility bus", lambda: application_of(pyatspi, game))
     frame = wait_for("the main window", lambda: main_frame(pyatspi, app))
 
@@ -110,11 +116,12 @@ def run_game(pyatspi, game, heard, pump, wait_for):
         fail("the panels describe themselves as %r" % descriptions)
     print("status bar before the game:", readings())
 
-    # Game -> New game, as a screen reader user picks it from the menu.
-    new_game = wait_for("the New game menu item",
-                        lambda: find(pyatspi.ROLE_MENU_ITEM, "New game"))
-    new_game.queryAction().doAction(0)
-    wait_for("twelve cards", lambda: table.childCount == 12)
+    if continuing is None:
+        # Game -> New game, as a screen reader user picks it from the menu.
+        new_game = wait_for("the New game menu item",
+                            lambda: find(pyatspi.ROLE_MENU_ITEM, "New game"))
+        new_game.queryAction().doAction(0)
+        wait_for("twelve cards", lambda: table.childCount == 12)
 
     def cards():
         return [parse_card(table[i].name) for i in range(table.childCount)]
@@ -152,6 +159,29 @@ def run_game(pyatspi, game, heard, pump, wait_for):
                        role == "label" and re.fullmatch(pattern, name or "")
                        for kind, role, name, _ in heard)
         wait_for("a name change to %r %s" % (pattern, moment), change)
+
+    if continuing is not None:
+        # The game the last run kept when it was sent SIGTERM, continued from the menu: heard
+        # with its counts and time, paused, with the counts of the status bar as they were.
+        item = wait_for("the Continue last game menu item",
+                        lambda: find(pyatspi.ROLE_MENU_ITEM, "Continue last game"))
+        del heard[:]
+        item.queryAction().doAction(0)
+        said = expect_news(r"Last game continued, paused\. Kwinks: \d+, no Kwink: \d+, "
+                           r"cards left: \d+, playing time \d+:\d\d:\d\d\. "
+                           r"Press P to play on\.", "after continuing")
+        counts = [re.escape(reading) for reading in continuing[:3]]
+        expect_status(counts + ["", r"Playing time: .*"], "after continuing")
+        counted = "Last game continued, paused. Kwinks: %s, no Kwink: %s, cards left: %s," % tuple(
+            reading.rsplit(" ", 1)[1] for reading in continuing[:3])
+        if not said.startswith(counted):
+            fail("the news %r does not tell the counts kept, %r" % (said, counted))
+        kept_time = continuing[4].rsplit(" ", 1)[1]
+        told_time = re.search(r"playing time (\S+)\.", said).group(1)
+        if told_time.zfill(8) < kept_time.zfill(8):
+            fail("continued at %s, before the time kept, %s" % (told_time, kept_time))
+        wait_for("the table to say it is paused", lambda: table.name == "Paused")
+        return readings()
 
     time_pattern = r"Playing time: 0:\d\d:\d\d"
     expect_status(["Kwinks: 0", "No Kwink: 0", "Cards left: 69", "", time_pattern],
@@ -239,6 +269,7 @@ def run_game(pyatspi, game, heard, pump, wait_for):
     expect_news(r"Resumed", "after resuming")
     wait_for("the cards back", lambda: table.childCount == 12 and table.name == "Cards on the table")
     wait_for("the playing time to run again", lambda: readings()[4] != stopped)
+    return readings()
 
 
 if __name__ == "__main__":

@@ -1,0 +1,327 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A game kept across starts of the real windows: continued from the menu after the program
+// stopped, kept without a question on closing with "Keep the game on exit", recorded once over
+// several starts, bad files set aside with their message; and a real process killed mid-game.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <memory>
+
+#include "FileBytes.h"
+#include "FindGroup.h"
+#include "GameKeeping.h"
+#include "ProgramWindows.h"
+#include "Prompts.h"
+#include "Random.h"
+#include "ScriptedPrompter.h"
+
+using namespace tryngo;
+
+namespace {
+
+const QString kAbort = QStringLiteral("Do you want to abort the current game?");
+
+class GameKeepingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        Random::Shared().Pin(4242);
+    }
+    void TearDown() override {
+        windows.reset();
+        Random::Shared().Unpin();
+    }
+
+    // A start of the program; the one before ends without closing, as a crash would leave it
+    // once the last write is on disk.
+    void Start() {
+        windows.reset();
+        windows = std::make_unique<ProgramWindows>(Path("Tryngo.ini"));
+        Form().show();
+    }
+    TMainForm& Form() const { return *windows->main; }
+    QAction* Item(const char* name) const {
+        return Form().findChild<QAction*>(QString::fromLatin1(name));
+    }
+    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    std::vector<GameRecord> Records() const {
+        return ParseRecords(ReadBytes(Path("Tryngo.records"))).records;
+    }
+    QString News() const {
+        QCoreApplication::processEvents();
+        return Form().findChild<QLabel*>(QStringLiteral("StatusNotice"))->text();
+    }
+    // A KWINK when one lies, cards added otherwise, with seconds of play before each.
+    void Moves(int count) {
+        for (int move = 0; move < count && Form().State().GameInProgress(); ++move) {
+            for (int tick = 0; tick < 4; ++tick) Form().Timer1Timer();
+            if (const auto kwink = FindGroup(Form().State().Table, true))
+                for (int index : *kwink) Form().Play().ToggleSlot(index + 1);
+            else
+                Form().Button1Click();
+        }
+    }
+
+    QTemporaryDir dir;
+    ScriptedPrompter prompter;
+    ScopedPrompter scoped{prompter};
+    std::unique_ptr<ProgramWindows> windows;
+};
+
+void ExpectSameGame(const GameState& a, const GameState& b) {
+    EXPECT_EQ(a.Deal, b.Deal);
+    EXPECT_EQ(a.Deck, b.Deck);
+    EXPECT_EQ(a.Table, b.Table);
+    EXPECT_EQ(a.FoundCount, b.FoundCount);
+    EXPECT_EQ(a.MissCount, b.MissCount);
+    EXPECT_EQ(a.PlayingTimeMs / 1000, b.PlayingTimeMs / 1000);
+}
+
+}  // namespace
+
+TEST_F(GameKeepingTest, AnInterruptedGameWaitsBehindContinueLastGame) {
+    Start();
+    EXPECT_FALSE(Item("Verder1")->isEnabled());
+    EXPECT_FALSE(Item("Bewaren1")->isChecked());
+    Form().PlayDeal(4242);
+    Moves(5);
+    const GameState played = Form().State();
+    ASSERT_GE(played.FoundCount, 3);
+
+    // The default start: the designed empty table, and no question.
+    Start();
+    EXPECT_FALSE(Form().State().GameRunning);
+    EXPECT_TRUE(Form().State().Table.isEmpty());
+    EXPECT_TRUE(Item("Verder1")->isEnabled());
+    EXPECT_TRUE(prompter.questions.isEmpty());
+
+    Item("Verder1")->trigger();
+    ExpectSameGame(Form().State(), played);
+    EXPECT_TRUE(Form().Play().IsPaused());
+    EXPECT_TRUE(Item("Pauze1")->isChecked());
+    EXPECT_FALSE(Form().GameTimerActive()) << "the player starts the clock";
+    EXPECT_FALSE(Item("Verder1")->isEnabled());
+    const QString news = News();
+    EXPECT_TRUE(news.startsWith(QStringLiteral("Last game continued, paused.")))
+        << news.toStdString();
+    EXPECT_TRUE(news.contains(QStringLiteral("Kwinks: %1,").arg(played.FoundCount)));
+    EXPECT_TRUE(news.contains(FormatPlayingTime(played.PlayingTimeMs)));
+
+    // Deals, restarts and the pause behave as in a game never interrupted.
+    Item("Pauze1")->trigger();
+    EXPECT_TRUE(Form().GameTimerActive());
+    prompter.answers = {true};
+    Item("Opnieuw1")->trigger();
+    EXPECT_EQ(Form().State().Deal, 4242u);
+    EXPECT_EQ(Form().State().FoundCount, 0);
+    EXPECT_EQ(Form().State().Deck.size(), 69);
+    const std::vector<GameRecord> records = Records();
+    ASSERT_EQ(records.size(), 1u) << "abandoned after continuing, recorded once";
+    EXPECT_FALSE(records[0].finished);
+    EXPECT_EQ(records[0].finds, played.FoundCount);
+    EXPECT_EQ(records[0].playingTimeMs, played.PlayingTimeMs / 1000 * 1000);
+    Form().Keeping().Keeper().Flush();
+    const KeptGameReading kept = ParseKeptGame(ReadBytes(Path("Tryngo.game")));
+    ASSERT_TRUE(kept.game) << "the new deal is kept in its place";
+    EXPECT_EQ(kept.game->finds, 0);
+    EXPECT_EQ(kept.game->deck, Form().State().Deck);
+}
+
+TEST_F(GameKeepingTest, ClosingWithKeepGameAsksNothingAndTheNextStartContinues) {
+    Start();
+    Item("Bewaren1")->trigger();
+    EXPECT_TRUE(ReadBytes(Path("Tryngo.ini")).contains("[Options]\nKeepGame=1\n"));
+    Form().PlayDeal(4242);
+    Moves(4);
+    const GameState played = Form().State();
+    EXPECT_TRUE(Form().close());
+    EXPECT_TRUE(prompter.questions.isEmpty());
+    EXPECT_TRUE(Records().empty());
+
+    Start();
+    EXPECT_TRUE(Form().State().GameInProgress());
+    ExpectSameGame(Form().State(), played);
+    EXPECT_TRUE(Form().Play().IsPaused());
+    EXPECT_TRUE(Item("Bewaren1")->isChecked());
+    EXPECT_TRUE(prompter.questions.isEmpty());
+
+    // Without the choice, closing asks as ever, and Yes abandons the game for good.
+    Item("Bewaren1")->trigger();
+    prompter.answers = {true};
+    EXPECT_TRUE(Form().close());
+    EXPECT_EQ(prompter.questions, QStringList{kAbort});
+    EXPECT_EQ(Records().size(), 1u);
+    EXPECT_FALSE(QFile::exists(Path("Tryngo.game")));
+}
+
+TEST_F(GameKeepingTest, TheEndOfTheSessionKeepsTheGameWithoutAQuestion) {
+    Start();
+    Form().PlayDeal(4242);
+    Moves(3);
+    const GameState played = Form().State();
+    // What Qt's session management asks when the player logs out.
+    Form().Keeping().SessionEnding();
+    EXPECT_TRUE(Form().close());
+    EXPECT_TRUE(prompter.questions.isEmpty());
+    EXPECT_TRUE(Records().empty());
+
+    Start();
+    EXPECT_FALSE(Form().State().GameRunning) << "without the choice, the designed start";
+    Item("Verder1")->trigger();
+    ExpectSameGame(Form().State(), played);
+}
+
+TEST_F(GameKeepingTest, AGamePlayedOverThreeStartsIsRecordedOnceWithItsWholeTime) {
+    Start();
+    Item("Bewaren1")->trigger();
+    Form().PlayDeal(4242);
+    Moves(6);
+    std::int64_t ms = Form().State().PlayingTimeMs;
+    Form().close();
+    for (int start = 2; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        Start();
+        ASSERT_TRUE(Form().State().GameInProgress());
+        EXPECT_EQ(Form().State().PlayingTimeMs, ms);
+        Form().Play().Resume();
+        if (start == 2) {
+            Moves(6);
+            ms = Form().State().PlayingTimeMs;
+            Form().close();
+        }
+    }
+    Moves(200);
+    ASSERT_TRUE(Form().State().GameOver);
+    const std::vector<GameRecord> records = Records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_TRUE(records[0].finished);
+    EXPECT_EQ(records[0].finds, Form().State().FoundCount);
+    EXPECT_EQ(records[0].playingTimeMs, Form().State().PlayingTimeMs);
+    EXPECT_FALSE(QFile::exists(Path("Tryngo.game")));
+    Start();
+    EXPECT_FALSE(Form().State().GameRunning);
+    EXPECT_EQ(Records().size(), 1u);
+}
+
+TEST_F(GameKeepingTest, ABadFileIsRefusedWithItsMessageAndSetAside) {
+    // A good file to spoil: a game of deal 4242 after a few moves.
+    Start();
+    Form().PlayDeal(4242);
+    Moves(3);
+    windows.reset();
+    const QByteArray good = ReadBytes(Path("Tryngo.game"));
+    ASSERT_TRUE(good.startsWith("Tryngo game 1\n"));
+    const QByteArray table = good.mid(good.indexOf("table=") + 6, 4);
+
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* reason;
+    } cases[] = {
+        {"not a kept game", "[Options]\nQuiet=1\n", "It is not a game kept by Tryngo."},
+        {"a newer program's", QByteArray(good).replace("Tryngo game 1", "Tryngo game 2"),
+         "It was kept by an older or newer version of Tryngo."},
+        {"cut short", good.first(40), "A line of it is missing or damaged."},
+        {"a card of no deck", QByteArray(good).replace("table=" + table, "table=3334"),
+         "It holds a card that is not in the game's deck."},
+        {"a card twice",
+         QByteArray(good).replace("table=" + table,
+                                  "table=" + good.mid(good.indexOf("table=") + 11, 4)),
+         "It holds a card twice."},
+        {"counts that do not add up", QByteArray(good).replace("\nfinds=", "\nfinds=1"),
+         "Its cards and counts do not add up."},
+        {"another deal's deck", QByteArray(good).replace("deal=4242", "deal=4243"),
+         "Its deck is not the deck of its deal."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(Path("Tryngo.game.bad"));
+        WriteBytes(Path("Tryngo.game"), c.bytes);
+        prompter.errors.clear();
+        Start();
+        ASSERT_EQ(prompter.errors.size(), 1);
+        const QString& message = prompter.errors.at(0);
+        EXPECT_TRUE(message.contains(QString::fromLatin1(c.reason))) << message.toStdString();
+        EXPECT_TRUE(message.contains(Path("Tryngo.game.bad"))) << message.toStdString();
+        EXPECT_EQ(ReadBytes(Path("Tryngo.game.bad")), c.bytes);
+        EXPECT_FALSE(QFile::exists(Path("Tryngo.game")));
+        EXPECT_FALSE(Item("Verder1")->isEnabled());
+        EXPECT_FALSE(Form().State().GameRunning);
+    }
+}
+
+namespace {
+
+// The probe process of KeepProbe.cpp, reading its lines as they come.
+class Probe {
+public:
+    Probe(const QString& ini, const char* mode) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QStringLiteral(TRYNGO_KEEP_PROBE), {ini, QString::fromLatin1(mode)});
+    }
+    // The next line that starts with prefix (without it); empty when the process ended first.
+    QString Next(const QString& prefix) {
+        for (;;) {
+            while (process.canReadLine()) {
+                const QString line = QString::fromUtf8(process.readLine()).trimmed();
+                if (line.startsWith(prefix)) return line.mid(prefix.size());
+            }
+            if (!process.waitForReadyRead(30000)) return {};
+        }
+    }
+    QProcess process;
+};
+
+}  // namespace
+
+TEST_F(GameKeepingTest, AProcessKilledMidGameIsContinuedAtItsLastWrite) {
+    const QString ini = Path("Tryngo.ini");
+    const struct {
+        const char* what;
+        int signal;
+        std::int64_t mayLoseMs;
+    } cases[] = {
+        {"SIGKILL", SIGKILL, GameKeeping::kSaveIntervalMs + 1000},
+        {"SIGTERM", SIGTERM, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Probe playing(ini, "play");
+        const QString game = playing.Next(QStringLiteral("ready "));
+        ASSERT_FALSE(game.isEmpty());
+        std::int64_t lastTick = 0;
+        for (int tick = 0; tick < 7; ++tick)
+            lastTick = playing.Next(QStringLiteral("tick ")).toLongLong();
+        ASSERT_GT(lastTick, 0);
+        ::kill(static_cast<pid_t>(playing.process.processId()), c.signal);
+        ASSERT_TRUE(playing.process.waitForFinished(30000));
+        if (c.signal == SIGTERM) {
+            EXPECT_EQ(playing.process.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(playing.process.exitCode(), 0);
+        }
+
+        Probe looking(ini, "look");
+        EXPECT_EQ(looking.Next(QStringLiteral("continue ")), QStringLiteral("1"));
+        const QStringList continued = looking.Next(QStringLiteral("game ")).split(' ');
+        ASSERT_EQ(continued.size(), 6);
+        EXPECT_EQ(continued.mid(0, 4).join(' '), game) << "the same cards and counts";
+        const std::int64_t ms = continued.at(4).toLongLong();
+        EXPECT_GE(ms, lastTick - c.mayLoseMs);
+        EXPECT_LT(ms, lastTick + 2000);
+        EXPECT_EQ(continued.at(5), QStringLiteral("1")) << "continued paused";
+        ASSERT_TRUE(looking.process.waitForFinished(30000));
+    }
+}

@@ -1,0 +1,108 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The program's windows as a separate process, for a test that kills it: argv[1] is the
+// settings file (the game is kept beside it), argv[2] what to do.
+//   play: continues the kept game (resumed) or deals 4242, makes four moves, prints
+//         "ready <game>", then plays on the clock and prints "tick <ms>" each second;
+//   look: prints "continue <0|1>", continues when it can and prints "game <game> <ms> <paused>".
+// <game> is the finds, misses, cards in the deck and the table.
+
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+
+#include "AboutUnit.h"
+#include "FindGroup.h"
+#include "GameKeeping.h"
+#include "HelpUnit.h"
+#include "MainUnit.h"
+#include "OptiesUnit.h"
+#include "Prompts.h"
+#include "Random.h"
+
+namespace {
+
+class SilentPrompter : public tryngo::Prompter {
+public:
+    void Information(const QString&) override {}
+    bool Confirm(const QString&) override { return false; }
+    void Error(const QString& text) override {
+        std::printf("error %s\n", qUtf8Printable(text));
+        std::fflush(stdout);
+    }
+};
+
+QString Game(const tryngo::GameState& s) {
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(s.FoundCount)
+        .arg(s.MissCount)
+        .arg(s.Deck.size())
+        .arg(s.Table.join(QLatin1Char(',')));
+}
+
+void Move(TMainForm& form) {
+    if (const auto kwink = FindGroup(form.State().Table, true))
+        for (int index : *kwink) form.Play().ToggleSlot(index + 1);
+    else
+        form.Play().Button1Click();
+}
+
+class TickPrinter : public tryngo::GameListener {
+public:
+    explicit TickPrinter(const tryngo::GameState& state) : state_(state) {}
+    void ClockChanged(tryngo::ClockChange change) override {
+        if (change != tryngo::ClockChange::Ticked) return;
+        std::printf("tick %lld\n", static_cast<long long>(state_.PlayingTimeMs));
+        std::fflush(stdout);
+    }
+
+private:
+    const tryngo::GameState& state_;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc < 3) return 2;
+    SilentPrompter prompter;
+    tryngo::ScopedPrompter scoped(prompter);
+    tryngo::Random::Shared().Pin(4242);
+    const QString mode = QString::fromLocal8Bit(argv[2]);
+    TMainForm form(QString::fromLocal8Bit(argv[1]));
+    TAboutBox about(&form);
+    TOptiesForm opties(&form, &form);
+    THelpForm help(&form);
+    form.SetDialogs(&about, &opties, &help);
+    form.show();
+    tryngo::GameKeeping& keeping = form.Keeping();
+    const tryngo::GameState& state = form.State();
+
+    if (mode == QLatin1String("look")) {
+        const bool offered = keeping.ContinueAction()->isEnabled();
+        std::printf("continue %d\n", offered ? 1 : 0);
+        if (offered && keeping.ContinueLastGame())
+            std::printf("game %s %lld %d\n", qUtf8Printable(Game(state)),
+                        static_cast<long long>(state.PlayingTimeMs), state.Paused ? 1 : 0);
+        std::fflush(stdout);
+        return 0;
+    }
+
+    if (keeping.ContinueAction()->isEnabled() && keeping.ContinueLastGame())
+        form.Play().Resume();
+    else
+        form.PlayDeal(4242);
+    for (int move = 0; move < 4; ++move) Move(form);
+    TickPrinter printer(state);
+    form.Play().AddListener(printer);
+    std::printf("ready %s\n", qUtf8Printable(Game(state)));
+    std::fflush(stdout);
+    const int status = QApplication::exec();
+    form.Play().RemoveListener(printer);
+    std::printf("ended %d\n", status);
+    std::fflush(stdout);
+    return status;
+}

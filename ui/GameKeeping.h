@@ -1,0 +1,115 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The window's part in keeping a game in progress on disk: it writes the game after every
+// find, miss and "&Add cards", every few seconds while the clock runs, when the window closes,
+// when the desktop session ends and on SIGTERM or SIGHUP (which then end the program); it
+// offers "Continue last game" and the choice "Keep the game on exit". The file itself is the
+// GameKeeper's; the game is put back by the game play.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QObject>
+#include <functional>
+
+#include "GameEvents.h"
+#include "GameKeeper.h"
+#include "GamePlay.h"
+#include "GameRecorder.h"
+#include "RecordsStore.h"
+#include "SettingsLocation.h"
+#include "SettingsRecord.h"
+#include "SettingsTable.h"
+
+class QAction;
+class QMainWindow;
+class QTimer;
+
+namespace tryngo {
+
+// Its texts are in the translation context "GameKeeping".
+class GameKeeping : public QObject, public GameListener {
+    Q_OBJECT
+
+public:
+    // How often a game whose clock runs is written, besides after every move.
+    static constexpr int kSaveIntervalMs = 5000;
+
+    // Adds its items to the window's Game menu. recordsLocation gives where the records are
+    // kept (the game is kept beside them); saveSetting writes one setting alone.
+    GameKeeping(QMainWindow& window, GamePlay& play, SettingsRecord& settings,
+                RecordsStore& records, GameRecorder& recorder,
+                std::function<SettingsLocation()> recordsLocation,
+                std::function<bool(Setting)> saveSetting);
+    ~GameKeeping() override;
+
+    // Looks for a kept game once the window is built: a bad file is set aside with a message,
+    // and with "Keep the game on exit" a waiting game is continued at once.
+    void Start();
+
+    // Asked first when the window closes: true when the game in progress was kept, so the
+    // window closes without asking to abandon it.
+    bool KeepsGameOnClose();
+
+    // "Continue last game": the kept game on the table, paused.
+    bool ContinueLastGame();
+    void SetKeepOnExit(bool on);
+    // Writes the game in progress and waits until it is on disk.
+    void KeepNow();
+    // The desktop session ends: the game is kept, and closing asks nothing.
+    void SessionEnding();
+
+    QAction* ContinueAction() const { return continue_; }
+    QAction* KeepOnExitAction() const { return keepOnExit_; }
+    GameKeeper& Keeper() { return keeper_; }
+
+    // The message for a kept game that could not be taken.
+    static QString SetAsideText(const KeptGameLook& look);
+    // What a screen reader hears when a game was continued.
+    static QString ContinuedNews(const GameState& state);
+
+    void Dealt() override;
+    void KwinkFound(const FoundKwink& kwink) override;
+    void Missed(const SlotGroup& group) override;
+    void CardsAdded(const SlotGroup& group) override;
+    void ClockChanged(ClockChange change) override;
+    void GamePaused() override;
+    void GameResumed() override;
+
+signals:
+    // For screen readers.
+    void News(const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Retranslate();
+    void FollowMenu();
+    void Keep();
+    // The part of the running second, as the clock has gone on since its last tick.
+    std::int64_t SecondPartMs() const;
+    static void InstallSignalHandlers();
+    static void SignalArrived();
+
+    QMainWindow& window_;
+    GamePlay& play_;
+    SettingsRecord& settings_;
+    GameRecorder& recorder_;
+    std::function<bool(Setting)> saveSetting_;
+    GameKeeper keeper_;
+    QAction* continue_ = nullptr;
+    QAction* keepOnExit_ = nullptr;
+    QTimer* saveTimer_ = nullptr;
+    bool continuing_ = false;
+    bool sessionEnding_ = false;
+    // The clock's second: how far it had gone when the clock stopped, and since when it runs.
+    bool clockRuns_ = false;
+    bool resuming_ = false;
+    std::int64_t partBeforeMs_ = 0;
+    QElapsedTimer sinceTick_;
+};
+
+}  // namespace tryngo
