@@ -1167,7 +1167,7 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
 <context>
     <name>ResultSharing</name>
     <message>
-        <source>&amp;Copy result</source>
+        <source>Copy re&amp;sult</source>
         <translation>&amp;Ergebnis kopieren</translation>
     </message>
     <message>

@@ -1167,8 +1167,8 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
 <context>
     <name>ResultSharing</name>
     <message>
-        <source>&amp;Copy result</source>
-        <translation>&amp;Copy result</translation>
+        <source>Copy re&amp;sult</source>
+        <translation>Copy re&amp;sult</translation>
     </message>
     <message>
         <source>Deal of the da&amp;y</source>

@@ -1167,12 +1167,12 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
 <context>
     <name>ResultSharing</name>
     <message>
-        <source>&amp;Copy result</source>
+        <source>Copy re&amp;sult</source>
         <translation>Copi&amp;er le résultat</translation>
     </message>
     <message>
         <source>Deal of the da&amp;y</source>
-        <translation>Donne du jou&amp;r</translation>
+        <translation>Donne du &amp;jour</translation>
     </message>
     <message>
         <source>Play the deal of today&apos;s date, the same for every player</source>

@@ -1167,7 +1167,7 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
 <context>
     <name>ResultSharing</name>
     <message>
-        <source>&amp;Copy result</source>
+        <source>Copy re&amp;sult</source>
         <translation>&amp;Uitslag kopiëren</translation>
     </message>
     <message>

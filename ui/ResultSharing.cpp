@@ -56,14 +56,14 @@ void ResultSharing::PlayDealOfTheDay() {
 }
 
 BoxAction ResultSharing::CopyButton() {
-    return {QCoreApplication::translate("ResultSharing", "&Copy result"), [this] { CopyResult(); }};
+    return {QCoreApplication::translate("ResultSharing", "Copy re&sult"), [this] { CopyResult(); }};
 }
 
 void ResultSharing::RetranslateUi() {
     dealOfTheDay_->setText(QCoreApplication::translate("ResultSharing", "Deal of the da&y"));
     dealOfTheDay_->setToolTip(QCoreApplication::translate(
         "ResultSharing", "Play the deal of today's date, the same for every player"));
-    copyResult_->setText(QCoreApplication::translate("ResultSharing", "&Copy result"));
+    copyResult_->setText(QCoreApplication::translate("ResultSharing", "Copy re&sult"));
 }
 
 void ResultSharing::Dealt() {

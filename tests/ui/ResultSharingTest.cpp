@@ -115,7 +115,7 @@ TEST_F(ResultSharingTest, AFinishedGamesLineGoesOnTheXClipboardAndPastesBackAsIt
     prompter_.pressActions = true;
     FinishGame();
     EXPECT_EQ(prompter_.questions, QStringList{"There's no KWINK left, deal again?"});
-    EXPECT_EQ(prompter_.actions, QStringList{"&Copy result"});
+    EXPECT_EQ(prompter_.actions, QStringList{"Copy re&sult"});
     const QString line = QStringLiteral("Tryngo! deal 4242: 0:05, 1 miss, no hints");
     EXPECT_EQ(ReadXClipboard(), line);
 
@@ -156,7 +156,7 @@ TEST_F(ResultSharingTest, TheRealLastBoxCopiesWithoutClosingAndStillAsksTheQuest
         QPushButton* copy = nullptr;
         for (QAbstractButton* button : box->buttons()) {
             buttons << button->text();
-            if (button->text() == QStringLiteral("&Copy result"))
+            if (button->text() == QStringLiteral("Copy re&sult"))
                 copy = qobject_cast<QPushButton*>(button);
         }
         if (!copy) return box->reject();
@@ -169,7 +169,7 @@ TEST_F(ResultSharingTest, TheRealLastBoxCopiesWithoutClosingAndStillAsksTheQuest
     answer.start();
     FinishGame();
     buttons.sort();  // in the order of the platform's style
-    EXPECT_EQ(buttons, (QStringList{"&Copy result", "&No", "&Yes"}));
+    EXPECT_EQ(buttons, (QStringList{"&No", "&Yes", "Copy re&sult"}));
     EXPECT_TRUE(openAfterCopy) << "copying is no answer to the question";
     EXPECT_EQ(copied, QStringLiteral("Tryngo! deal 4242: 0:05, 1 miss, no hints"));
     // No was the answer: the finished game stays on the table, its result still stands.
