@@ -29,6 +29,9 @@ struct SettingsRecord {
     // player changes it from a menu.
     bool AutoPause = false;
     std::int32_t Zoom = 100;
+    // The table's colours follow the desktop's light, dark or high-contrast
+    // preference (TableColorSets.h); the colours above are those in force.
+    bool FollowDesktop = false;
     // Indexed by colour number 1..3; entry 0 is unused.
     std::array<ColorValue, 4> FigureColors{};
 

@@ -39,6 +39,9 @@ constexpr SettingRow kRows[] = {
      FieldOf<&SettingsRecord::CardColor>()},
     {kColorsSection, "Selected", Color(0x000000), false, true,
      FieldOf<&SettingsRecord::SelectedColor>()},
+    // Among the colours, so that restoring the default colours ends following.
+    {kColorsSection, "FollowDesktop", 0, false, false, FieldOf<&SettingsRecord::FollowDesktop>(),
+     true},
     {kOptionsSection, "Quiet", 0, false, true, FieldOf<&SettingsRecord::Quiet>()},
     {kOptionsSection, "Sounds", 1, false, true, FieldOf<&SettingsRecord::Sounds>()},
     {kOptionsSection, "Hints", 0, false, true, FieldOf<&SettingsRecord::Hints>()},
