@@ -5,6 +5,7 @@
 #include "FigureBitmaps.h"
 
 #include "Colors.h"
+#include "TableColorSets.h"
 
 namespace tryngo {
 namespace {
@@ -69,8 +70,9 @@ bool InWaveMask(int x, int y) {
     return kHalfWave[y][x] == '#';
 }
 
-void BuildDotBrush(QImage& bitmap, ColorValue color) {
+void BuildDotBrush(QImage& bitmap, ColorValue color, ColorValue ground) {
     MakeWhite(bitmap, kDotBrushSize, kDotBrushSize);
+    bitmap.fill(ToQColor(ground));
     const QRgb pixel = ToQColor(color).rgb();
     for (const auto& dot : kDots) bitmap.setPixel(dot[0], dot[1], pixel);
 }
@@ -88,7 +90,10 @@ void BuildWaveFigure(QImage& bitmap, ColorValue color) {
 }
 
 void RebuildFigureBitmaps(FigureBitmaps& figures, const SettingsRecord& settings) {
-    for (int n = 1; n <= 3; ++n) BuildDotBrush(figures.DotBrushes[n], settings.FigureColors[n]);
+    const ColorValue ground =
+        BlackOrWhiteOn(settings.CardColor) == 0xFFFFFF ? settings.CardColor : 0xFFFFFF;
+    for (int n = 1; n <= 3; ++n)
+        BuildDotBrush(figures.DotBrushes[n], settings.FigureColors[n], ground);
     for (int n = 1; n <= 3; ++n) BuildWaveFigure(figures.WaveFigures[n], settings.FigureColors[n]);
 }
 

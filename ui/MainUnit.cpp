@@ -29,6 +29,7 @@
 
 #include "AboutUnit.h"
 #include "Colors.h"
+#include "DesktopScheme.h"
 #include "HelpUnit.h"
 #include "LanguageModules.h"
 #include "MessageCatalogue.h"
@@ -184,7 +185,12 @@ TMainForm::TMainForm(const QString& settingsPath, QWidget* parent,
             return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
         };
     BuildWindow();
+    desktop_ = new DesktopScheme(this);
     FormCreate();
+    connect(desktop_, &DesktopScheme::Changed, this, [this](DesktopAppearance appearance) {
+        if (FollowDesktopColors(settings_, appearance)) RebuildFigureBitmaps();
+        PaintTable();
+    });
     // The window paints first, so that keyboard play and screen readers meet
     // the new picture; the records hear last.
     play_.AddListener(*this);
@@ -371,6 +377,7 @@ void TMainForm::FormCreate() {
     figures_ = FigureBitmaps{};
     DefaultColors(settings_);
     LoadSettings();
+    FollowDesktopColors(settings_, desktop_->Appearance());
     // A zoom the screen cannot show, or no zoom at all, is not kept.
     zoom_ = StartingZoom(settings_.Zoom, LargestZoom());
     settings_.Zoom = zoom_;
@@ -447,6 +454,8 @@ bool TMainForm::SwitchLanguageNow(int language) {
     return true;
 }
 
+TableColorSet TMainForm::DesktopColorSet() { return ColorSetForDesktop(desktop_->Appearance()); }
+
 void TMainForm::SetDialogs(TAboutBox* aboutBox, TOptiesForm* optiesForm, THelpForm* helpForm) {
     aboutBox_ = aboutBox;
     optiesForm_ = optiesForm;
@@ -480,6 +489,7 @@ void TMainForm::ApplyBackgroundColor() {
     palette.setColor(QPalette::Window, ToQColor(settings_.BackgroundColor));
     table_->setPalette(palette);
     backdrop_->setPalette(palette);
+    FollowTableWithButton(*Button1, settings_);
 }
 
 void TMainForm::RepaintTable() {

@@ -39,6 +39,7 @@ class TOptiesForm;
 class THelpForm;
 
 namespace tryngo {
+class DesktopScheme;
 class TableKeyboard;
 class TableView;
 }  // namespace tryngo
@@ -73,6 +74,7 @@ public:
     // Writes one setting of the record (its key in the settings file) alone.
     bool SaveSetting(std::string_view key);
     bool SwitchLanguageNow(int language) override;
+    tryngo::TableColorSet DesktopColorSet() override;
     tryngo::GameState& State() { return state_; }
     const tryngo::GameState& State() const { return state_; }
     tryngo::GamePlay& Play() { return play_; }
@@ -271,6 +273,8 @@ private:
     // on from there, so pausing again and again stops no second from passing.
     int secondLeftMs_ = -1;
     tryngo::TableKeyboard* keyboard_ = nullptr;
+    // The desktop's light or dark look; the table follows it when the player chose so.
+    tryngo::DesktopScheme* desktop_ = nullptr;
     bool formPainting_ = false;
 
     QPointer<TAboutBox> aboutBox_;
