@@ -80,8 +80,12 @@ DesktopSettingsPortal::DesktopSettingsPortal(std::optional<QDBusConnection> bus,
     bus_->connect(QLatin1String(kService), QLatin1String(kPath), QLatin1String(kInterface),
                   QStringLiteral("SettingChanged"), this,
                   SLOT(SettingChanged(QString, QString, QDBusVariant)));
-    for (const char* key : {kColorScheme, kContrast})
-        if (const std::optional<uint> value = Read(key)) Take(QLatin1String(key), *value);
+    for (const char* key : {kColorScheme, kContrast}) {
+        bool answered = false;
+        if (const std::optional<uint> value = Read(key, answered)) Take(QLatin1String(key), *value);
+        // No portal, or one that does not answer: asking again would only wait again.
+        if (!answered) break;
+    }
 }
 
 std::optional<QDBusConnection> DesktopSettingsPortal::SessionBus() {
@@ -98,13 +102,15 @@ std::optional<QDBusConnection> DesktopSettingsPortal::SessionBus() {
     return bus;
 }
 
-std::optional<uint> DesktopSettingsPortal::Read(const char* key) const {
+std::optional<uint> DesktopSettingsPortal::Read(const char* key, bool& answered) const {
     QDBusMessage call =
         QDBusMessage::createMethodCall(QLatin1String(kService), QLatin1String(kPath),
                                        QLatin1String(kInterface), QStringLiteral("Read"));
     call << QLatin1String(kAppearanceNamespace) << QLatin1String(key);
     // A portal without the key (contrast, on older ones) answers with an error.
     const QDBusMessage reply = bus_->call(call, QDBus::Block, kFirstAnswerMs);
+    answered = reply.type() == QDBusMessage::ReplyMessage ||
+               reply.errorName().startsWith(QLatin1String("org.freedesktop.portal.Error"));
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return std::nullopt;
     bool ok = false;

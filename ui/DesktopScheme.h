@@ -47,7 +47,8 @@ private slots:
     void SettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value);
 
 private:
-    std::optional<uint> Read(const char* key) const;
+    // A key's value; answered tells whether the portal answered at all.
+    std::optional<uint> Read(const char* key, bool& answered) const;
     // Puts a key's value into the appearance; unknown keys and values change nothing.
     void Take(const QString& key, uint value);
 

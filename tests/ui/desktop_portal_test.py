@@ -27,7 +27,8 @@ import subprocess
 import sys
 import time
 
-from desktop_session import fail, run_in_session
+from desktop_session import fail, private_environment, run_in_session
+from desktop_session import wait_until as session_wait_until
 
 TIMEOUT = 60.0
 TITLE = "Tryngo!"
@@ -43,21 +44,11 @@ DARK_CARD = (0x12, 0x12, 0x12)
 
 def outer(program):
     def environment(work, display):
-        env = dict(os.environ)
-        env.update({
-            "DISPLAY": display,
-            "HOME": work,
-            "XDG_CONFIG_HOME": os.path.join(work, "config"),
-            "XDG_RUNTIME_DIR": os.path.join(work, "runtime"),
-            # The GTK backend serves the portal's settings on a GNOME desktop,
-            # from the GNOME settings in dconf.
-            "XDG_CURRENT_DESKTOP": "GNOME",
-            "GSETTINGS_BACKEND": "dconf",
-            "LC_ALL": "C.UTF-8",
-            "LANG": "C.UTF-8",
-        })
-        for name in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "QT_QPA_PLATFORM",
-                     "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE"):
+        # The GTK backend serves the portal's settings on a GNOME desktop, from
+        # the GNOME settings in dconf.
+        env = private_environment(work, display, XDG_CURRENT_DESKTOP="GNOME",
+                                  GSETTINGS_BACKEND="dconf", LC_ALL="C.UTF-8", LANG="C.UTF-8")
+        for name in ("QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE"):
             env.pop(name, None)
         return env
     return run_in_session(__file__, program, "tryngo-desktop-portal-", "1024x768x24",
@@ -67,13 +58,7 @@ def outer(program):
 # --- inside the session ----------------------------------------------------------
 
 def wait_until(what, test, timeout=TIMEOUT):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        result = test()
-        if result:
-            return result
-        time.sleep(0.2)
-    fail("timed out waiting for " + what)
+    return session_wait_until(what, test, timeout, 0.2)
 
 
 def gsettings_color_scheme(value):
@@ -167,12 +152,13 @@ class Game:
             last[:] = [picture]
             return picture if test(picture) else None
         try:
-            return wait_until(what, look, )
+            return wait_until(what, look)
         except SystemExit:
+            # What the window showed instead.
             if last:
                 print("last seen: menu %r, table %r, card %r" % (
                     menu_point(last[0]), table_point(last[0]), card_point(last[0])),
-                      file=sys.stderr)
+                    file=sys.stderr)
             raise
 
     def close(self):

@@ -10,11 +10,39 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 
 def fail(message):
     print("FAIL: " + message, file=sys.stderr, flush=True)
     sys.exit(1)
+
+
+def wait_until(what, test, timeout=30.0, interval=0.05):
+    """test's first true answer, asked again until timeout seconds have passed."""
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        value = test()
+        if value:
+            return value
+        time.sleep(interval)
+    fail("timed out waiting for " + what)
+
+
+def private_environment(work, display, **extra):
+    """The caller's environment on display, with a home and a runtime folder in
+    work and none of the caller's buses; extra adds or replaces variables."""
+    env = dict(os.environ)
+    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+    env.pop("AT_SPI_BUS_ADDRESS", None)
+    env.update({
+        "DISPLAY": display,
+        "HOME": work,
+        "XDG_CONFIG_HOME": os.path.join(work, "config"),
+        "XDG_RUNTIME_DIR": os.path.join(work, "runtime"),
+    })
+    env.update(extra)
+    return env
 
 
 def run_in_session(script, program, prefix, screen, environment, on_failure=None):

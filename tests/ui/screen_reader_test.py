@@ -20,7 +20,7 @@ import subprocess
 import sys
 import time
 
-from desktop_session import fail, is_kwink, parse_card, run_in_session
+from desktop_session import fail, is_kwink, parse_card, private_environment, run_in_session
 
 SEED = "20261216"
 # Generous: the program may run under a sanitizer on a busy machine.
@@ -28,18 +28,8 @@ TIMEOUT = 60.0
 
 
 def outer(program):
-    def environment(work, display):
-        env = dict(os.environ)
-        env.update({
-            "DISPLAY": display,
-            "HOME": work,
-            "XDG_CONFIG_HOME": os.path.join(work, "config"),
-            "XDG_RUNTIME_DIR": os.path.join(work, "runtime"),
-        })
-        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
-        env.pop("AT_SPI_BUS_ADDRESS", None)
-        return env
-    return run_in_session(__file__, program, "tryngo-screen-reader-", "1024x768x24", environment)
+    return run_in_session(__file__, program, "tryngo-screen-reader-", "1024x768x24",
+                          private_environment)
 
 
 # --- inside the session ----------------------------------------------------------
