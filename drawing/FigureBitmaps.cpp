@@ -5,7 +5,6 @@
 #include "FigureBitmaps.h"
 
 #include "Colors.h"
-#include "TableColorSets.h"
 
 namespace tryngo {
 namespace {
@@ -70,9 +69,8 @@ bool InWaveMask(int x, int y) {
     return kHalfWave[y][x] == '#';
 }
 
-void BuildDotBrush(QImage& bitmap, ColorValue color, ColorValue ground) {
+void BuildDotBrush(QImage& bitmap, ColorValue color) {
     MakeWhite(bitmap, kDotBrushSize, kDotBrushSize);
-    bitmap.fill(ToQColor(ground));
     const QRgb pixel = ToQColor(color).rgb();
     for (const auto& dot : kDots) bitmap.setPixel(dot[0], dot[1], pixel);
 }
@@ -90,10 +88,7 @@ void BuildWaveFigure(QImage& bitmap, ColorValue color) {
 }
 
 void RebuildFigureBitmaps(FigureBitmaps& figures, const SettingsRecord& settings) {
-    const ColorValue ground =
-        BlackOrWhiteOn(settings.CardColor) == 0xFFFFFF ? settings.CardColor : 0xFFFFFF;
-    for (int n = 1; n <= 3; ++n)
-        BuildDotBrush(figures.DotBrushes[n], settings.FigureColors[n], ground);
+    for (int n = 1; n <= 3; ++n) BuildDotBrush(figures.DotBrushes[n], settings.FigureColors[n]);
     for (int n = 1; n <= 3; ++n) BuildWaveFigure(figures.WaveFigures[n], settings.FigureColors[n]);
 }
 

@@ -21,9 +21,7 @@ struct FigureBitmaps {
 // Whether pixel (x, y) of the 50 x 25 wave figure is in the figure's colour.
 bool InWaveMask(int x, int y);
 
-// The dots lie on ground: white as designed; a dark card's own colour, where
-// white patches would glare.
-void BuildDotBrush(QImage& bitmap, ColorValue color, ColorValue ground = 0xFFFFFF);
+void BuildDotBrush(QImage& bitmap, ColorValue color);
 void BuildWaveFigure(QImage& bitmap, ColorValue color);
 void RebuildFigureBitmaps(FigureBitmaps& figures, const SettingsRecord& settings);
 

@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>&amp;Follow the desktop</source>
-        <translation>&amp;Dem Desktop folgen</translation>
+        <translation>Der &amp;Arbeitsfläche folgen</translation>
     </message>
     <message>
         <source>Messages</source>
