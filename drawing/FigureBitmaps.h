@@ -18,9 +18,6 @@ struct FigureBitmaps {
     std::array<QImage, 4> WaveFigures;  // indexed 1..3; entry 0 unused
 };
 
-// Whether pixel (x, y) of the 50 x 25 wave figure is in the figure's colour.
-bool InWaveMask(int x, int y);
-
 void BuildDotBrush(QImage& bitmap, ColorValue color);
 void BuildWaveFigure(QImage& bitmap, ColorValue color);
 void RebuildFigureBitmaps(FigureBitmaps& figures, const SettingsRecord& settings);

@@ -11,13 +11,11 @@
 #include <set>
 #include <vector>
 
-#include "FigureBitmaps.h"
+#include "FigureGeometry.h"
 
 namespace tryngo {
 namespace {
 
-constexpr int kWidth = 50;
-constexpr int kHeight = 25;
 // The mask is blurred by a Gaussian of this width (in figure pixels) and cut
 // at half height: the outline follows the pixels' edges with the steps of the
 // pixel grid smoothed away, and a 4-pixel band keeps its width.
@@ -31,8 +29,8 @@ using Loop = std::vector<QPointF>;
 double Coverage(double x, double y) {
     static const std::vector<QPointF> pixels = [] {
         std::vector<QPointF> centres;
-        for (int py = 0; py < kHeight; ++py)
-            for (int px = 0; px < kWidth; ++px)
+        for (int py = 0; py < kWaveHeight; ++py)
+            for (int px = 0; px < kWaveWidth; ++px)
                 if (InWaveMask(px, py)) centres.emplace_back(px + 0.5, py + 0.5);
         return centres;
     }();
@@ -49,8 +47,8 @@ double Coverage(double x, double y) {
 
 // Marching squares over the blurred mask: the closed loops where it is one half.
 std::vector<Loop> TraceLoops() {
-    const int columns = static_cast<int>((kWidth + 2 * kBorder) / kStep) + 1;
-    const int rows = static_cast<int>((kHeight + 2 * kBorder) / kStep) + 1;
+    const int columns = static_cast<int>((kWaveWidth + 2 * kBorder) / kStep) + 1;
+    const int rows = static_cast<int>((kWaveHeight + 2 * kBorder) / kStep) + 1;
     auto px = [](int i) { return -kBorder + i * kStep; };
     std::vector<double> value(static_cast<std::size_t>(columns) * rows);
     auto at = [&](int i, int j) -> double& {
@@ -60,15 +58,15 @@ std::vector<Loop> TraceLoops() {
     const auto gauss = [](double d) {
         return std::exp(-d * d / (2 * kBlur * kBlur)) / (std::sqrt(2 * M_PI) * kBlur);
     };
-    std::vector<double> across(static_cast<std::size_t>(kHeight) * columns, 0);
+    std::vector<double> across(static_cast<std::size_t>(kWaveHeight) * columns, 0);
     for (int i = 0; i < columns; ++i)
-        for (int x = 0; x < kWidth; ++x) {
+        for (int x = 0; x < kWaveWidth; ++x) {
             const double g = gauss(px(i) - (x + 0.5));
-            for (int y = 0; y < kHeight; ++y)
+            for (int y = 0; y < kWaveHeight; ++y)
                 if (InWaveMask(x, y)) across[static_cast<std::size_t>(y) * columns + i] += g;
         }
     for (int j = 0; j < rows; ++j)
-        for (int y = 0; y < kHeight; ++y) {
+        for (int y = 0; y < kWaveHeight; ++y) {
             const double g = gauss(px(j) - (y + 0.5));
             for (int i = 0; i < columns; ++i)
                 at(i, j) += g * across[static_cast<std::size_t>(y) * columns + i];

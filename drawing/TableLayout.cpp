@@ -36,6 +36,8 @@ constexpr int kMarkHeight = 158;    // y0 - 9 .. y0 + 148
 constexpr int kMarkLineWidth = 2;
 
 constexpr QRect kAddCards(553, 232, 75, 25);
+// Large enough to tell from across the room.
+constexpr int kPausedTextPixels = 48;
 
 QRect DesignedCard(int slot) {
     return QRect(kFirstCardLeft + kColumnStep * TableLayout::Column(slot),
@@ -91,6 +93,8 @@ QRect TableLayout::FocusMarkRect(int slot) const {
 int TableLayout::FocusMarkWidth() const { return std::max(1, Scaled(kMarkLineWidth)); }
 
 QRect TableLayout::AddCardsRect() const { return Scaled(kAddCards); }
+
+int TableLayout::PausedTextPixels() const { return std::max(1, Scaled(kPausedTextPixels)); }
 
 int TableLayout::SlotAt(QPoint p, int cards) const {
     cards = std::min(cards, kSlotCount);

@@ -4,12 +4,13 @@
 
 #pragma once
 // Where everything on the table lies: the fifteen slots with their cards, the
-// selection frames and card outlines within a slot, the keyboard's focus mark
-// and the "&Add cards" button, in pixels of the table area (the main window's
+// selection frames and card outlines within a slot, the keyboard's focus mark,
+// the "&Add cards" button and the paused text, in pixels of the table area (the main window's
 // client area above the status bar). One scale factor sizes all of it; at
 // scale 1 every position and size is the designed one. The painter, the hit
 // test, keyboard play, the screen readers' boxes and the window all read it
-// from here.
+// from here. The figures within a card are in FigureGeometry.h, at scale 1:
+// the painter scales a slot as a whole.
 
 #include <QPoint>
 #include <QRect>
@@ -56,6 +57,8 @@ public:
     int FocusMarkWidth() const;
 
     QRect AddCardsRect() const;
+    // The height of the text on a paused table.
+    int PausedTextPixels() const;
 
     // The slot whose card box strictly contains p, among slots 1 to cards (the
     // slots that hold a card); 0 when there is none.

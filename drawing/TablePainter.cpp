@@ -13,6 +13,7 @@
 
 #include "Cards.h"
 #include "Colors.h"
+#include "FigureGeometry.h"
 #include "FigureOutlines.h"
 #include "FloodFill.h"
 #include "PixelRatio.h"
@@ -22,25 +23,13 @@
 namespace tryngo {
 namespace {
 
-// The figures within a card, in slot-bitmap pixels: the figure bitmaps have
-// these sizes.
-constexpr int kFigurePen = 5;
-constexpr int kFigureLeft = 31;
-constexpr int kFigureStep = 35;
-constexpr int kFigureWidth = 50;
-constexpr int kFigureHeight = 20;
-constexpr int kWaveHeight = 25;
-constexpr int kFirstFigureTop[4] = {0, 66, 46, 31};  // by amount 1..3
-// Where the flood fill starts, from the figure's top-left corner.
-constexpr int kFillStartX = 25;
-constexpr int kFillStartY = 10;
-
-// Boxes are given as on the original drawing surface: (x1, y1) to (x2, y2)
-// with column x2 and row y2 outside, the outline running through the pixels
-// x1 and x2 - 1 with the pen centred on it. With antialiasing off, Qt strokes
-// a path coordinate c on pixel c, so the path is QRectF(x1, y1, x2 - 1 - x1,
-// y2 - 1 - y1); this keeps every outline centred in its slot.
-QRectF Box(int x1, int y1, int x2, int y2) { return QRectF(x1, y1, x2 - 1 - x1, y2 - 1 - y1); }
+// A box covers its pixels with the outline running through the outermost
+// ones, the pen centred on it. With antialiasing off, Qt strokes a path
+// coordinate c on pixel c, so the path runs from the box's first pixels to
+// its last ones; this keeps every outline centred in its slot.
+QRectF PenPath(const QRect& box) {
+    return QRectF(box.left(), box.top(), box.width() - 1, box.height() - 1);
+}
 
 // That rule puts a pen's centre half a device pixel right of and below the
 // path. At ratio r the outline through logical pixel c should be centred on
@@ -128,9 +117,6 @@ bool ValidSlot(int slot) { return slot >= 1 && slot <= kSlotCount; }
 // A designed shape's outer edge in slot-bitmap pixels, where pixel c spans c
 // to c + 1: exactly the pixels the designed shape covers.
 QRectF OuterEdge(const RoundShapeParams& params) { return QRectF(RoundShapeExtent(params)); }
-
-// The paused text's height at scale 1: large enough to tell from across the room.
-constexpr int kPausedTextPixels = 48;
 
 }  // namespace
 
@@ -227,7 +213,7 @@ void TablePainter::PaintPausedText() {
     QPainter painter(&buffer_);
     painter.setRenderHint(QPainter::TextAntialiasing);
     QFont font = painter.font();
-    font.setPixelSize(qMax(1, qRound(kPausedTextPixels * layout_.Scale())));
+    font.setPixelSize(layout_.PausedTextPixels());
     font.setBold(true);
     painter.setFont(font);
     // The card colour stands out on the background the player chose for the
@@ -270,13 +256,10 @@ void TablePainter::PaintCard(QImage& image, int slot) const {
         AlignPens(painter, ratio);
         painter.setPen(WidePen(figureColor, kFigurePen));
         painter.setBrush(ToQColor(settings_.CardColor));
-        for (int i = 0, y = kFirstFigureTop[amount]; i < amount; ++i, y += kFigureStep)
-            painter.drawRect(Box(kFigureLeft, y, kFigureLeft + kFigureWidth, y + kFigureHeight));
+        for (int i = 0; i < amount; ++i) painter.drawRect(PenPath(FigureBox(amount, i)));
     } else if (shape == u'2') {
-        for (int i = 0, y = kFirstFigureTop[amount]; i < amount; ++i, y += kFigureStep) {
-            const RoundShapeParams oval{RoundShape::Ellipse,
-                                        QRect(kFigureLeft, y, kFigureWidth, kFigureHeight),
-                                        kFigurePen};
+        for (int i = 0; i < amount; ++i) {
+            const RoundShapeParams oval{RoundShape::Ellipse, FigureBox(amount, i), kFigurePen};
             PaintRoundShape(image, shapes_.Mask(oval, ratio), Rgb(figureColor),
                             Rgb(settings_.CardColor));
         }
@@ -285,19 +268,19 @@ void TablePainter::PaintCard(QImage& image, int slot) const {
     // The figures' boxes lie apart, so drawing every outline first and then
     // the waves and fillings gives the same picture as going figure by figure.
     const QImage& wave = figures_.WaveFigures[colorNumber];
-    for (int i = 0, y = kFirstFigureTop[amount]; i < amount; ++i, y += kFigureStep) {
-        if (shape != u'1' && shape != u'2') DrawWithoutWhite(image, QPoint(kFigureLeft, y), wave);
+    for (int i = 0; i < amount; ++i) {
+        const QRect area = FigureArea(amount, i);
+        if (shape != u'1' && shape != u'2') DrawWithoutWhite(image, area.topLeft(), wave);
         if (fill == BrushStyle::Clear) continue;
         // The fill stays inside the figure's box: a figure in white leaves no
         // outline behind a wave, and the fill would otherwise run over the
         // whole slot. Every outline in another colour lies around the box's
         // inside, so for them the box changes nothing.
-        const QRect box(kFigureLeft, y, kFigureWidth, kWaveHeight);
-        const QPoint start(kFigureLeft + kFillStartX, y + kFillStartY);
+        const QPoint start = area.topLeft() + kFillStart;
         const FillPaint paint = fill == BrushStyle::Solid
                                     ? FillPaint::Solid(ToQColor(figureColor).rgb())
                                     : FillPaint::Pattern(figures_.DotBrushes[colorNumber], ratio);
-        FloodFillBorder(image, DevicePoint(start, ratio), DeviceRect(box, ratio),
+        FloodFillBorder(image, DevicePoint(start, ratio), DeviceRect(area, ratio),
                         ToQColor(figureColor).rgb(), paint);
     }
 }
@@ -392,11 +375,9 @@ void TablePainter::ComposeScaledSlot(int slot, bool clear, std::optional<bool> s
         painter.setBrushOrigin(origin.toPoint());
     }
 
-    for (int i = 0, y = kFirstFigureTop[amount]; i < amount; ++i, y += kFigureStep) {
+    for (int i = 0; i < amount; ++i) {
         if (shape == u'1' || shape == u'2') {
-            const RoundShapeParams box{RoundShape::Ellipse,
-                                       QRect(kFigureLeft, y, kFigureWidth, kFigureHeight),
-                                       kFigurePen};
+            const RoundShapeParams box{RoundShape::Ellipse, FigureBox(amount, i), kFigurePen};
             const QRectF edge = OuterEdge(box);
             const QRectF outer = toView.mapRect(edge);
             const QRectF inner =
@@ -412,7 +393,8 @@ void TablePainter::ComposeScaledSlot(int slot, bool clear, std::optional<bool> s
             }
             continue;
         }
-        const QTransform figure = QTransform::fromTranslate(kFigureLeft, y) * toView;
+        const QPoint at = FigureOrigin(amount, i);
+        const QTransform figure = QTransform::fromTranslate(at.x(), at.y()) * toView;
         painter.setBrush(figureColor);
         painter.drawPolygon(figure.map(WaveOuter()));
         painter.setBrush(inside);

@@ -7,10 +7,11 @@
 //
 //   tryngo-render out.png --cards 1111,2222,3333 [--selected 1,3]
 //                 [--colors card,background,selected,color1,color2,color3]
-//                 [--zoom PERCENT]
+//                 [--zoom PERCENT] [--ratio DEVICE_PIXEL_RATIO]
 //
 // Colours are ColorValues as the settings file holds them (0x00BBGGRR, e.g.
 // 0x0000FF is red) or #RRGGBB; the defaults are the game's default colours.
+// The PNG holds device pixels: at --ratio 2 it is twice as wide as the table.
 
 #include <QGuiApplication>
 #include <QStringList>
@@ -31,7 +32,8 @@ int Usage(const char* message) {
         stderr,
         "tryngo-render: %s\n"
         "usage: tryngo-render OUT.png --cards CODE,... [--selected SLOT,...]\n"
-        "                     [--colors CARD,BACKGROUND,SELECTED,C1,C2,C3] [--zoom PERCENT]\n",
+        "                     [--colors CARD,BACKGROUND,SELECTED,C1,C2,C3] [--zoom PERCENT]\n"
+        "                     [--ratio DEVICE_PIXEL_RATIO]\n",
         message);
     return 2;
 }
@@ -72,6 +74,7 @@ int main(int argc, char** argv) {
     QStringList selected;
     QStringList colors;
     int zoom = 100;
+    qreal ratio = 1;
     for (int i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -86,6 +89,10 @@ int main(int argc, char** argv) {
             zoom = args[++i].toInt(&ok);
             if (!ok || zoom < 10 || zoom > 1600)
                 return Usage("--zoom takes a percentage, 10 to 1600");
+        } else if (arg == QLatin1String("--ratio") && hasValue) {
+            bool ok = false;
+            ratio = args[++i].toDouble(&ok);
+            if (!ok || ratio < 1 || ratio > 4) return Usage("--ratio takes a number, 1 to 4");
         } else if (!arg.startsWith(QLatin1String("--")) && output.isEmpty())
             output = arg;
         else
@@ -122,6 +129,7 @@ int main(int argc, char** argv) {
     FigureBitmaps figures;
     RebuildFigureBitmaps(figures, settings);
     TablePainter painter(settings, figures, state, TableLayout(zoom / 100.0));
+    painter.SetDevicePixelRatio(ratio);
     painter.PaintTable();
     if (!painter.BackBuffer().save(output, "PNG")) {
         std::fprintf(stderr, "tryngo-render: cannot write %s\n", qPrintable(output));

@@ -54,6 +54,9 @@ public:
     virtual void GameAborted() {}
     virtual void GamePaused() {}
     virtual void GameResumed() {}
+    // Whether "&Add cards" deals (GamePlay::AddCardsOffered) changed; told
+    // after the event that changed it.
+    virtual void AddCardsChanged(bool /*offered*/) {}
 };
 
 }  // namespace tryngo

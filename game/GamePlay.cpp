@@ -5,6 +5,7 @@
 #include "GamePlay.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Cards.h"
 #include "Hints.h"
@@ -27,21 +28,30 @@ constexpr std::int64_t kMsPerDay = 24LL * 60 * 60 * 1000;
 
 }  // namespace
 
-GamePlay::GamePlay(GameState& state, const SettingsRecord& settings, GameRequests& window,
-                   Random& random)
-    : state_(state), settings_(settings), window_(window), random_(random) {}
+GamePlay::GamePlay(const SettingsRecord& settings, GameRequests& window, Random& random)
+    : settings_(settings), window_(window), random_(random) {}
 
 void GamePlay::AddListener(GameListener& listener) { listeners_.push_back(&listener); }
 
 void GamePlay::RemoveListener(GameListener& listener) { std::erase(listeners_, &listener); }
 
 template <typename Event>
-void GamePlay::Tell(Event&& event) {
+void GamePlay::TellOnly(Event&& event) {
     // A copy: a listener may open a box, and in its event loop another may go.
     const std::vector<GameListener*> listeners = listeners_;
     for (GameListener* listener : listeners)
         if (std::find(listeners_.cbegin(), listeners_.cend(), listener) != listeners_.cend())
             event(*listener);
+}
+
+template <typename Event>
+void GamePlay::Tell(Event&& event) {
+    TellOnly(std::forward<Event>(event));
+    // Every event may have changed the answer; it is told only when it did.
+    const bool offered = AddCardsOffered();
+    if (offered == addCardsTold_) return;
+    addCardsTold_ = offered;
+    TellOnly([offered](GameListener& l) { l.AddCardsChanged(offered); });
 }
 
 void GamePlay::Nieuwspel1Click() {
@@ -214,6 +224,8 @@ int GamePlay::NextHintDelay() {
     const HintDelay& delay = kHintDelays[speed];
     return random_.Below(delay.range) + delay.base;
 }
+
+void GamePlay::RestartHintCountdown() { state_.HintCountdown = NextHintDelay(); }
 
 void GamePlay::Tick() {
     // A tick already on its way when the game paused is no playing time.

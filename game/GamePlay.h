@@ -21,10 +21,11 @@ namespace tryngo {
 
 class Random;
 
+// Owns the game's state: everyone else reads it through State(), and every
+// change goes through here.
 class GamePlay {
 public:
-    GamePlay(GameState& state, const SettingsRecord& settings, GameRequests& window,
-             Random& random);
+    GamePlay(const SettingsRecord& settings, GameRequests& window, Random& random);
 
     // Listeners hear every event in the order they were added.
     void AddListener(GameListener& listener);
@@ -55,6 +56,9 @@ public:
 
     // Ticks until the next hint, drawn for the current hint speed.
     int NextHintDelay();
+    // Starts the countdown to the next hint afresh, for a hint speed changed
+    // during a game.
+    void RestartHintCountdown();
 
     // One tick of the game timer: counts the hint delay down and advances the
     // playing time by one second; writes a hint when one is due and hints are on.
@@ -79,6 +83,8 @@ public:
 
     bool GameInProgress() const { return state_.GameInProgress(); }
     const GameState& State() const { return state_; }
+    // For tests that set up a position the game would take long to reach.
+    GameState& ArrangeForTest() { return state_; }
 
 private:
     // Asks first when a game is in progress; the abandoned game is told of.
@@ -92,10 +98,13 @@ private:
     void FollowClock(bool ranBefore);
     // Works out the pause afresh and tells of it, and of the clock.
     void FollowPause();
+    // Tells the listeners of an event, and then of a change of AddCardsOffered.
     template <typename Event>
     void Tell(Event&& event);
+    template <typename Event>
+    void TellOnly(Event&& event);
 
-    GameState& state_;
+    GameState state_;
     const SettingsRecord& settings_;
     GameRequests& window_;
     Random& random_;
@@ -103,6 +112,7 @@ private:
     bool minimized_ = false;
     bool playerPaused_ = false;
     bool autoPaused_ = false;
+    bool addCardsTold_ = false;
 };
 
 // "H:mm:ss" of the elapsed time of the current day, hours not padded.

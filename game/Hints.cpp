@@ -49,8 +49,10 @@ QString WeakHint(const Comparison& same, const SettingsRecord& settings, Random&
 // Names the first shared attribute in the order filling, amount, shape, colour.
 QString StrongHint(const CardCode& a, const Comparison& same) {
     if (same.sameFilling) return MessageText(kMsgHintFillingOfAll) + u' ' + FillingName(a);
-    if (same.sameAmount)
-        return FormatOne(MessageText(kMsgHintAmountOfAll), QString::number(FigureCount(a)));
+    if (same.sameAmount) {
+        const int amount = FigureCount(a);
+        return FormatOne(MessageText(kMsgHintAmountOfAll, amount), QString::number(amount));
+    }
     if (!same.sameShape) {
         if (same.sameColor) return MessageText(kMsgHintColorNumberOfAll) + u' ' + a.at(0);
         return MessageText(kMsgHintAllDifferent);

@@ -3,16 +3,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Build tool: writes the desktop entry and the metainfo with every language's
-// texts, taken from the DesktopEntry context of the tryngo_<code>.ts files.
-//   tryngo_desktop_texts <desktop template> <metainfo template>
-//                        <desktop out> <metainfo out> <tryngo_en.ts> <tryngo_nl.ts> ...
+// texts, taken from the DesktopEntry context of the tryngo_<code>.ts files, and
+// the Debian changelog; the metainfo's releases and the changelog both come
+// from the release notes (NEWS.md).
+//   tryngo_desktop_texts <desktop template> <metainfo template> <release notes>
+//                        <desktop out> <metainfo out> <changelog out>
+//                        <package> <version> <maintainer> <tryngo_en.ts> <tryngo_nl.ts> ...
 // A template holds the English texts; each translatable one stands on a line of
 // its own. A language that lacks one of them fails the build, as an unfinished
-// .ts does.
+// .ts does; so do release notes without the project's version on top.
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -77,6 +82,110 @@ QString Translation(const Language& language, const QString& english) {
 
 QString XmlEscaped(const QString& text) { return text.toHtmlEscaped(); }
 
+struct Release {
+    QString version;
+    QDate date;
+    QStringList items;
+};
+
+// "## 1.5.0 (2026-12-16)" starts a release, "- " an item, a line indented by
+// two blanks goes on with the item; whatever stands before the first release
+// is the file's own introduction.
+QList<Release> ReadReleaseNotes(const QString& path) {
+    static const QRegularExpression heading(
+        QStringLiteral("^## (\\d+(?:\\.\\d+)*) \\((\\d{4}-\\d{2}-\\d{2})\\)$"));
+    QList<Release> releases;
+    int number = 0;
+    for (const QString& line : ReadAll(path).split(QLatin1Char('\n'))) {
+        ++number;
+        const auto fail = [&](const char* why) {
+            Fail(QStringLiteral("%1:%2: %3").arg(path).arg(number).arg(QLatin1String(why)));
+        };
+        if (const QRegularExpressionMatch match = heading.match(line); match.hasMatch()) {
+            const QDate date = QDate::fromString(match.captured(2), Qt::ISODate);
+            if (!date.isValid()) fail("no such date");
+            releases.append({match.captured(1), date, {}});
+        } else if (releases.isEmpty() || line.trimmed().isEmpty()) {
+            continue;
+        } else if (line.startsWith(QLatin1String("- "))) {
+            releases.last().items.append(line.mid(2).trimmed());
+        } else if (line.startsWith(QLatin1String("  ")) && !releases.last().items.isEmpty()) {
+            releases.last().items.last() += QLatin1Char(' ') + line.trimmed();
+        } else {
+            fail("neither a release, an item nor its continuation");
+        }
+    }
+    for (const Release& release : releases)
+        if (release.items.isEmpty())
+            Fail(path + QStringLiteral(": release ") + release.version +
+                 QStringLiteral(" has no items"));
+    return releases;
+}
+
+// The metainfo's <releases/> line becomes the releases with their notes, in
+// English; the notes' items are then translated as the description's are.
+QString WithReleases(const QString& templateText, const QList<Release>& releases) {
+    static const QRegularExpression placeholder(QStringLiteral("^(\\s*)<releases/>$"));
+    QStringList out;
+    for (const QString& line : templateText.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = placeholder.match(line);
+        if (!match.hasMatch()) {
+            out.append(line);
+            continue;
+        }
+        const QString indent = match.captured(1);
+        const QString step = QStringLiteral("  ");
+        out.append(indent + QStringLiteral("<releases>"));
+        for (const Release& release : releases) {
+            out.append(
+                QStringLiteral("%1<release version=\"%2\" date=\"%3\">")
+                    .arg(indent + step, release.version, release.date.toString(Qt::ISODate)));
+            out.append(indent + step + step + QStringLiteral("<description>"));
+            out.append(indent + step.repeated(3) + QStringLiteral("<ul>"));
+            for (const QString& item : release.items)
+                out.append(indent + step.repeated(4) + QStringLiteral("<li>") + XmlEscaped(item) +
+                           QStringLiteral("</li>"));
+            out.append(indent + step.repeated(3) + QStringLiteral("</ul>"));
+            out.append(indent + step + step + QStringLiteral("</description>"));
+            out.append(indent + step + QStringLiteral("</release>"));
+        }
+        out.append(indent + QStringLiteral("</releases>"));
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
+// Debian's changelog format: an entry per release, its items as "  * " lines
+// wrapped short of 80 columns, and the signature with the release's date.
+QString DebianChangelog(const QList<Release>& releases, const QString& package,
+                        const QString& maintainer) {
+    constexpr int kWidth = 78;
+    QStringList out;
+    for (const Release& release : releases) {
+        out.append(
+            QStringLiteral("%1 (%2) unstable; urgency=medium").arg(package, release.version));
+        out.append(QString());
+        for (const QString& item : release.items) {
+            QString line = QStringLiteral("  *");
+            for (const QString& word : item.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                if (line.size() + 1 + word.size() > kWidth) {
+                    out.append(line);
+                    line = QStringLiteral("   ");
+                }
+                line += QLatin1Char(' ') + word;
+            }
+            out.append(line);
+        }
+        out.append(QString());
+        // RFC 5322 in English whatever the locale: "Wed, 16 Dec 2026 00:00:00 +0000".
+        const QLocale c = QLocale::c();
+        out.append(QStringLiteral(" -- %1  %2, %3 00:00:00 +0000")
+                       .arg(maintainer, c.dayName(release.date.dayOfWeek(), QLocale::ShortFormat),
+                            c.toString(release.date, QStringLiteral("dd MMM yyyy"))));
+        out.append(QString());
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
 QString XmlUnescaped(QString text) {
     text.replace(QLatin1String("&lt;"), QLatin1String("<"));
     text.replace(QLatin1String("&gt;"), QLatin1String(">"));
@@ -121,7 +230,8 @@ QString Desktop(const QString& templateText, const QList<Language>& languages) {
 
 QString Metainfo(const QString& templateText, const QList<Language>& languages,
                  const QString& languageNames) {
-    static const QRegularExpression element(QStringLiteral("^(\\s*)<(summary|p|li)>(.*)</\\2>$"));
+    static const QRegularExpression element(
+        QStringLiteral("^(\\s*)<(summary|p|li|caption)>(.*)</\\2>$"));
     static const QRegularExpression keyword(QStringLiteral("^(\\s*)<keyword>(.*)</keyword>$"));
     QStringList out;
     QStringList englishKeywords;
@@ -169,12 +279,19 @@ void Write(const QString& path, const QString& text) {
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() < 6)
-        Fail(QStringLiteral("usage: <desktop.in> <metainfo.in> <desktop> <metainfo> <ts>..."));
+    if (args.size() < 11)
+        Fail(
+            QStringLiteral("usage: <desktop.in> <metainfo.in> <release notes> <desktop> <metainfo>"
+                           " <changelog> <package> <version> <maintainer> <ts>..."));
+    const QList<Release> releases = ReadReleaseNotes(args[3]);
+    const QString& version = args[8];
+    if (releases.isEmpty() || releases.first().version != version)
+        Fail(args[3] + QStringLiteral(" does not begin with the notes of ") + version +
+             QStringLiteral(", the project's version"));
     // English first, then the others as the build lists them.
     QStringList names{tryngo::OwnLanguageName(QStringLiteral("en"))};
     QList<Language> languages;
-    for (const QString& ts : args.mid(5)) {
+    for (const QString& ts : args.mid(10)) {
         Language language = ReadTs(ts);
         if (language.code == QLatin1String("en")) continue;
         names.append(tryngo::OwnLanguageName(language.code));
@@ -183,7 +300,9 @@ int main(int argc, char* argv[]) {
     // Translations in the order of their codes, as desktop files usually have them.
     std::sort(languages.begin(), languages.end(),
               [](const Language& a, const Language& b) { return a.code < b.code; });
-    Write(args[3], Desktop(ReadAll(args[1]), languages));
-    Write(args[4], Metainfo(ReadAll(args[2]), languages, names.join(QStringLiteral(", "))));
+    Write(args[4], Desktop(ReadAll(args[1]), languages));
+    Write(args[5], Metainfo(WithReleases(ReadAll(args[2]), releases), languages,
+                            names.join(QStringLiteral(", "))));
+    Write(args[6], DebianChangelog(releases, args[7], args[9]));
     return 0;
 }

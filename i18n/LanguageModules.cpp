@@ -64,9 +64,16 @@ constexpr KnownAbbreviation kKnown[] = {
 class TranslatorSource : public MessageSource {
 public:
     explicit TranslatorSource(const QTranslator& translator) : translator_(translator) {}
-    QString Lookup(MessageId id) const override {
+    // A message worded by count gives its form for 2 without one, as the table lists
+    // it: "All cards have %s figures".
+    QString Lookup(MessageId id) const override { return LookupCount(id, 2); }
+    // A message without forms by count answers only without a count.
+    QString LookupCount(MessageId id, int count) const override {
         const QByteArray key = QByteArray::number(id);
-        return translator_.translate(kCatalogueContext, key.constData());
+        const QString counted =
+            translator_.translate(kCatalogueContext, key.constData(), nullptr, count);
+        return counted.isNull() ? translator_.translate(kCatalogueContext, key.constData())
+                                : counted;
     }
     QString LookupFixed(const char* fixed) const override {
         return translator_.translate(kFixedTextsContext, fixed);

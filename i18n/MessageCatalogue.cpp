@@ -57,7 +57,17 @@ constexpr Entry kBuiltIn[] = {
     {kMsgOk, "OK"},
 };
 
+// The English forms for a count of one, where they differ from the table's text.
+constexpr Entry kBuiltInSingular[] = {
+    {kMsgHintAmountOfAll, "All cards have %s figure"},
+};
+
 const MessageSource* g_activeSource = nullptr;
+
+QString Limited(const QString& text) {
+    if (text.isNull()) return QStringLiteral("");
+    return text.left(kMaxTextLength);
+}
 
 }  // namespace
 
@@ -68,10 +78,20 @@ QString BuiltInMessageText(MessageId id) {
     return QString::fromLatin1(it->text);
 }
 
+QString BuiltInMessageText(MessageId id, int count) {
+    if (count == 1)
+        for (const Entry& entry : kBuiltInSingular)
+            if (entry.id == id) return QString::fromLatin1(entry.text);
+    return BuiltInMessageText(id);
+}
+
 QString MessageText(MessageId id) {
-    const QString text = g_activeSource ? g_activeSource->Lookup(id) : BuiltInMessageText(id);
-    if (text.isNull()) return QStringLiteral("");
-    return text.left(kMaxTextLength);
+    return Limited(g_activeSource ? g_activeSource->Lookup(id) : BuiltInMessageText(id));
+}
+
+QString MessageText(MessageId id, int count) {
+    return Limited(g_activeSource ? g_activeSource->LookupCount(id, count)
+                                  : BuiltInMessageText(id, count));
 }
 
 QString FixedText(const char* fixed) {

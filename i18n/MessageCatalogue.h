@@ -70,6 +70,12 @@ public:
     virtual ~MessageSource() = default;
     // A null QString when the identifier is not in this catalogue.
     virtual QString Lookup(MessageId id) const = 0;
+    // The form of id for count, where the catalogue words it by count (65296: "1 figure",
+    // "2 figures"); a catalogue without such forms answers as Lookup does.
+    virtual QString LookupCount(MessageId id, int count) const {
+        (void)count;
+        return Lookup(id);
+    }
     // The catalogue's own text for one of the fixed texts, or a null QString.
     virtual QString LookupFixed(const char* fixed) const {
         (void)fixed;
@@ -81,11 +87,18 @@ public:
 // the active catalogue does not hold id (no fall-back to English).
 QString MessageText(MessageId id);
 
+// The text of id in its form for count, where a language words it by count ("Alle
+// Karten haben 1 Figur"); any other text as MessageText(id) gives it. A message with
+// forms by count gives, without a count, its form for 2, as the table lists it.
+QString MessageText(MessageId id, int count);
+
 // One of the fixed texts above, as the active catalogue has it, or as it is.
 QString FixedText(const char* fixed);
 
 // The built-in English text of id, or a null QString.
 QString BuiltInMessageText(MessageId id);
+// The built-in English text of id for count: "All cards have %s figure" for one.
+QString BuiltInMessageText(MessageId id, int count);
 
 // Makes source answer every lookup; nullptr returns to the built-in catalogue.
 // The caller keeps source alive while it is active.

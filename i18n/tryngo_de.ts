@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>&amp;Restart deal</source>
-        <translation>Spiel &amp;wiederholen</translation>
+        <translation>Noch einmal mit denselben &amp;Karten</translation>
     </message>
     <message>
         <source>&amp;Deal number…</source>
@@ -341,6 +341,7 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     </message>
     <message>
         <source>red</source>
+        <extracomment>A colour: on its own in the options, and in a card&apos;s name after its figures (&quot;two ovals, red, dotted&quot;). Where it agrees with the figures, list its forms separated by | in the order the figure phrases number them, the colour on its own first: &quot;vert|verte|verts|vertes&quot;. The same holds for every colour below.</extracomment>
         <translation>rot</translation>
     </message>
     <message>
@@ -409,43 +410,68 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     </message>
     <message>
         <source>color %1</source>
+        <extracomment>A figure colour without a name, by its number, in a card&apos;s name; its forms as those of &quot;red&quot;.</extracomment>
         <translation>Farbe %1</translation>
     </message>
     <message>
         <source>one rectangle</source>
+        <extracomment>How many figures of which shape a card shows, first in its name (&quot;two ovals, red, dotted&quot;). Where the colour and filling words agree with the figures, write after a | the number of their form that follows this phrase: &quot;deux vagues|4&quot; takes &quot;vertes&quot; from &quot;vert|verte|verts|vertes&quot;. Without a | they take their first form.</extracomment>
         <translation>ein Rechteck</translation>
     </message>
     <message>
         <source>two rectangles</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>zwei Rechtecke</translation>
     </message>
     <message>
         <source>three rectangles</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>drei Rechtecke</translation>
     </message>
     <message>
         <source>one oval</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>ein Oval</translation>
     </message>
     <message>
         <source>two ovals</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>zwei Ovale</translation>
     </message>
     <message>
         <source>three ovals</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>drei Ovale</translation>
     </message>
     <message>
         <source>one wave</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>eine Welle</translation>
     </message>
     <message>
         <source>two waves</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>zwei Wellen</translation>
     </message>
     <message>
         <source>three waves</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>drei Wellen</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <extracomment>A card&apos;s filling in its name (&quot;two ovals, red, open&quot;): the word of the hint &quot;The filling of all figures is open&quot;. Where it agrees with the figures, list its forms separated by | in the order the figure phrases number them, the word on its own first.</extracomment>
+        <translation>ungefüllt</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <extracomment>As &quot;open&quot;.</extracomment>
+        <translation>gefüllt</translation>
+    </message>
+    <message>
+        <source>dotted</source>
+        <extracomment>As &quot;open&quot;.</extracomment>
+        <translation>gepunktet</translation>
     </message>
     <message>
         <source>Finds</source>
@@ -469,6 +495,7 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     </message>
     <message>
         <source>%1, %2, %3</source>
+        <extracomment>A card&apos;s name: %1 its figures (&quot;two ovals&quot;), %2 their colour, %3 their filling.</extracomment>
         <translation>%1, %2, %3</translation>
     </message>
     <message>
@@ -481,15 +508,32 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     </message>
     <message>
         <source>Arrow keys move between the cards, Space selects or deselects one. When you see no KWINK, Tab leads to Add cards: Enter there deals three more.</source>
-        <translation>Die Pfeiltasten gehen von Karte zu Karte, die Leertaste wählt eine aus oder ab. Siehst du kein KWINK, führt Tab zu Nachlegen: Enter legt dort drei Karten nach.</translation>
+        <translation>Mit den Pfeiltasten gehst du von Karte zu Karte, die Leertaste wählt eine Karte aus oder ab. Siehst du keinen KWINK, führt Tab zu Nachlegen, wo Enter drei Karten nachlegt.</translation>
     </message>
     <message>
         <source>New cards: %1</source>
         <translation>Neue Karten: %1</translation>
     </message>
     <message>
-        <source>Game over: %1 found, %2 missed, playing time %3</source>
-        <translation>Spiel vorbei: %1 gefunden, %2 Fehlgriffe, Spielzeit %3</translation>
+        <source>Game over: %1, %2, playing time %3</source>
+        <extracomment>The result of a game: %1 the KWINKs found (&quot;%n found&quot;), %2 the misses (&quot;%n missed&quot;), %3 the playing time.</extracomment>
+        <translation>Spiel beendet: %1, %2, Spielzeit %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n found</source>
+        <extracomment>The KWINKs found, in the result of a game (&quot;Game over: %1, ...&quot;).</extracomment>
+        <translation>
+            <numerusform>%n KWINK gefunden</numerusform>
+            <numerusform>%n KWINKs gefunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missed</source>
+        <extracomment>The misses, in the result of a game (&quot;Game over: %1, %2, ...&quot;).</extracomment>
+        <translation>
+            <numerusform>%n Fehlgriff</numerusform>
+            <numerusform>%n Fehlgriffe</numerusform>
+        </translation>
     </message>
     <message>
         <source>light yellow</source>
@@ -500,7 +544,7 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     <name>TStatistiekForm</name>
     <message>
         <source>The games recorded in %1 are back in %2.</source>
-        <translation>Die in %1 aufgezeichneten Spiele sind wieder in %2.</translation>
+        <translation>Die in %1 aufgezeichneten Spiele stehen wieder in %2.</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -648,7 +692,7 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     <message>
         <source>A full deck of 81 cards, or a simple game of 27 cards in one colour</source>
         <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
-        <translation>Ein volles Spiel mit 81 Karten oder ein leichtes Spiel mit 27 Karten in einer Farbe</translation>
+        <translation>Ein normales Spiel mit 81 Karten oder ein leichtes Spiel mit 27 Karten in einer Farbe</translation>
     </message>
     <message>
         <source>Hints about a KWINK on the table, at a speed you choose</source>
@@ -665,13 +709,81 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
         <extracomment>Software centre&apos;s description, an item of a list; %1 becomes the languages&apos; own names.</extracomment>
         <translation>Sprachen: %1</translation>
     </message>
+    <message>
+        <source>Play with the keyboard or the mouse, or by ear: a screen reader such as Orca reads every card, the status bar and each message</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Spiele mit Tastatur oder Maus oder nach Gehör: Ein Bildschirmleser wie Orca liest jede Karte, die Statusleiste und jede Meldung vor</translation>
+    </message>
+    <message>
+        <source>A colour set for colour-blind players that stays clear in every kind of colour blindness</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Farben für Farbenblinde, die bei jeder Art von Farbenblindheit gut zu unterscheiden sind</translation>
+    </message>
+    <message>
+        <source>Records of every game, with statistics: the best and average times, the fewest misses and the ten fastest games</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Jedes Spiel wird festgehalten, mit Statistik: die beste und die mittlere Zeit, die wenigsten Fehlgriffe und die zehn schnellsten Spiele</translation>
+    </message>
+    <message>
+        <source>Pause at any moment: the clock stops and the cards are hidden</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Pausiere jederzeit: Die Uhr steht still und die Karten werden verdeckt</translation>
+    </message>
+    <message>
+        <source>Zoom the table up to 400 % or play in full screen; the cards are drawn sharp at every size</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Vergrößere den Tisch bis 400 % oder spiele im Vollbild; die Karten werden in jeder Größe scharf gezeichnet</translation>
+    </message>
+    <message>
+        <source>Every deal has a number: replay it, restart it or share it with a friend</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Jedes Spiel hat eine Nummer: Spiele es noch einmal, fang es neu an oder teile es mit Freunden</translation>
+    </message>
+    <message>
+        <source>The table during a game, with two cards selected</source>
+        <extracomment>Software centre&apos;s caption of a screenshot.</extracomment>
+        <translation>Der Tisch während eines Spiels, zwei Karten ausgewählt</translation>
+    </message>
+    <message>
+        <source>The table in full screen, its cards drawn at the size of the screen</source>
+        <extracomment>Software centre&apos;s caption of a screenshot.</extracomment>
+        <translation>Der Tisch im Vollbild, die Karten in der Größe des Bildschirms gezeichnet</translation>
+    </message>
+    <message>
+        <source>The statistics: best times and the fastest games, each with its deal number</source>
+        <extracomment>Software centre&apos;s caption of a screenshot.</extracomment>
+        <translation>Die Statistik: Bestzeiten und die schnellsten Spiele, jedes mit seiner Spielnummer</translation>
+    </message>
+    <message>
+        <source>The options in German, with the colours for colour-blind players</source>
+        <extracomment>Software centre&apos;s caption of a screenshot.</extracomment>
+        <translation>Die Optionen auf Deutsch, mit den Farben für Farbenblinde</translation>
+    </message>
+    <message>
+        <source>The first release: the card game for one player, with a full deck or a simple one, hints and colours of your own choice</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Die erste Ausgabe: das Kartenspiel für eine Person, mit vollem oder leichtem Spiel, Tipps und frei wählbaren Farben</translation>
+    </message>
+    <message>
+        <source>Keyboard and screen-reader play, a colour set for colour-blind players, records and statistics, pause, zoom and full screen, and deal numbers to share</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Spielen mit Tastatur und Bildschirmleser, Farben für Farbenblinde, Statistik, Pause, Zoom und Vollbild sowie Spielnummern zum Teilen</translation>
+    </message>
+    <message>
+        <source>In English, Dutch, German and French</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Auf Englisch, Niederländisch, Deutsch und Französisch</translation>
+    </message>
 </context>
 <context>
     <name>MessageCatalogue</name>
-    <message>
+    <message numerus="yes">
         <source>65296</source>
-        <extracomment>All cards have %s figures</extracomment>
-        <translation>Alle Karten haben gleich viele Figuren: %s</translation>
+        <extracomment>All cards have %s figures (%s: the amount of figures, 1 to 3; a form for each count the language tells apart)</extracomment>
+        <translation>
+            <numerusform>Alle Karten haben %s Figur</numerusform>
+            <numerusform>Alle Karten haben %s Figuren</numerusform>
+        </translation>
     </message>
     <message>
         <source>65297</source>
@@ -856,7 +968,7 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     </message>
     <message>
         <source>&amp;Play deal number (1 to 4294967295):</source>
-        <translation>Spiel&amp;nummer zum Spielen (1 bis 4294967295):</translation>
+        <translation>Spiel&amp;nummer (1 bis 4294967295):</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -341,6 +341,7 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
     </message>
     <message>
         <source>red</source>
+        <extracomment>A colour: on its own in the options, and in a card&apos;s name after its figures (&quot;two ovals, red, dotted&quot;). Where it agrees with the figures, list its forms separated by | in the order the figure phrases number them, the colour on its own first: &quot;vert|verte|verts|vertes&quot;. The same holds for every colour below.</extracomment>
         <translation>red</translation>
     </message>
     <message>
@@ -409,43 +410,68 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
     </message>
     <message>
         <source>color %1</source>
+        <extracomment>A figure colour without a name, by its number, in a card&apos;s name; its forms as those of &quot;red&quot;.</extracomment>
         <translation>color %1</translation>
     </message>
     <message>
         <source>one rectangle</source>
+        <extracomment>How many figures of which shape a card shows, first in its name (&quot;two ovals, red, dotted&quot;). Where the colour and filling words agree with the figures, write after a | the number of their form that follows this phrase: &quot;deux vagues|4&quot; takes &quot;vertes&quot; from &quot;vert|verte|verts|vertes&quot;. Without a | they take their first form.</extracomment>
         <translation>one rectangle</translation>
     </message>
     <message>
         <source>two rectangles</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>two rectangles</translation>
     </message>
     <message>
         <source>three rectangles</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>three rectangles</translation>
     </message>
     <message>
         <source>one oval</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>one oval</translation>
     </message>
     <message>
         <source>two ovals</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>two ovals</translation>
     </message>
     <message>
         <source>three ovals</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>three ovals</translation>
     </message>
     <message>
         <source>one wave</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>one wave</translation>
     </message>
     <message>
         <source>two waves</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>two waves</translation>
     </message>
     <message>
         <source>three waves</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>three waves</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <extracomment>A card&apos;s filling in its name (&quot;two ovals, red, open&quot;): the word of the hint &quot;The filling of all figures is open&quot;. Where it agrees with the figures, list its forms separated by | in the order the figure phrases number them, the word on its own first.</extracomment>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <extracomment>As &quot;open&quot;.</extracomment>
+        <translation>solid</translation>
+    </message>
+    <message>
+        <source>dotted</source>
+        <extracomment>As &quot;open&quot;.</extracomment>
+        <translation>dotted</translation>
     </message>
     <message>
         <source>Finds</source>
@@ -469,6 +495,7 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
     </message>
     <message>
         <source>%1, %2, %3</source>
+        <extracomment>A card&apos;s name: %1 its figures (&quot;two ovals&quot;), %2 their colour, %3 their filling.</extracomment>
         <translation>%1, %2, %3</translation>
     </message>
     <message>
@@ -488,8 +515,25 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
         <translation>New cards: %1</translation>
     </message>
     <message>
-        <source>Game over: %1 found, %2 missed, playing time %3</source>
-        <translation>Game over: %1 found, %2 missed, playing time %3</translation>
+        <source>Game over: %1, %2, playing time %3</source>
+        <extracomment>The result of a game: %1 the KWINKs found (&quot;%n found&quot;), %2 the misses (&quot;%n missed&quot;), %3 the playing time.</extracomment>
+        <translation>Game over: %1, %2, playing time %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n found</source>
+        <extracomment>The KWINKs found, in the result of a game (&quot;Game over: %1, ...&quot;).</extracomment>
+        <translation>
+            <numerusform>%n found</numerusform>
+            <numerusform>%n found</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missed</source>
+        <extracomment>The misses, in the result of a game (&quot;Game over: %1, %2, ...&quot;).</extracomment>
+        <translation>
+            <numerusform>%n missed</numerusform>
+            <numerusform>%n missed</numerusform>
+        </translation>
     </message>
     <message>
         <source>light yellow</source>
@@ -665,13 +709,81 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
         <extracomment>Software centre&apos;s description, an item of a list; %1 becomes the languages&apos; own names.</extracomment>
         <translation>Languages: %1</translation>
     </message>
+    <message>
+        <source>Play with the keyboard or the mouse, or by ear: a screen reader such as Orca reads every card, the status bar and each message</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Play with the keyboard or the mouse, or by ear: a screen reader such as Orca reads every card, the status bar and each message</translation>
+    </message>
+    <message>
+        <source>A colour set for colour-blind players that stays clear in every kind of colour blindness</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>A colour set for colour-blind players that stays clear in every kind of colour blindness</translation>
+    </message>
+    <message>
+        <source>Records of every game, with statistics: the best and average times, the fewest misses and the ten fastest games</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Records of every game, with statistics: the best and average times, the fewest misses and the ten fastest games</translation>
+    </message>
+    <message>
+        <source>Pause at any moment: the clock stops and the cards are hidden</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Pause at any moment: the clock stops and the cards are hidden</translation>
+    </message>
+    <message>
+        <source>Zoom the table up to 400 % or play in full screen; the cards are drawn sharp at every size</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Zoom the table up to 400 % or play in full screen; the cards are drawn sharp at every size</translation>
+    </message>
+    <message>
+        <source>Every deal has a number: replay it, restart it or share it with a friend</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Every deal has a number: replay it, restart it or share it with a friend</translation>
+    </message>
+    <message>
+        <source>The table during a game, with two cards selected</source>
+        <extracomment>Software centre&apos;s caption of a screenshot.</extracomment>
+        <translation>The table during a game, with two cards selected</translation>
+    </message>
+    <message>
+        <source>The table in full screen, its cards drawn at the size of the screen</source>
+        <extracomment>Software centre&apos;s caption of a screenshot.</extracomment>
+        <translation>The table in full screen, its cards drawn at the size of the screen</translation>
+    </message>
+    <message>
+        <source>The statistics: best times and the fastest games, each with its deal number</source>
+        <extracomment>Software centre&apos;s caption of a screenshot.</extracomment>
+        <translation>The statistics: best times and the fastest games, each with its deal number</translation>
+    </message>
+    <message>
+        <source>The options in German, with the colours for colour-blind players</source>
+        <extracomment>Software centre&apos;s caption of a screenshot.</extracomment>
+        <translation>The options in German, with the colours for colour-blind players</translation>
+    </message>
+    <message>
+        <source>The first release: the card game for one player, with a full deck or a simple one, hints and colours of your own choice</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>The first release: the card game for one player, with a full deck or a simple one, hints and colours of your own choice</translation>
+    </message>
+    <message>
+        <source>Keyboard and screen-reader play, a colour set for colour-blind players, records and statistics, pause, zoom and full screen, and deal numbers to share</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Keyboard and screen-reader play, a colour set for colour-blind players, records and statistics, pause, zoom and full screen, and deal numbers to share</translation>
+    </message>
+    <message>
+        <source>In English, Dutch, German and French</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>In English, Dutch, German and French</translation>
+    </message>
 </context>
 <context>
     <name>MessageCatalogue</name>
-    <message>
+    <message numerus="yes">
         <source>65296</source>
-        <extracomment>All cards have %s figures</extracomment>
-        <translation>All cards have %s figures</translation>
+        <extracomment>All cards have %s figures (%s: the amount of figures, 1 to 3; a form for each count the language tells apart)</extracomment>
+        <translation>
+            <numerusform>All cards have %s figure</numerusform>
+            <numerusform>All cards have %s figures</numerusform>
+        </translation>
     </message>
     <message>
         <source>65297</source>

@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>&amp;Restart deal</source>
-        <translation>Re&amp;jouer la donne</translation>
+        <translation>Rejouer les mêmes &amp;cartes</translation>
     </message>
     <message>
         <source>&amp;Deal number…</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>Time between hints</source>
-        <translation>Délai entre indices</translation>
+        <translation>Délai entre les indices</translation>
     </message>
     <message>
         <source>Short</source>
@@ -341,23 +341,24 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
     </message>
     <message>
         <source>red</source>
-        <translation>rouge</translation>
+        <extracomment>A colour: on its own in the options, and in a card&apos;s name after its figures (&quot;two ovals, red, dotted&quot;). Where it agrees with the figures, list its forms separated by | in the order the figure phrases number them, the colour on its own first: &quot;vert|verte|verts|vertes&quot;. The same holds for every colour below.</extracomment>
+        <translation>rouge|rouge|rouges|rouges</translation>
     </message>
     <message>
         <source>green</source>
-        <translation>vert</translation>
+        <translation>vert|verte|verts|vertes</translation>
     </message>
     <message>
         <source>purple</source>
-        <translation>violet</translation>
+        <translation>violet|violette|violets|violettes</translation>
     </message>
     <message>
         <source>black</source>
-        <translation>noir</translation>
+        <translation>noir|noire|noirs|noires</translation>
     </message>
     <message>
         <source>white</source>
-        <translation>blanc</translation>
+        <translation>blanc|blanche|blancs|blanches</translation>
     </message>
     <message>
         <source>teal</source>
@@ -365,11 +366,11 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
     </message>
     <message>
         <source>yellow</source>
-        <translation>jaune</translation>
+        <translation>jaune|jaune|jaunes|jaunes</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation>bleu</translation>
+        <translation>bleu|bleue|bleus|bleues</translation>
     </message>
     <message>
         <source>lime</source>
@@ -389,7 +390,7 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
     </message>
     <message>
         <source>gray</source>
-        <translation>gris</translation>
+        <translation>gris|grise|gris|grises</translation>
     </message>
     <message>
         <source>silver</source>
@@ -409,43 +410,68 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
     </message>
     <message>
         <source>color %1</source>
+        <extracomment>A figure colour without a name, by its number, in a card&apos;s name; its forms as those of &quot;red&quot;.</extracomment>
         <translation>couleur %1</translation>
     </message>
     <message>
         <source>one rectangle</source>
+        <extracomment>How many figures of which shape a card shows, first in its name (&quot;two ovals, red, dotted&quot;). Where the colour and filling words agree with the figures, write after a | the number of their form that follows this phrase: &quot;deux vagues|4&quot; takes &quot;vertes&quot; from &quot;vert|verte|verts|vertes&quot;. Without a | they take their first form.</extracomment>
         <translation>un rectangle</translation>
     </message>
     <message>
         <source>two rectangles</source>
-        <translation>deux rectangles</translation>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
+        <translation>deux rectangles|3</translation>
     </message>
     <message>
         <source>three rectangles</source>
-        <translation>trois rectangles</translation>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
+        <translation>trois rectangles|3</translation>
     </message>
     <message>
         <source>one oval</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>un ovale</translation>
     </message>
     <message>
         <source>two ovals</source>
-        <translation>deux ovales</translation>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
+        <translation>deux ovales|3</translation>
     </message>
     <message>
         <source>three ovals</source>
-        <translation>trois ovales</translation>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
+        <translation>trois ovales|3</translation>
     </message>
     <message>
         <source>one wave</source>
-        <translation>une vague</translation>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
+        <translation>une vague|2</translation>
     </message>
     <message>
         <source>two waves</source>
-        <translation>deux vagues</translation>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
+        <translation>deux vagues|4</translation>
     </message>
     <message>
         <source>three waves</source>
-        <translation>trois vagues</translation>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
+        <translation>trois vagues|4</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <extracomment>A card&apos;s filling in its name (&quot;two ovals, red, open&quot;): the word of the hint &quot;The filling of all figures is open&quot;. Where it agrees with the figures, list its forms separated by | in the order the figure phrases number them, the word on its own first.</extracomment>
+        <translation>vide|vide|vides|vides</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <extracomment>As &quot;open&quot;.</extracomment>
+        <translation>plein|pleine|pleins|pleines</translation>
+    </message>
+    <message>
+        <source>dotted</source>
+        <extracomment>As &quot;open&quot;.</extracomment>
+        <translation>pointillé|pointillée|pointillés|pointillées</translation>
     </message>
     <message>
         <source>Finds</source>
@@ -457,7 +483,7 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
     </message>
     <message>
         <source>Cards left</source>
-        <translation>Cartes restantes</translation>
+        <translation>Pioche</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -469,7 +495,8 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
     </message>
     <message>
         <source>%1, %2, %3</source>
-        <translation>%1, %2, %3</translation>
+        <extracomment>A card&apos;s name: %1 its figures (&quot;two ovals&quot;), %2 their colour, %3 their filling.</extracomment>
+        <translation>%1 %2, %3</translation>
     </message>
     <message>
         <source>Slot %1: %2</source>
@@ -481,15 +508,32 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
     </message>
     <message>
         <source>Arrow keys move between the cards, Space selects or deselects one. When you see no KWINK, Tab leads to Add cards: Enter there deals three more.</source>
-        <translation>Les flèches passent d’une carte à l’autre, Espace sélectionne ou désélectionne une carte. Si vous ne voyez aucun KWINK, Tab mène à Ajouter : Entrée y ajoute trois cartes.</translation>
+        <translation>Les touches fléchées font passer d’une carte à l’autre, Espace sélectionne ou désélectionne une carte. Si vous ne voyez aucun KWINK, Tab mène au bouton Ajouter, où Entrée ajoute trois cartes.</translation>
     </message>
     <message>
         <source>New cards: %1</source>
         <translation>Nouvelles cartes : %1</translation>
     </message>
     <message>
-        <source>Game over: %1 found, %2 missed, playing time %3</source>
-        <translation>Partie terminée : %1 trouvés, %2 erreurs, temps de jeu %3</translation>
+        <source>Game over: %1, %2, playing time %3</source>
+        <extracomment>The result of a game: %1 the KWINKs found (&quot;%n found&quot;), %2 the misses (&quot;%n missed&quot;), %3 the playing time.</extracomment>
+        <translation>Partie terminée : %1, %2, temps de jeu %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n found</source>
+        <extracomment>The KWINKs found, in the result of a game (&quot;Game over: %1, ...&quot;).</extracomment>
+        <translation>
+            <numerusform>%n KWINK trouvé</numerusform>
+            <numerusform>%n KWINK trouvés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missed</source>
+        <extracomment>The misses, in the result of a game (&quot;Game over: %1, %2, ...&quot;).</extracomment>
+        <translation>
+            <numerusform>%n erreur</numerusform>
+            <numerusform>%n erreurs</numerusform>
+        </translation>
     </message>
     <message>
         <source>light yellow</source>
@@ -500,7 +544,7 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
     <name>TStatistiekForm</name>
     <message>
         <source>The games recorded in %1 are back in %2.</source>
-        <translation>Les parties enregistrées dans %1 sont de retour dans %2.</translation>
+        <translation>Les parties enregistrées dans %1 se trouvent de nouveau dans %2.</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -572,7 +616,7 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
     </message>
     <message>
         <source>%1 (new)</source>
-        <translation>%1 (nouveau)</translation>
+        <translation>%1 (nouvelle)</translation>
     </message>
     <message>
         <source>Do you want to erase the records of all games?</source>
@@ -653,7 +697,7 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
     <message>
         <source>Hints about a KWINK on the table, at a speed you choose</source>
         <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
-        <translation>Des indices sur un KWINK de la table, au rythme de votre choix</translation>
+        <translation>Des indices sur un KWINK posé sur la table, au rythme de votre choix</translation>
     </message>
     <message>
         <source>Colours of your own choice</source>
@@ -665,13 +709,81 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
         <extracomment>Software centre&apos;s description, an item of a list; %1 becomes the languages&apos; own names.</extracomment>
         <translation>Langues : %1</translation>
     </message>
+    <message>
+        <source>Play with the keyboard or the mouse, or by ear: a screen reader such as Orca reads every card, the status bar and each message</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Jouez au clavier ou à la souris, ou à l’oreille : un lecteur d’écran comme Orca lit chaque carte, la barre d’état et chaque message</translation>
+    </message>
+    <message>
+        <source>A colour set for colour-blind players that stays clear in every kind of colour blindness</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Des couleurs pour daltoniens, bien distinctes quelle que soit la forme de daltonisme</translation>
+    </message>
+    <message>
+        <source>Records of every game, with statistics: the best and average times, the fewest misses and the ten fastest games</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Chaque partie est enregistrée, avec des statistiques : le meilleur temps et le temps moyen, le moins d’erreurs et les dix parties les plus rapides</translation>
+    </message>
+    <message>
+        <source>Pause at any moment: the clock stops and the cards are hidden</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Mettez en pause à tout moment : l’horloge s’arrête et les cartes sont cachées</translation>
+    </message>
+    <message>
+        <source>Zoom the table up to 400 % or play in full screen; the cards are drawn sharp at every size</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Agrandissez la table jusqu’à 400 % ou jouez en plein écran ; les cartes sont dessinées nettes à toutes les tailles</translation>
+    </message>
+    <message>
+        <source>Every deal has a number: replay it, restart it or share it with a friend</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Chaque donne a un numéro : rejouez-la, recommencez-la ou partagez-la avec un ami</translation>
+    </message>
+    <message>
+        <source>The table during a game, with two cards selected</source>
+        <extracomment>Software centre&apos;s caption of a screenshot.</extracomment>
+        <translation>La table pendant une partie, avec deux cartes choisies</translation>
+    </message>
+    <message>
+        <source>The table in full screen, its cards drawn at the size of the screen</source>
+        <extracomment>Software centre&apos;s caption of a screenshot.</extracomment>
+        <translation>La table en plein écran, les cartes dessinées à la taille de l’écran</translation>
+    </message>
+    <message>
+        <source>The statistics: best times and the fastest games, each with its deal number</source>
+        <extracomment>Software centre&apos;s caption of a screenshot.</extracomment>
+        <translation>Les statistiques : meilleurs temps et parties les plus rapides, chacune avec son numéro de donne</translation>
+    </message>
+    <message>
+        <source>The options in German, with the colours for colour-blind players</source>
+        <extracomment>Software centre&apos;s caption of a screenshot.</extracomment>
+        <translation>Les options en allemand, avec les couleurs pour daltoniens</translation>
+    </message>
+    <message>
+        <source>The first release: the card game for one player, with a full deck or a simple one, hints and colours of your own choice</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>La première version : le jeu de cartes pour une personne, avec un jeu complet ou simple, des indices et des couleurs à votre choix</translation>
+    </message>
+    <message>
+        <source>Keyboard and screen-reader play, a colour set for colour-blind players, records and statistics, pause, zoom and full screen, and deal numbers to share</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Jeu au clavier et avec un lecteur d’écran, couleurs pour daltoniens, statistiques, pause, zoom et plein écran, et numéros de donne à partager</translation>
+    </message>
+    <message>
+        <source>In English, Dutch, German and French</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>En anglais, néerlandais, allemand et français</translation>
+    </message>
 </context>
 <context>
     <name>MessageCatalogue</name>
-    <message>
+    <message numerus="yes">
         <source>65296</source>
-        <extracomment>All cards have %s figures</extracomment>
-        <translation>Toutes les cartes ont le même nombre de figures : %s</translation>
+        <extracomment>All cards have %s figures (%s: the amount of figures, 1 to 3; a form for each count the language tells apart)</extracomment>
+        <translation>
+            <numerusform>Toutes les cartes ont %s figure</numerusform>
+            <numerusform>Toutes les cartes ont %s figures</numerusform>
+        </translation>
     </message>
     <message>
         <source>65297</source>
@@ -795,8 +907,8 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
     </message>
     <message>
         <source>65323</source>
-        <extracomment>There's no KWINK left, deal again?</extracomment>
-        <translation>Il n’y a plus de KWINK, redistribuer ?</translation>
+        <extracomment>There&apos;s no KWINK left, deal again?</extracomment>
+        <translation>Il n’y a plus de KWINK. Nouvelle donne ?</translation>
     </message>
     <message>
         <source>65324</source>

@@ -81,11 +81,11 @@
     </message>
     <message>
         <source>If there's no KWINK on the table, you can add 3 cards...</source>
-        <translation>Als er geen KWINK op tafel ligt, kun je 3 kaarten bijleggen...</translation>
+        <translation>Als er geen KWINK op tafel ligt, kun je 3 kaarten bijleggen…</translation>
     </message>
     <message>
         <source>&amp;Restart deal</source>
-        <translation>Opnieuw &amp;delen</translation>
+        <translation>Opnieuw met dezelfde &amp;kaarten</translation>
     </message>
     <message>
         <source>&amp;Deal number…</source>
@@ -108,7 +108,7 @@
     <name>TOptiesForm</name>
     <message>
         <source>Tryngo! options</source>
-        <translation>Tryngo! opties</translation>
+        <translation>Opties van Tryngo!</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>Give sound on no KWINK</source>
-        <translation>Geluid bij geen KWINK</translation>
+        <translation>Geluid bij een misser</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -341,6 +341,7 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     </message>
     <message>
         <source>red</source>
+        <extracomment>A colour: on its own in the options, and in a card&apos;s name after its figures (&quot;two ovals, red, dotted&quot;). Where it agrees with the figures, list its forms separated by | in the order the figure phrases number them, the colour on its own first: &quot;vert|verte|verts|vertes&quot;. The same holds for every colour below.</extracomment>
         <translation>rood</translation>
     </message>
     <message>
@@ -409,43 +410,68 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     </message>
     <message>
         <source>color %1</source>
+        <extracomment>A figure colour without a name, by its number, in a card&apos;s name; its forms as those of &quot;red&quot;.</extracomment>
         <translation>kleur %1</translation>
     </message>
     <message>
         <source>one rectangle</source>
+        <extracomment>How many figures of which shape a card shows, first in its name (&quot;two ovals, red, dotted&quot;). Where the colour and filling words agree with the figures, write after a | the number of their form that follows this phrase: &quot;deux vagues|4&quot; takes &quot;vertes&quot; from &quot;vert|verte|verts|vertes&quot;. Without a | they take their first form.</extracomment>
         <translation>één rechthoek</translation>
     </message>
     <message>
         <source>two rectangles</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>twee rechthoeken</translation>
     </message>
     <message>
         <source>three rectangles</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>drie rechthoeken</translation>
     </message>
     <message>
         <source>one oval</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>één ovaal</translation>
     </message>
     <message>
         <source>two ovals</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>twee ovalen</translation>
     </message>
     <message>
         <source>three ovals</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>drie ovalen</translation>
     </message>
     <message>
         <source>one wave</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>één golfvorm</translation>
     </message>
     <message>
         <source>two waves</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>twee golfvormen</translation>
     </message>
     <message>
         <source>three waves</source>
+        <extracomment>As &quot;one rectangle&quot;.</extracomment>
         <translation>drie golfvormen</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <extracomment>A card&apos;s filling in its name (&quot;two ovals, red, open&quot;): the word of the hint &quot;The filling of all figures is open&quot;. Where it agrees with the figures, list its forms separated by | in the order the figure phrases number them, the word on its own first.</extracomment>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <extracomment>As &quot;open&quot;.</extracomment>
+        <translation>gevuld</translation>
+    </message>
+    <message>
+        <source>dotted</source>
+        <extracomment>As &quot;open&quot;.</extracomment>
+        <translation>gestippeld</translation>
     </message>
     <message>
         <source>Finds</source>
@@ -469,6 +495,7 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
+        <extracomment>A card&apos;s name: %1 its figures (&quot;two ovals&quot;), %2 their colour, %3 their filling.</extracomment>
         <translation>%1, %2, %3</translation>
     </message>
     <message>
@@ -481,15 +508,32 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     </message>
     <message>
         <source>Arrow keys move between the cards, Space selects or deselects one. When you see no KWINK, Tab leads to Add cards: Enter there deals three more.</source>
-        <translation>Pijltjestoetsen gaan van kaart naar kaart, Spatie selecteert of deselecteert er een. Zie je geen KWINK, dan leidt Tab naar Bijleggen: Enter daar legt er drie bij.</translation>
+        <translation>Pijltjestoetsen brengen je van kaart naar kaart, Spatie selecteert of deselecteert een kaart. Zie je geen KWINK, dan brengt Tab je naar Bijleggen, waar Enter drie kaarten bijlegt.</translation>
     </message>
     <message>
         <source>New cards: %1</source>
         <translation>Nieuwe kaarten: %1</translation>
     </message>
     <message>
-        <source>Game over: %1 found, %2 missed, playing time %3</source>
-        <translation>Spel voorbij: %1 gevonden, %2 gemist, speeltijd %3</translation>
+        <source>Game over: %1, %2, playing time %3</source>
+        <extracomment>The result of a game: %1 the KWINKs found (&quot;%n found&quot;), %2 the misses (&quot;%n missed&quot;), %3 the playing time.</extracomment>
+        <translation>Spel afgelopen: %1, %2, speeltijd %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n found</source>
+        <extracomment>The KWINKs found, in the result of a game (&quot;Game over: %1, ...&quot;).</extracomment>
+        <translation>
+            <numerusform>%n KWINK gevonden</numerusform>
+            <numerusform>%n KWINKs gevonden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missed</source>
+        <extracomment>The misses, in the result of a game (&quot;Game over: %1, %2, ...&quot;).</extracomment>
+        <translation>
+            <numerusform>%n misser</numerusform>
+            <numerusform>%n missers</numerusform>
+        </translation>
     </message>
     <message>
         <source>light yellow</source>
@@ -568,7 +612,7 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     </message>
     <message>
         <source>The records file %1 could not be read. It is left as it is; new games are recorded in %2.</source>
-        <translation>Het bestand met spelgegevens %1 kon niet gelezen worden. Het blijft zoals het is; nieuwe spellen worden vastgelegd in %2.</translation>
+        <translation>Het bestand met spelgegevens %1 kon niet worden gelezen. Het blijft zoals het is; nieuwe spellen worden vastgelegd in %2.</translation>
     </message>
     <message>
         <source>%1 (new)</source>
@@ -576,7 +620,7 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     </message>
     <message>
         <source>Do you want to erase the records of all games?</source>
-        <translation>Wilt u de gegevens van alle spellen wissen?</translation>
+        <translation>Wil je de gegevens van alle spellen wissen?</translation>
     </message>
     <message>
         <source>Deal</source>
@@ -628,7 +672,7 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     <message>
         <source>Find three cards that agree or differ in every attribute</source>
         <extracomment>Menu entry&apos;s tooltip and the software centre&apos;s summary: one line, no full stop.</extracomment>
-        <translation>Vind drie kaarten die in elke eigenschap gelijk zijn of allemaal verschillen</translation>
+        <translation>Zoek drie kaarten die in elk kenmerk gelijk zijn of allemaal verschillen</translation>
     </message>
     <message>
         <source>cards, KWINK, pattern, puzzle</source>
@@ -638,12 +682,12 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     <message>
         <source>Tryngo is a card game for one player. Twelve cards lie face up on the table. Every card has four attributes: its colour, the number of figures, their filling and their shape.</source>
         <extracomment>Software centre&apos;s description.</extracomment>
-        <translation>Tryngo is een kaartspel voor één speler. Twaalf kaarten liggen open op tafel. Elke kaart heeft vier eigenschappen: de kleur, het aantal figuren, hun vulling en hun vorm.</translation>
+        <translation>Tryngo is een kaartspel voor één speler. Twaalf kaarten liggen open op tafel. Elke kaart heeft vier kenmerken: de kleur, het aantal figuren, hun vulling en hun vorm.</translation>
     </message>
     <message>
         <source>Three cards form a KWINK when each attribute is the same on all three cards or different on all three. Find as many KWINKs as you can until the deck is empty.</source>
         <extracomment>Software centre&apos;s description.</extracomment>
-        <translation>Drie kaarten vormen een KWINK als elke eigenschap op alle drie de kaarten gelijk is of op alle drie verschillend. Vind zo veel mogelijk KWINKs tot de stapel op is.</translation>
+        <translation>Drie kaarten vormen een KWINK als elk kenmerk op alle drie de kaarten gelijk is of op alle drie verschillend. Zoek zo veel mogelijk KWINKs tot de stapel op is.</translation>
     </message>
     <message>
         <source>A full deck of 81 cards, or a simple game of 27 cards in one colour</source>
@@ -665,13 +709,81 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
         <extracomment>Software centre&apos;s description, an item of a list; %1 becomes the languages&apos; own names.</extracomment>
         <translation>Talen: %1</translation>
     </message>
+    <message>
+        <source>Play with the keyboard or the mouse, or by ear: a screen reader such as Orca reads every card, the status bar and each message</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Speel met het toetsenbord of de muis, of op het gehoor: een schermlezer zoals Orca leest elke kaart, de statusbalk en elk bericht voor</translation>
+    </message>
+    <message>
+        <source>A colour set for colour-blind players that stays clear in every kind of colour blindness</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Kleuren voor kleurenblinden, die bij elke vorm van kleurenblindheid goed te onderscheiden zijn</translation>
+    </message>
+    <message>
+        <source>Records of every game, with statistics: the best and average times, the fewest misses and the ten fastest games</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Elk spel wordt bijgehouden, met statistieken: de beste en de gemiddelde tijd, de minste missers en de tien snelste spellen</translation>
+    </message>
+    <message>
+        <source>Pause at any moment: the clock stops and the cards are hidden</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Pauzeer wanneer je wilt: de klok staat stil en de kaarten worden verborgen</translation>
+    </message>
+    <message>
+        <source>Zoom the table up to 400 % or play in full screen; the cards are drawn sharp at every size</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Zoom de tafel in tot 400 % of speel op het volledige scherm; de kaarten worden op elk formaat scherp getekend</translation>
+    </message>
+    <message>
+        <source>Every deal has a number: replay it, restart it or share it with a friend</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Elk spel heeft een nummer: speel het opnieuw, begin het overnieuw of deel het met een vriend</translation>
+    </message>
+    <message>
+        <source>The table during a game, with two cards selected</source>
+        <extracomment>Software centre&apos;s caption of a screenshot.</extracomment>
+        <translation>De tafel tijdens een spel, met twee kaarten gekozen</translation>
+    </message>
+    <message>
+        <source>The table in full screen, its cards drawn at the size of the screen</source>
+        <extracomment>Software centre&apos;s caption of a screenshot.</extracomment>
+        <translation>De tafel op het volledige scherm, de kaarten getekend op de maat van het scherm</translation>
+    </message>
+    <message>
+        <source>The statistics: best times and the fastest games, each with its deal number</source>
+        <extracomment>Software centre&apos;s caption of a screenshot.</extracomment>
+        <translation>De statistieken: beste tijden en de snelste spellen, elk met zijn spelnummer</translation>
+    </message>
+    <message>
+        <source>The options in German, with the colours for colour-blind players</source>
+        <extracomment>Software centre&apos;s caption of a screenshot.</extracomment>
+        <translation>De opties in het Duits, met de kleuren voor kleurenblinden</translation>
+    </message>
+    <message>
+        <source>The first release: the card game for one player, with a full deck or a simple one, hints and colours of your own choice</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>De eerste uitgave: het kaartspel voor één speler, met een volledig of een eenvoudig spel, hints en kleuren naar keuze</translation>
+    </message>
+    <message>
+        <source>Keyboard and screen-reader play, a colour set for colour-blind players, records and statistics, pause, zoom and full screen, and deal numbers to share</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Spelen met toetsenbord en schermlezer, kleuren voor kleurenblinden, statistieken, pauze, zoom en volledig scherm, en spelnummers om te delen</translation>
+    </message>
+    <message>
+        <source>In English, Dutch, German and French</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>In het Engels, Nederlands, Duits en Frans</translation>
+    </message>
 </context>
 <context>
     <name>MessageCatalogue</name>
-    <message>
+    <message numerus="yes">
         <source>65296</source>
-        <extracomment>All cards have %s figures</extracomment>
-        <translation>Alle kaarten hebben %s figuren</translation>
+        <extracomment>All cards have %s figures (%s: the amount of figures, 1 to 3; a form for each count the language tells apart)</extracomment>
+        <translation>
+            <numerusform>Alle kaarten hebben %s figuur</numerusform>
+            <numerusform>Alle kaarten hebben %s figuren</numerusform>
+        </translation>
     </message>
     <message>
         <source>65297</source>
@@ -696,7 +808,7 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     <message>
         <source>65301</source>
         <extracomment>Everything about the cards is different...</extracomment>
-        <translation>Alles aan de kaarten is verschillend...</translation>
+        <translation>Alles aan de kaarten is verschillend…</translation>
     </message>
     <message>
         <source>65302</source>
@@ -716,7 +828,7 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     <message>
         <source>65305</source>
         <extracomment>Each figure has a different filling</extracomment>
-        <translation>Elk figuur heeft een andere vulling</translation>
+        <translation>Elke figuur heeft een andere vulling</translation>
     </message>
     <message>
         <source>65306</source>
@@ -746,12 +858,12 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     <message>
         <source>65313</source>
         <extracomment>Changes will be made after a restart of the program (save them now)...</extracomment>
-        <translation>Wijzigingen gaan in na een herstart van het programma (sla ze nu op)...</translation>
+        <translation>Wijzigingen gaan in als je het programma opnieuw start (sla ze nu op)…</translation>
     </message>
     <message>
         <source>65314</source>
         <extracomment>Language is being changed, reopen options to save settings, then restart Tryngo!</extracomment>
-        <translation>De taal wordt gewijzigd, open de opties opnieuw om de instellingen op te slaan en herstart dan Tryngo!</translation>
+        <translation>De taal wordt gewijzigd. Open de opties opnieuw om de instellingen op te slaan en start Tryngo! daarna opnieuw.</translation>
     </message>
     <message>
         <source>65315</source>
@@ -766,7 +878,7 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     <message>
         <source>65317</source>
         <extracomment>No Kwink: </extracomment>
-        <translation>Geen Kwink: </translation>
+        <translation>Missers: </translation>
     </message>
     <message>
         <source>65318</source>
@@ -856,7 +968,7 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     </message>
     <message>
         <source>&amp;Play deal number (1 to 4294967295):</source>
-        <translation>Spel&amp;nummer om te spelen (1 tot en met 4294967295):</translation>
+        <translation>Spel&amp;nummer (1 tot en met 4294967295):</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -13,7 +13,8 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-tools-dev qt6-tools-dev-too
           qt6-translations-l10n libjpeg-dev fonts-dejavu-core fonts-liberation2 fonts-liberation)
 if [ "$mode" = test ]; then
     packages+=(libgtest-dev libbenchmark-dev xvfb xauth x11-utils xdotool imagemagick
-               clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file reuse
+               clang libclang-rt-14-dev clang-format desktop-file-utils appstream dpkg-dev file reuse
+               lintian man-db
                dbus dbus-x11 at-spi2-core python3-pyatspi orca speech-dispatcher
                speech-dispatcher-espeak-ng openbox
                xdg-desktop-portal xdg-desktop-portal-gtk libglib2.0-bin gsettings-desktop-schemas

@@ -9,7 +9,8 @@
 # UndefinedBehaviorSanitizer. Warnings are errors; any sanitizer report fails.
 #   bash scripts/test.sh           everything: what the README and CI run
 #   bash scripts/test.sh --quick   only the normal build and its tests
-# Build folders: build/ (normal) and build-asan/ (sanitizers).
+# Build folders: build/ (normal) and build-asan/ (sanitizers); their settings
+# are the presets "normal" and "sanitizers" of CMakePresets.json.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,7 +18,7 @@ quick=false
 case "${1:-}" in
     "") ;;
     --quick) quick=true ;;
-    -h | --help) sed -n '7,12p' "$0" | cut -c3-; exit 0 ;;
+    -h | --help) sed -n '7,13p' "$0" | cut -c3-; exit 0 ;;
     *) echo "usage: bash scripts/test.sh [--quick]" >&2; exit 2 ;;
 esac
 
@@ -25,24 +26,23 @@ bash scripts/install-deps.sh test
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
+# Configures, builds and tests with one preset.
+suite() {
+    cmake --preset "$1"
+    cmake --build --preset "$1" -j"$jobs"
+    ctest --preset "$1" -j"$jobs"
+}
+
 normal_suite() {
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRYNGO_WERROR=ON
-    cmake --build build -j"$jobs"
-    ctest --test-dir build --output-on-failure -j"$jobs"
+    suite normal
 }
 
 # Debug, so Q_ASSERT guards are live too. The benchmarks are left out, and so is
 # the Debian package test: a package made of a sanitized build is of no use.
+# The build already makes every UBSan finding fatal (-fno-sanitize-recover=all);
+# the test preset makes ASan stop at the first report and abort, so the test fails.
 sanitized_suite() {
-    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTRYNGO_WERROR=ON -DTRYNGO_SANITIZE=ON \
-        -DTRYNGO_BUILD_BENCH=OFF
-    cmake --build build-asan -j"$jobs"
-    # The build already makes every UBSan finding fatal (-fno-sanitize-recover=all);
-    # these make ASan stop at the first report and abort, so the test fails.
-    ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
-    UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1 \
-    LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0 \
-        ctest --test-dir build-asan --output-on-failure -j"$jobs" --label-exclude package
+    suite sanitizers
 }
 
 # The fuzz stage: runs the fuzz targets for a short, fixed time (build-fuzz/, clang).

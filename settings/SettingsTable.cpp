@@ -5,6 +5,7 @@
 #include "SettingsTable.h"
 
 #include <QtGlobal>
+#include <iterator>
 #include <type_traits>
 
 namespace tryngo {
@@ -30,31 +31,49 @@ constexpr std::int32_t Color(ColorValue value) { return static_cast<std::int32_t
 
 // Sounds before Hints: the order a new file has always had.
 constexpr SettingRow kRows[] = {
-    {kColorsSection, "1", Color(0x0000FF), true, true, FigureColorField<1>()},
-    {kColorsSection, "2", Color(0x008000), true, true, FigureColorField<2>()},
-    {kColorsSection, "3", Color(0x800080), true, true, FigureColorField<3>()},
-    {kColorsSection, "BackGround", Color(0x808000), false, true,
+    {Setting::FigureColor1, kColorsSection, "1", Color(0x0000FF), true, true,
+     FigureColorField<1>()},
+    {Setting::FigureColor2, kColorsSection, "2", Color(0x008000), true, true,
+     FigureColorField<2>()},
+    {Setting::FigureColor3, kColorsSection, "3", Color(0x800080), true, true,
+     FigureColorField<3>()},
+    {Setting::BackgroundColor, kColorsSection, "BackGround", Color(0x808000), false, true,
      FieldOf<&SettingsRecord::BackgroundColor>()},
-    {kColorsSection, "Cards", Color(kDefaultCardColor), false, true,
+    {Setting::CardColor, kColorsSection, "Cards", Color(kDefaultCardColor), false, true,
      FieldOf<&SettingsRecord::CardColor>()},
-    {kColorsSection, "Selected", Color(0x000000), false, true,
+    {Setting::SelectedColor, kColorsSection, "Selected", Color(0x000000), false, true,
      FieldOf<&SettingsRecord::SelectedColor>()},
     // Among the colours, so that restoring the default colours ends following.
-    {kColorsSection, "FollowDesktop", 0, false, false, FieldOf<&SettingsRecord::FollowDesktop>(),
-     true},
-    {kOptionsSection, "Quiet", 0, false, true, FieldOf<&SettingsRecord::Quiet>()},
-    {kOptionsSection, "Sounds", 1, false, true, FieldOf<&SettingsRecord::Sounds>()},
-    {kOptionsSection, "Hints", 0, false, true, FieldOf<&SettingsRecord::Hints>()},
-    {kOptionsSection, "SimpleGame", 0, false, true, FieldOf<&SettingsRecord::SimpleGame>()},
-    {kOptionsSection, "HintSpeed", 1, false, true, FieldOf<&SettingsRecord::HintSpeed>()},
-    {kOptionsSection, "Language", 0, false, true, FieldOf<&SettingsRecord::Language>()},
-    {kOptionsSection, "AutoPause", 0, false, false, FieldOf<&SettingsRecord::AutoPause>()},
-    {kWindowSection, "Zoom", 100, false, false, FieldOf<&SettingsRecord::Zoom>()},
+    {Setting::FollowDesktop, kColorsSection, "FollowDesktop", 0, false, false,
+     FieldOf<&SettingsRecord::FollowDesktop>(), true},
+    {Setting::Quiet, kOptionsSection, "Quiet", 0, false, true, FieldOf<&SettingsRecord::Quiet>()},
+    {Setting::Sounds, kOptionsSection, "Sounds", 1, false, true,
+     FieldOf<&SettingsRecord::Sounds>()},
+    {Setting::Hints, kOptionsSection, "Hints", 0, false, true, FieldOf<&SettingsRecord::Hints>()},
+    {Setting::SimpleGame, kOptionsSection, "SimpleGame", 0, false, true,
+     FieldOf<&SettingsRecord::SimpleGame>()},
+    {Setting::HintSpeed, kOptionsSection, "HintSpeed", 1, false, true,
+     FieldOf<&SettingsRecord::HintSpeed>()},
+    {Setting::Language, kOptionsSection, "Language", 0, false, true,
+     FieldOf<&SettingsRecord::Language>()},
+    {Setting::AutoPause, kOptionsSection, "AutoPause", 0, false, false,
+     FieldOf<&SettingsRecord::AutoPause>()},
+    {Setting::Zoom, kWindowSection, "Zoom", 100, false, false, FieldOf<&SettingsRecord::Zoom>()},
 };
+
+constexpr bool RowsInSettingOrder() {
+    for (int n = 0; n < kSettingCount; ++n)
+        if (static_cast<int>(kRows[n].setting) != n) return false;
+    return true;
+}
+static_assert(std::size(kRows) == kSettingCount && RowsInSettingOrder(),
+              "one row for every Setting, in its order");
 
 }  // namespace
 
 std::span<const SettingRow> SettingRows() { return kRows; }
+
+const SettingRow& SettingRowOf(Setting setting) { return kRows[static_cast<int>(setting)]; }
 
 const SettingRow& SettingRowOf(std::string_view key) {
     for (const SettingRow& row : kRows)

@@ -23,7 +23,35 @@ struct SettingsField {
     void (*set)(SettingsRecord&, std::int32_t);
 };
 
+// Every setting by name, in the order of the table: code names a setting by
+// one of these, so the compiler checks the name.
+enum class Setting {
+    FigureColor1,
+    FigureColor2,
+    FigureColor3,
+    BackgroundColor,
+    CardColor,
+    SelectedColor,
+    FollowDesktop,
+    Quiet,
+    Sounds,
+    Hints,
+    SimpleGame,
+    HintSpeed,
+    Language,
+    AutoPause,
+    Zoom,
+};
+inline constexpr int kSettingCount = static_cast<int>(Setting::Zoom) + 1;
+
+// The figure colour (1 to 3) a setting holds; 0 for any other setting.
+constexpr int FigureColorNumber(Setting setting) {
+    const int number = static_cast<int>(setting) - static_cast<int>(Setting::FigureColor1) + 1;
+    return number >= 1 && number <= 3 ? number : 0;
+}
+
 struct SettingRow {
+    Setting setting;
     const char* section;
     const char* key;
     std::int32_t defaultValue;
@@ -45,6 +73,7 @@ std::span<const SettingRow> SettingRows();
 
 // The row of a key; every key names one. Unknown keys are a programming error.
 const SettingRow& SettingRowOf(std::string_view key);
+const SettingRow& SettingRowOf(Setting setting);
 
 inline constexpr const char* kColorsSection = "Colors";
 inline constexpr const char* kOptionsSection = "Options";

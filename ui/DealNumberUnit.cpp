@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "MessageCatalogue.h"
 #include "WindowFont.h"
@@ -69,6 +70,20 @@ TDealNumberForm::TDealNumberForm(std::uint32_t current, QWidget* parent)
 }
 
 QString TDealNumberForm::TypedText() const { return NumberEdit->text(); }
+
+void TDealNumberForm::SetCheck(std::function<bool(const QString&)> accepts) {
+    accepts_ = std::move(accepts);
+}
+
+void TDealNumberForm::accept() {
+    if (!accepts_ || accepts_(TypedText())) {
+        QDialog::accept();
+        return;
+    }
+    // The player corrects the entry where it is, or types over it.
+    NumberEdit->selectAll();
+    NumberEdit->setFocus();
+}
 
 void TDealNumberForm::RetranslateUi() {
     setWindowTitle(tr("Deal number"));

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -22,6 +23,11 @@ public:
 
     // What the player typed, as typed.
     QString TypedText() const;
+    // OK closes the box only for a text accepts takes (which tells the player
+    // what is wrong with any other); otherwise the entry is selected.
+    void SetCheck(std::function<bool(const QString&)> accepts);
+
+    void accept() override;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -30,6 +36,7 @@ private:
     void RetranslateUi();
 
     std::uint32_t current_;
+    std::function<bool(const QString&)> accepts_;
     QLabel* CurrentLabel = nullptr;
     QLabel* NumberLabel = nullptr;
     QLineEdit* NumberEdit = nullptr;

@@ -9,11 +9,8 @@
 #include <QDBusVariant>
 #include <QDir>
 #include <QFileInfo>
-#include <QPushButton>
 #include <QStyle>
 #include <QWidget>
-
-#include "Colors.h"
 
 namespace tryngo {
 namespace {
@@ -30,11 +27,7 @@ constexpr uint kHigherContrast = 1;
 // A portal started on demand answers within this; a desktop without one at once.
 constexpr int kFirstAnswerMs = 2000;
 
-// WCAG's least contrast for the edge of a control.
-constexpr double kComponentContrast = 3.0;
-
 constexpr char kLightPage[] = "tryngoLightPage";
-constexpr char kFollowsTable[] = "tryngoFollowsTable";
 
 // The portal wraps a value in one variant more than it says.
 QVariant Unwrapped(QVariant value) {
@@ -208,25 +201,6 @@ bool DarkPaletteInForce() { return StartLookWhileDark().has_value(); }
 void KeepPageLight(QWidget& page) {
     page.setProperty(kLightPage, true);
     if (DarkPaletteInForce()) page.setPalette(LightPalette());
-}
-
-void FollowTableWithButton(QPushButton& button, const SettingsRecord& settings) {
-    const QPalette inherited = QApplication::palette(&button);
-    const ColorValue face = FromQColor(inherited.color(QPalette::Button));
-    const bool follows = button.property(kFollowsTable).toBool();
-    if (ContrastRatio(face, settings.BackgroundColor) >= kComponentContrast) {
-        if (follows) {
-            button.setPalette(QPalette());
-            button.setProperty(kFollowsTable, false);
-        }
-        return;
-    }
-    QPalette card = inherited;
-    card.setColor(QPalette::Button, ToQColor(settings.CardColor));
-    card.setColor(QPalette::ButtonText, ToQColor(BlackOrWhiteOn(settings.CardColor)));
-    if (follows && button.palette() == card) return;
-    button.setPalette(card);
-    button.setProperty(kFollowsTable, true);
 }
 
 }  // namespace tryngo

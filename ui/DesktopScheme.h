@@ -13,11 +13,9 @@
 #include <QPalette>
 #include <optional>
 
-#include "SettingsRecord.h"
 #include "TableColorSets.h"
 
 class QDBusVariant;
-class QPushButton;
 class QWidget;
 
 namespace tryngo {
@@ -89,10 +87,5 @@ bool DarkPaletteInForce();
 // A page whose own colours are made for a light ground (the help text) keeps
 // the light palette of the start while the windows are dark.
 void KeepPageLight(QWidget& page);
-
-// "Add cards" lies on the table: where the style's face does not stand out
-// from the background, the button takes the card's colour, with black or
-// white text, as a card of the table would.
-void FollowTableWithButton(QPushButton& button, const SettingsRecord& settings);
 
 }  // namespace tryngo

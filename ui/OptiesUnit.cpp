@@ -4,25 +4,17 @@
 
 #include "OptiesUnit.h"
 
-#include <QAccessibleWidget>
 #include <QButtonGroup>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QEvent>
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
-#include <QPointer>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <QToolButton>
-#include <QVector>
-#include <QWindow>
 #include <algorithm>
 
 #include "Colors.h"
@@ -31,156 +23,21 @@
 #include "MessageCatalogue.h"
 #include "Prompts.h"
 #include "SettingsTable.h"
-#include "TableAccessibility.h"
+#include "SpokenTexts.h"
 #include "WindowFont.h"
 #include "WindowPlacement.h"
 
 namespace tryngo {
-
 namespace {
 
 // Auto, English and Dutch, one below the other as designed; the added languages
 // stand in a column of their own beside them.
 constexpr int kDesignedLanguageItems = 3;
 
-// The room between a check box's caption and its box.
-constexpr int kCaptionGap = 4;
-
 // How far a wide face may be narrowed to fit the designed controls, in percent.
 constexpr int kNarrowestStretch = 70;
 
-// The designed list is 65 pixels wide, with the narrow drop-down button of
-// the platform it was made for; the style's wider button would leave too
-// little room for "Normaal". This gives the button that width again.
-class NarrowDropDownStyle : public QProxyStyle {
-public:
-    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
-                         const QWidget* widget) const override {
-        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
-        if (control != CC_ComboBox) return rect;
-        const QRect whole = option->rect;
-        if (part == SC_ComboBoxArrow) rect.setLeft(whole.right() - kButtonWidth + 1);
-        if (part == SC_ComboBoxEditField) rect.setRight(whole.right() - kButtonWidth - 1);
-        return rect;
-    }
-
-private:
-    static constexpr int kButtonWidth = 15;
-};
-
-// The arrow right of "Restore default colors" opens a menu of its own,
-// which screen readers are told as a collapsed button that opens a menu.
-class MenuArrowInterface : public QAccessibleWidget {
-public:
-    explicit MenuArrowInterface(QWidget* button)
-        : QAccessibleWidget(button, QAccessible::ButtonMenu) {}
-
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.hasPopup = true;
-        state.expandable = true;
-        state.collapsed = true;  // the menu, once open, has the focus itself
-        return state;
-    }
-    QStringList actionNames() const override {
-        return QStringList{showMenuAction()} << QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString& action) override {
-        if (action == showMenuAction() || action == pressAction())
-            static_cast<QToolButton*>(widget())->click();
-        else
-            QAccessibleWidget::doAction(action);
-    }
-};
-
-constexpr char kOpensMenu[] = "tryngoOpensMenu";
-
-QAccessibleInterface* MenuArrowFactory(const QString&, QObject* object) {
-    auto* button = qobject_cast<QToolButton*>(object);
-    if (button && button->property(kOpensMenu).toBool()) return new MenuArrowInterface(button);
-    return nullptr;
-}
-
 }  // namespace
-
-ColorSwatch::ColorSwatch(QWidget* parent) : QLineEdit(parent) {
-    setReadOnly(true);
-    setEnabled(false);
-    setFocusPolicy(Qt::NoFocus);
-    SetColor(0);
-}
-
-void ColorSwatch::SetColor(ColorValue color) {
-    color_ = color;
-    // Every colour group, so the colour shows although the box is disabled.
-    QPalette colored = palette();
-    colored.setColor(QPalette::All, QPalette::Base, ToQColor(color));
-    setPalette(colored);
-    update();
-}
-
-LeftCaptionCheckBox::LeftCaptionCheckBox(QWidget* parent) : QCheckBox(parent) {}
-
-void LeftCaptionCheckBox::paintEvent(QPaintEvent*) {
-    QStylePainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-
-    QStyleOptionButton box = option;
-    QRect indicator = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
-    indicator.moveRight(rect().right());
-    box.rect = indicator;
-    painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, box);
-
-    QStyleOptionButton caption = option;
-    caption.rect = QRect(0, 0, indicator.left() - kCaptionGap, height());
-    painter.drawControl(QStyle::CE_CheckBoxLabel, caption);
-
-    if (option.state & QStyle::State_HasFocus) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        const QRect text =
-            fontMetrics().boundingRect(caption.rect, Qt::AlignLeft | Qt::AlignVCenter, option.text);
-        focus.rect = text.adjusted(-1, -1, 1, 1).intersected(rect());
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-    }
-}
-
-bool LeftCaptionCheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }
-
-std::optional<QColor> ColorDialogPicker::PickColor(const QColor& start, QWidget* parent) {
-    // Our own copy of the custom colours: it changes only when the player
-    // confirms the picker, and it starts each run afresh.
-    static QVector<QColor> custom = [] {
-        SettingsRecord defaults;
-        DefaultColors(defaults);
-        QVector<QColor> colors(QColorDialog::customCount(), QColor(Qt::white));
-        colors[0] = ToQColor(defaults.CardColor);
-        return colors;
-    }();
-    // Qt saves its custom colours to a file of its own whenever a colour
-    // dialog is destroyed; one dialog that lives for the run is never
-    // destroyed, so the program writes no file but its settings.
-    static QPointer<QColorDialog> dialog;
-    if (!dialog) {
-        dialog = new QColorDialog;
-        dialog->setOption(QColorDialog::DontUseNativeDialog);
-    }
-    for (int i = 0; i < custom.size(); ++i) QColorDialog::setCustomColor(i, custom[i]);
-
-    // Modal over the window that asks, and centred on it, without being its
-    // child (which would go when that window goes).
-    dialog->winId();
-    dialog->windowHandle()->setTransientParent(parent ? parent->window()->windowHandle() : nullptr);
-    dialog->setAttribute(Qt::WA_Moved, false);
-    dialog->setCurrentColor(start);
-    const bool confirmed = dialog->exec() == QDialog::Accepted;
-    dialog->windowHandle()->setTransientParent(nullptr);
-    if (!confirmed) return std::nullopt;
-    for (int i = 0; i < custom.size(); ++i) custom[i] = QColorDialog::customColor(i);
-    return dialog->selectedColor();
-}
-
 }  // namespace tryngo
 
 using tryngo::ColorSwatch;
@@ -197,38 +54,34 @@ TOptiesForm::TOptiesForm(OptionsHost& host, QWidget* parent)
 }
 
 void TOptiesForm::BindControls() {
-    const auto swatch = [this](const char* key, ColorSwatch* edit) {
+    using tryngo::Setting;
+    // Each swatch knows its row.
+    for (ColorSwatch* edit : {Edit1, Edit2, Edit4, Edit3, Edit5, Edit6})
         bindings_.push_back(
-            {key, [edit](std::int32_t v) { edit->SetColor(static_cast<tryngo::ColorValue>(v)); },
+            {edit->Row(),
+             [edit](std::int32_t v) { edit->SetColor(static_cast<tryngo::ColorValue>(v)); },
              [edit]() -> std::optional<std::int32_t> {
                  return static_cast<std::int32_t>(edit->Color());
              }});
-    };
     // "Give message on (no) KWINK" is marked when Quiet is off.
-    const auto check = [this](const char* key, QCheckBox* box, bool marksOff) {
+    const auto check = [this](Setting setting, QCheckBox* box, bool marksOff) {
         bindings_.push_back(
-            {key,
+            {setting,
              // setChecked runs CheckBoxANYClick only when a mark really changes.
              [box, marksOff](std::int32_t v) { box->setChecked((v != 0) != marksOff); },
              [box, marksOff]() -> std::optional<std::int32_t> {
                  return box->isChecked() != marksOff ? 1 : 0;
              }});
     };
-    // The row "Color 1" (Edit4) stands for colour number 1, "Color 2" (Edit3) for number 2.
-    swatch("BackGround", Edit1);
-    swatch("Cards", Edit2);
-    swatch("1", Edit4);
-    swatch("2", Edit3);
-    swatch("3", Edit5);
-    swatch("Selected", Edit6);
-    check("Quiet", CheckBox1, true);
-    check("Hints", CheckBox2, false);
-    check("Sounds", CheckBox3, false);
-    check("SimpleGame", CheckBox4, false);
+    check(Setting::Quiet, CheckBox1, true);
+    check(Setting::Hints, CheckBox2, false);
+    check(Setting::Sounds, CheckBox3, false);
+    check(Setting::SimpleGame, CheckBox4, false);
     bindings_.push_back(
-        {"FollowDesktop", [this](std::int32_t v) { FollowDesktopItem->setChecked(v != 0); },
+        {Setting::FollowDesktop, [this](std::int32_t v) { FollowDesktopItem->setChecked(v != 0); },
          [this]() -> std::optional<std::int32_t> { return FollowDesktopItem->isChecked(); }});
-    bindings_.push_back({"HintSpeed", [this](std::int32_t v) { ComboBox1->setCurrentIndex(v); },
+    bindings_.push_back({Setting::HintSpeed,
+                         [this](std::int32_t v) { ComboBox1->setCurrentIndex(v); },
                          [this]() -> std::optional<std::int32_t> {
                              // The list offers only the three speeds; an empty selection keeps
                              // the record's.
@@ -237,7 +90,7 @@ void TOptiesForm::BindControls() {
                              return index;
                          }});
     bindings_.push_back(
-        {"Language",
+        {Setting::Language,
          [this](std::int32_t v) {
              SuppressLanguageClick = true;
              SelectLanguageItem(v);
@@ -264,17 +117,19 @@ void TOptiesForm::BuildWindow() {
         widget->setObjectName(QLatin1String(name));
         widget->setGeometry(left, top, width, height);
     };
+    // The tags are the designed ones, a button's the same as its swatch's.
     const auto colorButton = [&](const char* name, int top, int tag) {
         auto* button = new QPushButton(GroupBox1);
         place(button, name, 20, top, 77, 25);
         button->setProperty("tag", tag);
-        connect(button, &QPushButton::clicked, this, [this, button] { ColorButtonClick(button); });
         return button;
     };
-    const auto swatch = [&](const char* name, int top, int tag) {
-        auto* edit = new ColorSwatch(GroupBox1);
+    const auto swatch = [&](tryngo::Setting setting, const char* name, int top, int tag,
+                            QPushButton* button) {
+        auto* edit = new ColorSwatch(setting, GroupBox1);
         place(edit, name, 116, top, 65, 21);
         edit->setProperty("tag", tag);
+        connect(button, &QPushButton::clicked, this, [this, edit] { ColorButtonClick(*edit); });
         return edit;
     };
     const auto checkBox = [&](QGroupBox* group, const char* name, int top) {
@@ -294,8 +149,7 @@ void TOptiesForm::BuildWindow() {
     Button2->setFont(bold);
     connect(Button2, &QPushButton::clicked, this, &TOptiesForm::Button2Click);
 
-    // The group's children stay in this order: ColorButtonClick looks up a
-    // button's swatch by going through them.
+    // The buttons come before the swatches in the focus chain.
     GroupBox1 = new QGroupBox(this);
     place(GroupBox1, "GroupBox1", 8, 8, 202, 281);
     GroupBox1->setFont(bold);
@@ -305,12 +159,14 @@ void TOptiesForm::BuildWindow() {
     Button5 = colorButton("Button5", 136, 3);
     Button6 = colorButton("Button6", 168, 4);
     Button7 = colorButton("Button7", 200, 5);
-    Edit1 = swatch("Edit1", 26, 1);
-    Edit2 = swatch("Edit2", 58, 2);
-    Edit6 = swatch("Edit6", 90, 6);
-    Edit4 = swatch("Edit4", 138, 3);
-    Edit3 = swatch("Edit3", 170, 4);
-    Edit5 = swatch("Edit5", 202, 5);
+    // The row "Color 1" (Edit4) stands for colour number 1, "Color 2" (Edit3) for number 2.
+    using tryngo::Setting;
+    Edit1 = swatch(Setting::BackgroundColor, "Edit1", 26, 1, Button3);
+    Edit2 = swatch(Setting::CardColor, "Edit2", 58, 2, Button4);
+    Edit6 = swatch(Setting::SelectedColor, "Edit6", 90, 6, Button10);
+    Edit4 = swatch(Setting::FigureColor1, "Edit4", 138, 3, Button5);
+    Edit3 = swatch(Setting::FigureColor2, "Edit3", 170, 4, Button6);
+    Edit5 = swatch(Setting::FigureColor3, "Edit5", 202, 5, Button7);
     // The colour sets drop down from a small arrow in the room the group
     // leaves right of "Restore default colors", which keeps its designed width.
     Button8 = new QPushButton(GroupBox1);
@@ -578,7 +434,7 @@ void TOptiesForm::changeEvent(QEvent* event) {
 void TOptiesForm::FormShow() {
     const tryngo::SettingsRecord& settings = host_.Settings();
     for (const Binding& binding : bindings_)
-        binding.show(tryngo::SettingRowOf(binding.key).field.get(settings));
+        binding.show(tryngo::SettingRowOf(binding.setting).field.get(settings));
     DescribeColors();
     // After the check boxes, whose changes enable it.
     Button1->setEnabled(false);
@@ -589,7 +445,7 @@ void TOptiesForm::FormShow() {
 void TOptiesForm::ShowColorSwatches() {
     const tryngo::SettingsRecord& settings = host_.Settings();
     for (const Binding& binding : bindings_) {
-        const tryngo::SettingRow& row = tryngo::SettingRowOf(binding.key);
+        const tryngo::SettingRow& row = tryngo::SettingRowOf(binding.setting);
         if (row.section == std::string_view(tryngo::kColorsSection))
             binding.show(row.field.get(settings));
     }
@@ -600,7 +456,7 @@ void TOptiesForm::ApplyOptions() {
     tryngo::SettingsRecord& settings = host_.Settings();
     for (const Binding& binding : bindings_)
         if (const std::optional<std::int32_t> value = binding.value())
-            tryngo::SettingRowOf(binding.key).field.set(settings, *value);
+            tryngo::SettingRowOf(binding.setting).field.set(settings, *value);
     host_.RebuildFigureBitmaps();
 }
 
@@ -614,22 +470,12 @@ void TOptiesForm::CheckBoxANYClick() {
 
 void TOptiesForm::ComboBox1Change() { CheckBoxANYClick(); }
 
-void TOptiesForm::ColorButtonClick(QPushButton* sender) {
-    const QVariant tag = sender->property("tag");
-    const auto forEachSwatch = [&](auto&& action) {
-        for (QObject* child : GroupBox1->children()) {
-            auto* swatch = dynamic_cast<ColorSwatch*>(child);
-            if (swatch && child != sender && child->property("tag") == tag) action(*swatch);
-        }
-    };
-
-    QColor start;
-    forEachSwatch([&](ColorSwatch& swatch) { start = ToQColor(swatch.Color()); });
+void TOptiesForm::ColorButtonClick(ColorSwatch& swatch) {
+    const QColor start = ToQColor(swatch.Color());
     const std::optional<QColor> picked = Picker().PickColor(start, this);
     if (!picked) return;
 
-    const tryngo::ColorValue color = FromQColor(*picked);
-    forEachSwatch([&](ColorSwatch& swatch) { swatch.SetColor(color); });
+    swatch.SetColor(FromQColor(*picked));
     FollowDesktopItem->setChecked(false);
     DescribeColors();
     Button1->setEnabled(true);
@@ -648,10 +494,8 @@ void TOptiesForm::Button8Click() {
 
 void TOptiesForm::ColorSetClick(tryngo::FigureColorSet set) {
     const std::array<tryngo::ColorValue, 4> colors = tryngo::FigureColorsOf(set);
-    // The same rows as ShowColorSwatches.
-    Edit4->SetColor(colors[1]);
-    Edit3->SetColor(colors[2]);
-    Edit5->SetColor(colors[3]);
+    for (ColorSwatch* swatch : {Edit4, Edit3, Edit5})
+        swatch->SetColor(colors[tryngo::FigureColorNumber(swatch->Row())]);
     FollowDesktopItem->setChecked(false);
     DescribeColors();
     Button1->setEnabled(true);
@@ -675,13 +519,11 @@ void TOptiesForm::FollowDesktopClick(bool on) {
 }
 
 void TOptiesForm::ShowTableColors(const tryngo::TableColors& colors) {
-    // The same rows as ShowColorSwatches.
     Edit1->SetColor(colors.background);
     Edit2->SetColor(colors.card);
     Edit6->SetColor(colors.selected);
-    Edit4->SetColor(colors.figures[1]);
-    Edit3->SetColor(colors.figures[2]);
-    Edit5->SetColor(colors.figures[3]);
+    for (ColorSwatch* swatch : {Edit4, Edit3, Edit5})
+        swatch->SetColor(colors.figures[tryngo::FigureColorNumber(swatch->Row())]);
     DescribeColors();
     Button1->setEnabled(true);
     Button2->setEnabled(true);

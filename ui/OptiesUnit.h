@@ -6,12 +6,8 @@
 // The options dialog: colours, messages, hints, the simple game and the
 // language. It works on the main window's settings record through OptionsHost.
 
-#include <QCheckBox>
-#include <QColor>
 #include <QDialog>
-#include <QLineEdit>
 #include <QList>
-#include <QRadioButton>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -19,10 +15,13 @@
 #include <vector>
 
 #include "OptionsHost.h"
+#include "OptionsWidgets.h"
 #include "SettingsRecord.h"
 #include "TableColorSets.h"
 
 class QAction;
+class QCheckBox;
+class QRadioButton;
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
@@ -30,57 +29,6 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QToolButton;
-
-namespace tryngo {
-
-// A read-only, disabled edit box that shows one colour as its background.
-class ColorSwatch : public QLineEdit {
-public:
-    explicit ColorSwatch(QWidget* parent);
-
-    ColorValue Color() const { return color_; }
-    void SetColor(ColorValue color);
-
-private:
-    ColorValue color_ = 0;
-};
-
-// A check box with its caption on the left and the box at the right edge;
-// the whole control takes the click, caption included.
-class LeftCaptionCheckBox : public QCheckBox {
-public:
-    explicit LeftCaptionCheckBox(QWidget* parent);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    bool hitButton(const QPoint& pos) const override;
-};
-
-// An item of a radio group: the whole row takes the click, not only its text.
-class RadioGroupItem : public QRadioButton {
-public:
-    explicit RadioGroupItem(QWidget* parent) : QRadioButton(parent) {}
-
-protected:
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-};
-
-// Asks the player for a colour; tests replace the real picker with scripted answers.
-class ColorPicker {
-public:
-    virtual ~ColorPicker() = default;
-    // The chosen colour, or nothing when the player cancelled.
-    virtual std::optional<QColor> PickColor(const QColor& start, QWidget* parent) = 0;
-};
-
-// The platform's colour picker. Its first custom colour is the default card
-// colour; custom colours confirmed with the picker's OK stay for the run.
-class ColorDialogPicker : public ColorPicker {
-public:
-    std::optional<QColor> PickColor(const QColor& start, QWidget* parent) override;
-};
-
-}  // namespace tryngo
 
 class TOptiesForm : public QDialog {
     Q_OBJECT
@@ -108,7 +56,7 @@ public slots:
     void FormShow();
     void Button1Click();
     void Button2Click();
-    void ColorButtonClick(QPushButton* sender);
+    void ColorButtonClick(tryngo::ColorSwatch& swatch);
     void Button8Click();
     // A ready set of the three figure colours, into their swatches like picked colours.
     void ColorSetClick(tryngo::FigureColorSet set);
@@ -152,7 +100,7 @@ private:
     bool placed_ = false;
 
     struct Binding {
-        const char* key;
+        tryngo::Setting setting;
         // Shows a value of the field.
         std::function<void(std::int32_t)> show;
         // The value the control holds; nothing keeps the record's.

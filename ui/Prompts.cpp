@@ -55,8 +55,14 @@ void MessageBoxPrompter::Error(const QString& text) {
     box.exec();
 }
 
-std::optional<QString> MessageBoxPrompter::AskDealNumber(std::uint32_t current) {
+std::optional<QString> MessageBoxPrompter::AskDealNumber(std::uint32_t current,
+                                                         const DealNumberCheck& check) {
     TDealNumberForm box(current, QApplication::activeWindow());
+    box.SetCheck([this, &check](const QString& typed) {
+        const QString problem = check ? check(typed) : QString();
+        if (!problem.isEmpty()) Error(problem);
+        return problem.isEmpty();
+    });
     if (box.exec() != QDialog::Accepted) return std::nullopt;
     return box.TypedText();
 }

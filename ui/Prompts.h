@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace tryngo {
@@ -28,10 +29,17 @@ public:
         (void)spokenDetail;
         return Confirm(text);
     }
+    // What is wrong with a typed deal number, as the player is told it; empty
+    // when nothing is.
+    using DealNumberCheck = std::function<QString(const QString& typed)>;
     // The "Deal number" box, showing the deal current (0: none yet): what the
-    // player typed, or nothing when the box was cancelled.
-    virtual std::optional<QString> AskDealNumber(std::uint32_t current) {
+    // player typed and check let through, or nothing when the box was
+    // cancelled. Whatever check finds wrong is shown as an error, and the box
+    // stays open with the entry selected to be corrected.
+    virtual std::optional<QString> AskDealNumber(std::uint32_t current,
+                                                 const DealNumberCheck& check) {
         (void)current;
+        (void)check;
         return std::nullopt;
     }
     // Further kinds of box (a colour picker, say) are added here as virtual
@@ -45,7 +53,8 @@ public:
     bool Confirm(const QString& text) override;
     void Error(const QString& text) override;
     bool ConfirmWithDetail(const QString& text, const QString& spokenDetail) override;
-    std::optional<QString> AskDealNumber(std::uint32_t current) override;
+    std::optional<QString> AskDealNumber(std::uint32_t current,
+                                         const DealNumberCheck& check) override;
 };
 
 // The prompter in force: the real boxes unless another one was installed.

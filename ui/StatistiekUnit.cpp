@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "DateFormats.h"
 #include "LanguageModules.h"
 #include "Prompts.h"
 #include "SettingsFile.h"
@@ -30,8 +31,8 @@ QString Plain(const QString& caption) {
 
 QString DateText(const GameRecord& record) {
     const QLocale locale = LanguageInForceLocale();
-    return locale.toString(record.endedDate, QLocale::ShortFormat) + QLatin1Char(' ') +
-           locale.toString(record.endedTime, QLocale::ShortFormat);
+    return locale.toString(record.endedDate, ShortDateFormatWithFullYear(locale)) +
+           QLatin1Char(' ') + locale.toString(record.endedTime, QLocale::ShortFormat);
 }
 
 }  // namespace

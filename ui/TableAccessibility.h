@@ -3,12 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Screen-reader access to the table and the status bar. Each slot that holds a
-// card is an item of the table (a list) named after its card in the language in
-// force, with its selection and keyboard focus as states; the status panels get
-// names that say what they count. The keyboard's Changed tells of every change
-// of the game's table and of the focus; the differences reach screen readers as
-// accessibility events. Texts are in the translation context "TableAccessibility".
+// What screen readers know of the table: each slot that holds a card is an
+// item of the table (a list) named after its card in the language in force,
+// with its selection and keyboard focus as states. The model hears the game's
+// events itself, and the keyboard's Changed for the focus; the differences
+// reach screen readers as accessibility events (TableAccessibleInterfaces.h).
 
 #include <QAccessible>
 #include <QList>
@@ -18,43 +17,19 @@
 #include <functional>
 
 #include "Cards.h"
+#include "GameEvents.h"
 #include "GameState.h"
 #include "SettingsRecord.h"
+#include "TableAccessibleInterfaces.h"
 #include "TableLayout.h"
 
-class QLabel;
 class QWidget;
 
 namespace tryngo {
 
 class TableKeyboard;
 
-// The name of a figure colour: a known colour by its value ("red", "teal"...),
-// otherwise "color" and its number.
-QString ColorName(ColorValue value, int colorNumber);
-// The name of any colour: a known one by its value, otherwise as "#RRGGBB".
-QString SpokenColorName(ColorValue value);
-// "two ovals, red, dotted": amount and shape, colour, filling.
-QString CardDescription(const CardCode& code, const SettingsRecord& settings);
-// "Slot 4: two ovals, red, dotted", with ", selected" for a selected slot.
-QString SlotName(int slot, const GameState& state, const SettingsRecord& settings);
-// What status panel 0 to 4 counts: "Finds", "Misses", "Cards left", "Hint",
-// "Playing time".
-QString StatusPanelName(int panel);
-// "New cards: Slot 4: two ovals, red, dotted; Slot 7: ...", for cards just dealt.
-QString NewCardsNews(const QList<int>& dealt, const GameState& state,
-                     const SettingsRecord& settings);
-// "Game over: 9 found, 2 missed, playing time 0:04:12".
-QString GameResultNews(const GameState& state);
-
-// Makes bar a status bar for screen readers, panels[i] named by its text and
-// described by StatusPanelName(i), and notice (a child of bar) the hidden
-// notification that AnnounceNews shows.
-void DescribeStatusBar(QWidget& bar, const QList<QLabel*>& panels, QLabel& notice);
-// Tells screen readers text as news: notice takes it and shows anew.
-void AnnounceNews(QLabel& notice, const QString& text);
-
-class TableAccessibility : public QObject {
+class TableAccessibility : public QObject, public GameListener, public AccessibleTable {
     Q_OBJECT
 
 public:
@@ -73,21 +48,28 @@ public:
     // the differences: items that came or went, names, selection and focus.
     void Refresh();
 
+    // The game's events that change the table.
+    void Dealt() override { Refresh(); }
+    void SelectionChanged(int, bool) override { Refresh(); }
+    void KwinkFound(const FoundKwink&) override { Refresh(); }
+    void Missed(const SlotGroup&) override { Refresh(); }
+    void CardsAdded(const SlotGroup&) override { Refresh(); }
+    void GamePaused() override { Refresh(); }
+    void GameResumed() override { Refresh(); }
+
     // For the accessible interfaces.
-    QWidget& Table() const;
-    // The slots that hold a card to read: none while the game is paused.
-    int Cards() const;
-    bool Paused() const { return state_.Paused; }
-    bool Holds(int slot) const { return slot >= 1 && slot <= Cards(); }
-    QString Name(int slot) const;
-    bool Selected(int slot) const;
-    bool Focused(int slot) const;
-    QAccessibleInterface* Item(int slot);
-    // The slot of one of this table's items, 0 for any other interface.
-    int SlotOfItem(const QAccessibleInterface* item) const;
-    const TableLayout& Layout() const;
-    int SlotAt(QPoint tablePoint) const;
-    void Toggle(int slot);
+    QWidget& Table() const override;
+    // None while the game is paused.
+    int Cards() const override;
+    bool Paused() const override { return state_.Paused; }
+    QString Name(int slot) const override;
+    bool Selected(int slot) const override;
+    bool Focused(int slot) const override;
+    QAccessibleInterface* Item(int slot) override;
+    int SlotOfItem(const QAccessibleInterface* item) const override;
+    const TableLayout& Layout() const override;
+    int SlotAt(QPoint tablePoint) const override;
+    void Toggle(int slot) override;
 
 signals:
     // Something for screen readers to speak that no focus or state change
@@ -100,8 +82,6 @@ protected:
 private:
     void FocusCardAfterTable();
     void TellFocusedCard();
-    static bool Listening();
-    static void Announce(QAccessibleEvent& event);
 
     struct Told {
         bool present = false;

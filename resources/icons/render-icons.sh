@@ -4,7 +4,7 @@
 # Needs rsvg-convert (Debian package librsvg2-bin).
 set -euo pipefail
 cd "$(dirname "$0")/hicolor"
-id=io.github.tryngo.Tryngo
+id=io.github.tryngo.tryngo
 for size in 16 22 24 32 48 64 128 256; do
     mkdir -p "${size}x${size}/apps"
     rsvg-convert --width "$size" --height "$size" --keep-aspect-ratio \

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "FigureGeometry.h"
 #include "TableLayout.h"
 
 using namespace tryngo;
@@ -133,6 +134,27 @@ TEST(TableLayout, TheHitTestFindsOnlyTheInsideOfACardThatLies) {
             EXPECT_EQ(layout.SlotAt(card.topLeft(), cards), 0) << "the edge is outside";
             EXPECT_EQ(layout.SlotAt(card.topLeft() + QPoint(card.width(), 1), cards), 0);
             EXPECT_EQ(layout.SlotAt(card.center(), 0), 0) << "an empty table";
+        }
+    }
+}
+
+// The painter draws every figure's outline before any filling: that gives the
+// picture of going figure by figure only while the figures lie apart, and the
+// flood fill stays inside the card only while each figure lies on its face.
+TEST(FigureGeometry, FiguresLieApartOnTheCardFaceAtEveryAmount) {
+    const QRect face = TableLayout().CardBox();
+    const QRect inside = face.adjusted(kFigurePen, kFigurePen, -kFigurePen, -kFigurePen);
+    for (int amount = 1; amount <= 3; ++amount) {
+        for (int i = 0; i < amount; ++i) {
+            const QRect area = FigureArea(amount, i);
+            EXPECT_TRUE(inside.contains(area)) << amount << " figures, figure " << i;
+            EXPECT_TRUE(area.contains(FigureBox(amount, i))) << amount << ", " << i;
+            EXPECT_TRUE(area.contains(area.topLeft() + kFillStart)) << amount << ", " << i;
+            // One below the other, down the card's middle.
+            EXPECT_EQ(area.center().x(), face.center().x()) << amount << ", " << i;
+            if (i > 0) {
+                EXPECT_FALSE(area.intersects(FigureArea(amount, i - 1))) << amount << ", " << i;
+            }
         }
     }
 }

@@ -9,8 +9,9 @@
 # never grows by itself. A crash, a leak, a sanitizer report, a hang or a broken
 # check fails the run; the input that did it is kept in <build>/fuzz-findings/.
 #   bash tests/fuzz/run-fuzzers.sh [seconds per target]    (default 15)
-# Build folder: build-fuzz/, or the one TRYNGO_FUZZ_BUILD names. TRYNGO_FUZZ_TARGETS
-# names the targets to run (blank-separated) when not all of them.
+# Built with the preset "fuzzing" of CMakePresets.json, in build-fuzz/ or the
+# folder TRYNGO_FUZZ_BUILD names. TRYNGO_FUZZ_TARGETS names the targets to run
+# (blank-separated) when not all of them.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -22,8 +23,7 @@ fi
 build=${TRYNGO_FUZZ_BUILD:-build-fuzz}
 read -ra targets <<<"${TRYNGO_FUZZ_TARGETS:-fuzz_ini_file fuzz_settings_file fuzz_ini_integer fuzz_records_file fuzz_language_module fuzz_logo_jpeg}"
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DTRYNGO_WERROR=ON -DTRYNGO_BUILD_FUZZERS=ON -DTRYNGO_BUILD_TESTS=OFF -DTRYNGO_BUILD_BENCH=OFF
+cmake --preset fuzzing -B "$build"
 cmake --build "$build" -j"$(nproc)" --target tryngo_fuzzers
 build=$(cd "$build" && pwd)
 

@@ -74,11 +74,11 @@ protected:
         return line;
     }
 
-    GameState state;
     SettingsRecord settings;
     Random random;
     RecordingWindow window;
-    GamePlay game{state, settings, window, random};
+    GamePlay game{settings, window, random};
+    GameState& state = game.ArrangeForTest();
     TableLayout layout;
 };
 
@@ -567,6 +567,30 @@ TEST_F(GamePlayTest, AddCardsWithoutTheButtonShowingDoesNothing) {
         EXPECT_TRUE(window.Take().empty());
         EXPECT_EQ(state.Deck.size(), deck);
     }
+}
+
+// Whether the button shows follows one event, told after the event that
+// changed the answer and only then.
+TEST_F(GamePlayTest, AddCardsChangedFollowsEveryChangeOfTheOffer) {
+    struct OfferListener : GameListener {
+        void AddCardsChanged(bool offered) override { told.push_back(offered); }
+        std::vector<bool> told;
+    } offer;
+    game.AddListener(offer);
+    game.Nieuwspel1Click();
+    EXPECT_EQ(offer.told, std::vector<bool>{true}) << "twelve cards and a deck";
+    window.answers = {true};
+    game.Nieuwspel1Click();
+    EXPECT_EQ(offer.told, std::vector<bool>{true}) << "a new deal offers it still: no news";
+    game.Pause();
+    game.Resume();
+    EXPECT_EQ(offer.told, (std::vector<bool>{true, false, true}));
+    offer.told.clear();
+    Lay(Fillers().mid(0, 12), kSpareCards);
+    game.Button1Click();
+    EXPECT_EQ(offer.told, std::vector<bool>{false}) << "fifteen cards";
+    EXPECT_EQ(game.AddCardsOffered(), offer.told.back());
+    game.RemoveListener(offer);
 }
 
 // --- The end of a game -------------------------------------------------------------

@@ -260,11 +260,11 @@ private:
 
     int Roll(int n) { return std::uniform_int_distribution<int>(0, n - 1)(chooser_); }
 
-    GameState state_;
     SettingsRecord settings_;
     Random random_;
     RecordingWindow window_;
-    GamePlay game_{state_, settings_, window_, random_};
+    GamePlay game_{settings_, window_, random_};
+    GameState& state_ = game_.ArrangeForTest();
     std::mt19937 chooser_;
     qsizetype total_ = 81;
     int finished_ = 0;

@@ -82,7 +82,7 @@ TEST_F(HintsTest, StrongHintNamesTheFirstSharedAttribute) {
         {{"1121", "2221", "3321"}, "The filling of all figures is solid"},
         {{"1131", "1232", "1333"}, "The filling of all figures is dotted"},
         {{"1111", "2212", "3313"}, "The filling of all figures is open"},
-        {{"1113", "2123", "3133"}, "All cards have 1 figures"},
+        {{"1113", "2123", "3133"}, "All cards have 1 figure"},
         {{"1313", "2323", "3333"}, "All cards have 3 figures"},
         {{"2111", "2222", "2333"}, "The color of all figures is number 2"},
         {{"1111", "2222", "3333"}, "Everything about the cards is different..."},

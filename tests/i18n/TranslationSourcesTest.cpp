@@ -23,7 +23,10 @@ namespace {
 using Key = std::pair<QString, QString>;  // context, source text
 
 struct TsFile {
+    // A text with forms by count stands here as its last form, the plural of these
+    // languages ("All cards have %s figures"); forms holds every form of it.
     std::map<Key, QString> translations;
+    std::map<Key, QStringList> forms;
     std::vector<std::string> problems;  // unfinished, empty or duplicate entries
     QString language;                   // the <TS> element's language, e.g. "de_DE"
     QString error;
@@ -38,7 +41,9 @@ TsFile ReadTs(const QString& path) {
     }
     QXmlStreamReader xml(&file);
     QString context, source, translation, type;
+    QStringList numerusForms;
     bool haveTranslation = false;
+    bool numerus = false;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
@@ -47,22 +52,30 @@ TsFile ReadTs(const QString& path) {
             if (xml.name() == u"name") context = xml.readElementText();
             if (xml.name() == u"message") {
                 source.clear();
+                numerusForms.clear();
                 haveTranslation = false;
+                numerus = xml.attributes().value(QLatin1String("numerus")) == u"yes";
             }
             if (xml.name() == u"source") source = xml.readElementText();
             if (xml.name() == u"translation") {
                 type = xml.attributes().value(QLatin1String("type")).toString();
-                translation = xml.readElementText();
+                if (!numerus) translation = xml.readElementText();
                 haveTranslation = true;
+            }
+            if (xml.name() == u"numerusform") {
+                numerusForms.append(xml.readElementText());
+                translation = numerusForms.last();
             }
         } else if (xml.isEndElement() && xml.name() == u"message") {
             const std::string where = (context + " / " + source).toStdString();
-            if (!haveTranslation || translation.isEmpty())
+            if (!haveTranslation || translation.isEmpty() || numerusForms.contains(QString()) ||
+                numerus != !numerusForms.isEmpty())
                 ts.problems.push_back("untranslated: " + where);
             else if (!type.isEmpty())
                 ts.problems.push_back(type.toStdString() + ": " + where);
             if (!ts.translations.emplace(Key{context, source}, translation).second)
                 ts.problems.push_back("duplicate: " + where);
+            if (numerus) ts.forms.emplace(Key{context, source}, numerusForms);
         }
     }
     if (xml.hasError()) ts.error = xml.errorString();
@@ -167,6 +180,12 @@ TEST_F(TranslationSources, EnglishCatalogueIsTheBuiltInOne) {
             const uint id = source.toUInt(&isNumber);
             ASSERT_TRUE(isNumber && id <= 0xFFFF) << source.toStdString();
             EXPECT_EQ(text, BuiltInMessageText(static_cast<MessageId>(id))) << id;
+            if (const auto forms = english_.forms.find(key); forms != english_.forms.end()) {
+                EXPECT_EQ(forms->second,
+                          (QStringList{BuiltInMessageText(static_cast<MessageId>(id), 1),
+                                       BuiltInMessageText(static_cast<MessageId>(id), 2)}))
+                    << id;
+            }
             ++catalogueEntries;
         } else {
             // The windows' own texts and the help text are the English source texts themselves.
@@ -203,14 +222,20 @@ TEST_F(TranslationSources, TranslationsKeepPlaceholdersBlanksAndMnemonics) {
         for (const auto& [key, english] : english_.translations) {
             const auto it = ts.translations.find(key);
             if (it == ts.translations.end()) continue;  // reported above
-            const QString& text = it->second;
             const std::string where =
                 name + ": " + key.first.toStdString() + " / " + key.second.toStdString();
-            EXPECT_EQ(Placeholders(text), Placeholders(english)) << where;
-            EXPECT_EQ(text.endsWith(' '), english.endsWith(' ')) << where;
-            EXPECT_EQ(text.startsWith(' '), english.startsWith(' ')) << where;
-            EXPECT_EQ(Mnemonic(text).isNull(), Mnemonic(english).isNull()) << where;
-            EXPECT_EQ(text.count('&'), english.count('&')) << where;
+            // A text with forms by count has them in every language, each with the count.
+            const auto forms = ts.forms.find(key);
+            ASSERT_EQ(forms != ts.forms.end(), english_.forms.count(key) == 1) << where;
+            for (const QString& text :
+                 forms != ts.forms.end() ? forms->second : QStringList{it->second}) {
+                EXPECT_EQ(Placeholders(text), Placeholders(english)) << where;
+                EXPECT_EQ(text.contains("%n"), english.contains("%n")) << where;
+                EXPECT_EQ(text.endsWith(' '), english.endsWith(' ')) << where;
+                EXPECT_EQ(text.startsWith(' '), english.startsWith(' ')) << where;
+                EXPECT_EQ(Mnemonic(text).isNull(), Mnemonic(english).isNull()) << where;
+                EXPECT_EQ(text.count('&'), english.count('&')) << where;
+            }
         }
         EXPECT_NE(Text(ts, "MessageCatalogue", "65315"), "English") << name;
     }
@@ -399,9 +424,12 @@ TEST_F(TranslationSources, DesktopEntryAndMetainfoCarryEveryLanguage) {
             "<summary " + lang + ">" +
             entry("Find three cards that agree or differ in every attribute").toHtmlEscaped() +
             "</summary>"));
-        // Every paragraph and list item, and every search word.
+        // Every paragraph, list item (release notes too) and screenshot caption,
+        // and every search word.
         EXPECT_EQ(metainfo.count("<p " + lang + ">"), metainfo.count(QStringLiteral("<p>")));
         EXPECT_EQ(metainfo.count("<li " + lang + ">"), metainfo.count(QStringLiteral("<li>")));
+        EXPECT_EQ(metainfo.count("<caption " + lang + ">"),
+                  metainfo.count(QStringLiteral("<caption>")));
         EXPECT_EQ(metainfo.count("<keyword " + lang + ">"), keywords.split(',').size());
         for (const auto& [key, text] : ts.translations) {
             if (key.first == "DesktopEntry" && key.second.startsWith(QStringLiteral("Tryngo is"))) {

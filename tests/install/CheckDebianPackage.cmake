@@ -74,4 +74,14 @@ if(launcher_line AND NOT launcher_line MATCHES "^l.* -> ${EXPECTED_LAUNCHER_TARG
   list(APPEND failures "/usr/${EXPECTED_LAUNCHER} is not a link to ${EXPECTED_LAUNCHER_TARGET}: ${launcher_line}")
 endif()
 
+# Debian's own checker: no error and no warning (overrides, if ever needed, go
+# in the package with their reason). Its notes of lower rank are shown, not failed.
+find_program(LINTIAN lintian REQUIRED)
+execute_process(COMMAND "${LINTIAN}" --fail-on error,warning --info "${deb}"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE tags ERROR_VARIABLE tags)
+message(STATUS "lintian ${deb}:\n${tags}")
+if(NOT rc EQUAL 0 OR tags MATCHES "(^|\n)[EW]: ")
+  list(APPEND failures "lintian finds errors or warnings (${rc}):\n${tags}")
+endif()
+
 report_failures("${failures}" "The package ${deb} is wrong")

@@ -78,10 +78,27 @@ if(EXISTS "${copyright}")
     endif()
   endforeach()
 endif()
+# The changelog is Debian's form of the release notes, the project's version on top.
+set(changelog "${PREFIX}/share/doc/tryngo/changelog.gz")
+if(EXISTS "${changelog}")
+  execute_process(COMMAND gzip -dc "${changelog}" OUTPUT_VARIABLE text RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0 OR NOT text MATCHES "^tryngo \\(${VERSION}\\) [a-z]+; urgency=[a-z]+\n\n  \\* ")
+    list(APPEND failures "share/doc/tryngo/changelog.gz does not begin with the notes of ${VERSION}")
+  endif()
+endif()
+
+# `man 6 tryngo` answers from the prefix.
+execute_process(COMMAND man --warnings -M "${PREFIX}/share/man" -Tutf8 6 tryngo
+                RESULT_VARIABLE rc OUTPUT_VARIABLE page ERROR_VARIABLE warnings)
+if(NOT rc EQUAL 0 OR NOT warnings STREQUAL "" OR NOT page MATCHES "tryngo")
+  list(APPEND failures "man 6 tryngo failed (${rc}): ${warnings}")
+endif()
+
 set(desktop "${PREFIX}/share/applications/${APP_ID}.desktop")
 if(EXISTS "${desktop}")
   file(STRINGS "${desktop}" lines)
-  foreach(wanted "Exec=tryngo" "Icon=${APP_ID}" "Categories=Game;CardGame;")
+  # The menu must start the command wherever the prefix is, on any PATH.
+  foreach(wanted "Exec=${PREFIX}/${EXPECTED_LAUNCHER}" "Icon=${APP_ID}" "Categories=Game;CardGame;")
     if(NOT wanted IN_LIST lines)
       list(APPEND failures "the desktop file lacks '${wanted}'")
     endif()

@@ -10,6 +10,7 @@
 
 #include "Cards.h"
 #include "FileBytes.h"
+#include "FindGroup.h"
 #include "GamePlay.h"
 #include "GameRecorder.h"
 #include "Random.h"
@@ -44,13 +45,10 @@ protected:
     }
     // Three slots that form a KWINK (kwink true) or do not.
     std::optional<std::array<int, 3>> FindGroup(bool kwink) const {
-        const QStringList& table = state.Table;
-        for (int i = 0; i < table.size(); ++i)
-            for (int j = i + 1; j < table.size(); ++j)
-                for (int k = j + 1; k < table.size(); ++k)
-                    if (IsMatch(table, i, j, k) == kwink)
-                        return std::array<int, 3>{i + 1, j + 1, k + 1};
-        return std::nullopt;
+        auto group = ::FindGroup(state.Table, kwink);
+        if (group)
+            for (int& position : *group) ++position;
+        return group;
     }
     std::array<int, 3> Group(bool kwink) const {
         const auto group = FindGroup(kwink);
@@ -79,11 +77,11 @@ protected:
 
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("Tryngo.records"));
-    GameState state;
     SettingsRecord settings;
     Random random;
     RecordingWindow window;
-    GamePlay game{state, settings, window, random};
+    GamePlay game{settings, window, random};
+    GameState& state = game.ArrangeForTest();
     RecordsStore store{[p = path] { return SettingsLocation{p, p, false}; }};
     GameRecorder recorder{state, settings, window, store, [] { return kEnded; }};
 };

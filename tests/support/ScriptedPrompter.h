@@ -24,13 +24,19 @@ public:
         return answer;
     }
     void Error(const QString& text) override { errors.append(text); }
-    // Typed from dealNumbers; with none left the box is cancelled.
-    std::optional<QString> AskDealNumber(std::uint32_t current) override {
+    // Typed from dealNumbers, one after another while check finds them wrong
+    // (the box stays open); with none left the box is cancelled.
+    std::optional<QString> AskDealNumber(std::uint32_t current,
+                                         const DealNumberCheck& check) override {
         dealNumbersShown.push_back(current);
-        if (dealNumbers.empty()) return std::nullopt;
-        const QString typed = dealNumbers.front();
-        dealNumbers.pop_front();
-        return typed;
+        while (!dealNumbers.empty()) {
+            const QString typed = dealNumbers.front();
+            dealNumbers.pop_front();
+            const QString problem = check ? check(typed) : QString();
+            if (problem.isEmpty()) return typed;
+            errors.append(problem);
+        }
+        return std::nullopt;
     }
 
     QStringList informations;

@@ -21,6 +21,7 @@
 #include "GameRecord.h"
 #include "LanguageModules.h"
 #include "MainUnit.h"
+#include "MainWindowFixture.h"
 #include "MessageCatalogue.h"
 #include "Random.h"
 #include "ScriptedPrompter.h"
@@ -32,21 +33,10 @@ namespace {
 const QStringList kDeal4242 = {"1223", "2312", "1332", "1211", "1333", "3223",
                                "3222", "1132", "1323", "3213", "2212", "3122"};
 
-class DealNumberTest : public ::testing::Test {
+class DealNumberTest : public MainWindowFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        Random::Shared().Pin(20261216);
-        form_ = std::make_unique<TMainForm>(dir_.filePath(QStringLiteral("Tryngo.ini")));
-    }
-    void TearDown() override {
-        form_.reset();
-        Random::Shared().Unpin();
-    }
+    DealNumberTest() : MainWindowFixture(20261216) {}
 
-    QAction* Action(const char* name) const {
-        return form_->findChild<QAction*>(QLatin1String(name));
-    }
     // Game -> Deal number..., answered with typed (nothing: cancelled).
     void AskForDeal(const std::optional<QString>& typed) {
         prompter_.dealNumbers.clear();
@@ -56,11 +46,6 @@ protected:
     std::vector<GameRecord> Records() const {
         return ReadRecordsFile(dir_.filePath(QStringLiteral("Tryngo.records"))).records;
     }
-
-    QTemporaryDir dir_;
-    ScriptedPrompter prompter_;
-    ScopedPrompter scoped_{prompter_};
-    std::unique_ptr<TMainForm> form_;
 };
 
 }  // namespace
@@ -142,11 +127,53 @@ TEST_F(DealNumberTest, BadInputIsToldAndDealsNothing) {
     EXPECT_TRUE(Records().empty());
 }
 
+TEST_F(DealNumberTest, ACorrectedEntryAfterABadOneDealsIt) {
+    Action("Nieuwspel1")->trigger();
+    prompter_.answers = {true};
+    prompter_.dealNumbers = {QStringLiteral("42x"), QStringLiteral("4242")};
+    Action("Spelnummer1")->trigger();
+    EXPECT_EQ(prompter_.errors,
+              QStringList{QStringLiteral("\"42x\" is not a deal number. A deal number is a whole "
+                                         "number from 1 to 4294967295.")});
+    EXPECT_EQ(prompter_.dealNumbersShown.size(), 1u) << "one box, kept open";
+    EXPECT_EQ(form_->State().Deal, 4242u);
+    EXPECT_EQ(form_->State().Table, kDeal4242);
+}
+
+// The real box: OK on a bad entry has the check tell what is wrong and leaves
+// the box open with the entry selected; a good one closes it.
+TEST(DealNumberForm, ABadEntryKeepsTheBoxOpenWithTheEntrySelected) {
+    ScriptedPrompter prompter;
+    TDealNumberForm box(4242);
+    box.SetCheck([&prompter](const QString& typed) {
+        if (typed == QLatin1String("7")) return true;
+        prompter.Error(QStringLiteral("wrong: ") + typed);
+        return false;
+    });
+    auto* edit = box.findChild<QLineEdit*>(QStringLiteral("NumberEdit"));
+    auto* ok = box.findChild<QPushButton*>(QStringLiteral("OkButton"));
+    ASSERT_TRUE(edit && ok);
+    box.show();
+    edit->setText(QStringLiteral("12a"));
+    edit->deselect();
+    ok->click();
+    EXPECT_EQ(prompter.errors, QStringList{QStringLiteral("wrong: 12a")});
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_EQ(box.result(), QDialog::Rejected) << "not accepted";
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("12a"));
+
+    edit->setText(QStringLiteral("7"));
+    ok->click();
+    EXPECT_EQ(prompter.errors.size(), 1);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(box.result(), QDialog::Accepted);
+}
+
 TEST_F(DealNumberTest, RestartDealDealsTheSameCardsAndRecordsTheAbandonedGame) {
     form_->PlayDeal(4242);
     form_->Timer1Timer();
     form_->Timer1Timer();
-    form_->State().MissCount = 2;
+    form_->Play().ArrangeForTest().MissCount = 2;
 
     prompter_.answers = {false};
     Action("Opnieuw1")->trigger();

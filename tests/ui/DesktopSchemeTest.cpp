@@ -30,6 +30,7 @@
 #include "HelpUnit.h"
 #include "MainUnit.h"
 #include "TableColorSets.h"
+#include "TableView.h"
 
 using namespace tryngo;
 

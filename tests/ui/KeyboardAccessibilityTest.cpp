@@ -25,14 +25,18 @@
 
 #include "Cards.h"
 #include "Colors.h"
+#include "FindGroup.h"
 #include "FocusMark.h"
 #include "LanguageModules.h"
 #include "MainUnit.h"
+#include "MainWindowFixture.h"
 #include "MessageCatalogue.h"
 #include "Prompts.h"
 #include "Random.h"
 #include "ScriptedPrompter.h"
+#include "SpokenTexts.h"
 #include "TableAccessibility.h"
+#include "TableAccessibleInterfaces.h"
 #include "TableKeyboard.h"
 #include "TablePainter.h"
 
@@ -46,21 +50,10 @@ QPoint SlotCentre(int slot) { return TableLayout().CardOrigin(slot) + QPoint(50,
 int Column(int slot) { return (slot - 1) / 3; }
 int Row(int slot) { return (slot - 1) % 3; }
 
-class KeyboardTest : public ::testing::Test {
+class KeyboardTest : public MainWindowFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        Random::Shared().Pin(kSeed);
-        form_ = MakeForm();
-    }
-    void TearDown() override {
-        form_.reset();
-        Random::Shared().Unpin();
-    }
+    KeyboardTest() : MainWindowFixture(kSeed) {}
 
-    std::unique_ptr<TMainForm> MakeForm() {
-        return std::make_unique<TMainForm>(dir_.filePath(QStringLiteral("Tryngo.ini")));
-    }
     static TableKeyboard& Keyboard(const TMainForm& form) {
         auto* keyboard = form.findChild<TableKeyboard*>();
         EXPECT_NE(keyboard, nullptr);
@@ -88,23 +81,13 @@ protected:
                 Key(form, Row(target) > Row(at) ? Qt::Key_Down : Qt::Key_Up);
         }
     }
-    // Three table positions that form a KWINK (want true) or do not.
-    static std::array<int, 3> FindGroup(const TMainForm& form, bool kwink) {
-        const QStringList& table = const_cast<TMainForm&>(form).State().Table;
-        for (int i = 0; i < table.size(); ++i)
-            for (int j = i + 1; j < table.size(); ++j)
-                for (int k = j + 1; k < table.size(); ++k)
-                    if (IsMatch(table, i, j, k) == kwink) return {i, j, k};
-        ADD_FAILURE() << "no such group on the table";
-        return {0, 1, 2};
-    }
     // What the table shows on the screen, overlay and all.
     static QImage Shown(const TMainForm& form) {
         return form.TableWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
     // Puts fifteen given cards on the table, as a game in progress.
     void LayFifteen() {
-        GameState& state = form_->State();
+        GameState& state = form_->Play().ArrangeForTest();
         state.Table = {"1111", "2222", "3332", "1232", "2313", "3121", "1333", "2112",
                        "3223", "1213", "2331", "3132", "1321", "2123", "3333"};
         state.Deck = {"1122", "2211", "3311"};
@@ -113,11 +96,6 @@ protected:
         state.GameOver = false;
         form_->PaintTable();
     }
-
-    QTemporaryDir dir_;
-    ScriptedPrompter prompter_;
-    ScopedPrompter scoped_{prompter_};
-    std::unique_ptr<TMainForm> form_;
 };
 
 TEST(SlotSteps, NeverLandOnAnEmptySlotAndStayWhenNothingLiesThatWay) {
@@ -299,7 +277,8 @@ TEST_F(KeyboardTest, GroupJudgedByKeysEndsAsTheSameGroupClicked) {
             Random::Shared().Pin(kSeed);
             prompter_.informations.clear();
             NewGame(*form);
-            for (int position : FindGroup(*form, c.kwink)) {
+            const std::array<int, 3> group = FindGroup(form->State().Table, c.kwink).value();
+            for (int position : group) {
                 if (byKeys) {
                     MoveTo(*form, position + 1);
                     Key(*form, c.key);
@@ -482,7 +461,7 @@ TEST_F(ScreenReaderTest, TableListsOneNamedItemPerCard) {
 
     // Fewer cards, fewer items; the ones that went are announced.
     HeardEvents().clear();
-    form_->State().Table.resize(12);
+    form_->Play().ArrangeForTest().Table.resize(12);
     form_->PaintTable();
     EXPECT_EQ(table->childCount(), 12);
     EXPECT_TRUE(HeardAbout(0, QAccessible::ObjectDestroyed) ||
@@ -586,7 +565,7 @@ TEST_F(ScreenReaderTest, StatusBarReadsWhatItShows) {
     EXPECT_EQ(status->role(), QAccessible::StatusBar);
 
     LayFifteen();
-    GameState& state = form_->State();
+    GameState& state = form_->Play().ArrangeForTest();
     state.FoundCount = 3;
     state.MissCount = 1;
     state.Deck = QStringList(54, QStringLiteral("1111"));
@@ -647,7 +626,7 @@ protected:
         QCoreApplication::processEvents();
     }
     void HintDue() {
-        form_->State().HintCountdown = 1;
+        form_->Play().ArrangeForTest().HintCountdown = 1;
         form_->Timer1Timer();
     }
 
@@ -738,7 +717,7 @@ TEST_F(NewsTest, DealtCardsAreNamedAfterTheFindOrAloneAfterAddCards) {
         for (int slot : dealt) names << SlotName(slot, form_->State(), form_->Settings());
         return QStringLiteral("New cards: ") + names.join(QStringLiteral("; "));
     };
-    GameState& state = form_->State();
+    GameState& state = form_->Play().ArrangeForTest();
     for (bool quiet : {true, false}) {
         SCOPED_TRACE(quiet ? "messages off" : "messages on");
         form_->Settings().Quiet = quiet;
@@ -774,7 +753,7 @@ TEST_F(NewsTest, TheEndOfAGameTellsItsResultWithTheQuestionAndNewGameForgetsOldN
     DetailPrompter prompter;
     ScopedPrompter scoped(prompter);
     form_->Settings().Quiet = true;
-    GameState& state = form_->State();
+    GameState& state = form_->Play().ArrangeForTest();
     state.Table = {"1111", "2222", "3333"};
     state.Deck.clear();
     state.FoundCount = 4;

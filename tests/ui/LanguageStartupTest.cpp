@@ -140,7 +140,7 @@ QStringList StatusBarDuringPlay(TMainForm& main) {
     main.Nieuwspel1Click();
     QStringList texts;
     for (int hint = 0; hint < 5; ++hint) {
-        main.State().HintCountdown = 1;
+        main.Play().ArrangeForTest().HintCountdown = 1;
         main.Timer1Timer();
         for (int panel = 0; panel < TMainForm::kPanelCount; ++panel)
             texts << main.StatusPanelText(panel);

@@ -91,7 +91,7 @@ TEST_F(LanguageSwitchTest, SwitchToDutchDuringAGameChangesEveryWindowAndKeepsThe
     EXPECT_EQ(windows_->main->findChild<QMenu*>(QStringLiteral("Spel1"))->title(), "&Spel");
     EXPECT_EQ(windows_->main->findChild<QPushButton*>(QStringLiteral("Button1"))->text(),
               "&Bijleggen");
-    EXPECT_EQ(windows_->opties->windowTitle(), "Tryngo! opties");
+    EXPECT_EQ(windows_->opties->windowTitle(), "Opties van Tryngo!");
     EXPECT_EQ(windows_->help->windowTitle(), "Help over Tryngo!");
     EXPECT_EQ(windows_->about->windowTitle(), "Informatie over Tryngo!");
     EXPECT_EQ(MessageText(kMsgCardsLeft), "Kaarten over: ");

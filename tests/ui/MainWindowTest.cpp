@@ -28,7 +28,9 @@
 
 #include "Cards.h"
 #include "Colors.h"
+#include "FindGroup.h"
 #include "MainUnit.h"
+#include "MainWindowFixture.h"
 #include "MessageCatalogue.h"
 #include "OptiesUnit.h"
 #include "Prompts.h"
@@ -53,17 +55,9 @@ int ForegroundPixels(const QImage& image, int slot, QRgb background) {
     return count;
 }
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public MainWindowFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        Random::Shared().Pin(20240611);
-        form_ = std::make_unique<TMainForm>(dir_.filePath(QStringLiteral("Tryngo.ini")));
-    }
-    void TearDown() override {
-        form_.reset();
-        Random::Shared().Unpin();
-    }
+    MainWindowTest() : MainWindowFixture(20240611) {}
 
     QString Panel(int panel) const { return form_->StatusPanelText(panel); }
     QPushButton* AddCards() const {
@@ -75,21 +69,6 @@ protected:
         QTest::mousePress(table, Qt::LeftButton, Qt::NoModifier, SlotCentre(slot));
         QTest::mouseRelease(table, Qt::LeftButton, Qt::NoModifier, SlotCentre(slot));
     }
-    // Three table positions that form a KWINK (want true) or do not.
-    std::array<int, 3> FindGroup(bool kwink) const {
-        const QStringList& table = form_->State().Table;
-        for (int i = 0; i < table.size(); ++i)
-            for (int j = i + 1; j < table.size(); ++j)
-                for (int k = j + 1; k < table.size(); ++k)
-                    if (IsMatch(table, i, j, k) == kwink) return {i, j, k};
-        ADD_FAILURE() << "no such group on the table";
-        return {0, 1, 2};
-    }
-
-    QTemporaryDir dir_;
-    ScriptedPrompter prompter_;
-    ScopedPrompter scoped_{prompter_};
-    std::unique_ptr<TMainForm> form_;
 };
 
 TEST_F(MainWindowTest, StartsAsDesignedWithEmptyStatusBarTimerOffAndButtonHidden) {
@@ -187,7 +166,7 @@ TEST_F(MainWindowTest, ThreeClickedCardsAreJudged) {
         prompter_.informations.clear();
         prompter_.answers = {true};  // a game is in progress from the second round on
         NewGame();
-        const auto group = FindGroup(c.kwink);
+        const auto group = FindGroup(form_->State().Table, c.kwink).value();
         for (int position : group) Click(position + 1);
 
         EXPECT_TRUE(form_->State().Selection.isEmpty());
@@ -219,9 +198,9 @@ TEST_F(MainWindowTest, PressOnOneCardAndReleaseOnAnotherSelectsNothing) {
 
 TEST_F(MainWindowTest, CountsUpToAFullGameFitInTheirPanels) {
     NewGame();
-    form_->State().FoundCount = 27;
-    form_->State().MissCount = 999;
-    form_->State().PlayingTimeMs = (23 * 3600 + 59 * 60 + 59) * 1000LL;
+    form_->Play().ArrangeForTest().FoundCount = 27;
+    form_->Play().ArrangeForTest().MissCount = 999;
+    form_->Play().ArrangeForTest().PlayingTimeMs = (23 * 3600 + 59 * 60 + 59) * 1000LL;
     form_->UpdateStatusBar();
     for (int panel : {0, 1, 2, 4}) {
         const auto* label = form_->findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(panel));
@@ -298,7 +277,7 @@ TEST_F(MainWindowTest, ClosingAsksOnlyWhileAGameIsInProgressAndOnlyYesCloses) {
         form_ = std::make_unique<TMainForm>(dir_.filePath(QStringLiteral("Tryngo.ini")));
         form_->show();
         if (c.game != Game::None) NewGame();
-        if (c.game == Game::Ended) form_->State().GameOver = true;
+        if (c.game == Game::Ended) form_->Play().ArrangeForTest().GameOver = true;
         const QStringList table = form_->State().Table;
         prompter_.questions.clear();
         prompter_.answers = {c.answer};
@@ -341,7 +320,7 @@ TEST_F(MainWindowTest, MinimizingPausesTheTimerAndRestoringResumesAGameInProgres
         if (c.game != Game::None) NewGame();
         if (c.game == Game::EndedAndDeclined) {
             form_->SetGameTimer(false);
-            form_->State().GameOver = true;
+            form_->Play().ArrangeForTest().GameOver = true;
         }
         form_->setWindowState(Qt::WindowMinimized);
         EXPECT_FALSE(form_->GameTimerActive());
@@ -353,7 +332,7 @@ TEST_F(MainWindowTest, MinimizingPausesTheTimerAndRestoringResumesAGameInProgres
 TEST_F(MainWindowTest, TicksAdvanceThePlayingTimeAndWriteTheHintLine) {
     form_->Settings().Hints = true;
     NewGame();
-    form_->State().HintCountdown = 2;
+    form_->Play().ArrangeForTest().HintCountdown = 2;
     form_->Timer1Timer();
     EXPECT_EQ(Panel(4), QStringLiteral("Playing time: 0:00:01"));
     EXPECT_TRUE(Panel(3).isEmpty());
@@ -367,7 +346,7 @@ TEST_F(MainWindowTest, TicksAdvanceThePlayingTimeAndWriteTheHintLine) {
     // With hints off the countdown still runs out and is drawn anew, unseen.
     form_->Settings().Hints = false;
     form_->ClearHintPanel();
-    form_->State().HintCountdown = 1;
+    form_->Play().ArrangeForTest().HintCountdown = 1;
     form_->Timer1Timer();
     EXPECT_TRUE(Panel(3).isEmpty());
     EXPECT_GE(form_->State().HintCountdown, 15);

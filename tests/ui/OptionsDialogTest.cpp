@@ -45,7 +45,6 @@
 #include "Prompts.h"
 #include "ScriptedPrompter.h"
 #include "SettingsRecord.h"
-#include "TableAccessibility.h"
 #include "TableColorSets.h"
 
 using namespace tryngo;
@@ -466,22 +465,6 @@ TEST_F(OptionsDialogTest, TableSetsAndFollowingTheDesktop) {
         Click("Button1");
         EXPECT_FALSE(host_.settings.FollowDesktop);
     }
-}
-
-// The new sets' colours have names a screen reader speaks, and the dark
-// table's figures keep the designed ones: red, green and purple.
-TEST(TableSetNames, EveryColourOfTheNewSetsHasAName) {
-    for (TableColorSet set : {TableColorSet::DarkTable, TableColorSet::HighContrast}) {
-        const TableColors colors = TableColorsOf(set);
-        for (ColorValue color : {colors.background, colors.card, colors.selected, colors.figures[1],
-                                 colors.figures[2], colors.figures[3]})
-            EXPECT_FALSE(SpokenColorName(color).startsWith(QLatin1Char('#')))
-                << int(set) << " " << color;
-    }
-    const TableColors dark = TableColorsOf(TableColorSet::DarkTable);
-    const TableColors classic = TableColorsOf(TableColorSet::Classic);
-    for (int n = 1; n <= 3; ++n)
-        EXPECT_EQ(ColorName(dark.figures[n], n), ColorName(classic.figures[n], n)) << n;
 }
 
 TEST_F(OptionsDialogTest, ColourSetsFillTheFigureSwatches) {

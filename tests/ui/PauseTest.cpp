@@ -148,9 +148,9 @@ TEST_F(PauseTest, TheItemPAndThePauseKeyPauseOnlyDuringAGameAndAClickResumes) {
 TEST_F(PauseTest, APausedTableHidesAddCardsAndItsCardsFromScreenReaders) {
     Item("Nieuwspel1")->trigger();
     // Twelve cards without a KWINK: the button shows.
-    Form().State().Table = {"1111", "1122", "1211", "2111", "2222", "2233",
-                            "3311", "3333", "1312", "1213", "3221", "2131"};
-    Form().State().Deck = {"3121", "1321", "2213"};
+    Form().Play().ArrangeForTest().Table = {"1111", "1122", "1211", "2111", "2222", "2233",
+                                            "3311", "3333", "1312", "1213", "3221", "2131"};
+    Form().Play().ArrangeForTest().Deck = {"3121", "1321", "2213"};
     Form().SetAddCardsVisible(Form().Play().AddCardsOffered());
     QPushButton* addCards = Form().findChild<QPushButton*>(QStringLiteral("Button1"));
     ASSERT_TRUE(addCards->isVisible());

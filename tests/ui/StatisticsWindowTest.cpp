@@ -25,6 +25,7 @@
 #include "GameRecorder.h"
 #include "LanguageModules.h"
 #include "MainUnit.h"
+#include "MainWindowFixture.h"
 #include "Prompts.h"
 #include "Random.h"
 #include "RecordsStore.h"
@@ -105,9 +106,10 @@ TEST_F(StatisticsWindowTest, ShowsTheFiguresOfTheRecordsInEnglishAndDutch) {
     EXPECT_EQ(Read(form).simple, (QStringList{"1", "1", "none", "none", "none"}));
     QTableWidget* full = Fastest(form, "Full");
     ASSERT_EQ(full->rowCount(), 2);
-    // Dates in the short form of the language in force (the C locale is of no language).
-    EXPECT_EQ(Row(full, 0), (QStringList{"1", "12/2/26 9:30 PM", "3:10", "5", "4242"}));
-    EXPECT_EQ(Row(full, 1), (QStringList{"2", "12/1/26 8:00 PM", "4:32", "3", ""}));
+    // Dates in the short form of the language in force (the C locale is of no language),
+    // with the year in full.
+    EXPECT_EQ(Row(full, 0), (QStringList{"1", "12/2/2026 9:30 PM", "3:10", "5", "4242"}));
+    EXPECT_EQ(Row(full, 1), (QStringList{"2", "12/1/2026 8:00 PM", "4:32", "3", ""}));
     EXPECT_EQ(full->horizontalHeaderItem(3)->text(), QStringLiteral("Deal"));
     EXPECT_EQ(Fastest(form, "Simple")->rowCount(), 0);
     EXPECT_EQ(full->horizontalHeaderItem(0)->text(), QStringLiteral("Date"));
@@ -278,17 +280,12 @@ TEST_F(StatisticsWindowTest, TenGamesWithTheLongestDealsFitTheirTableInEveryLang
 
 namespace {
 
-class MainWindowRecordsTest : public ::testing::Test {
+class MainWindowRecordsTest : public MainWindowFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        Random::Shared().Pin(4242);
-        form_ = std::make_unique<TMainForm>(dir_.filePath(QStringLiteral("Tryngo.ini")));
-        records_ = dir_.filePath(QStringLiteral("Tryngo.records"));
-    }
+    MainWindowRecordsTest() : MainWindowFixture(4242) {}
+
     void TearDown() override {
-        form_.reset();
-        Random::Shared().Unpin();
+        MainWindowFixture::TearDown();
         UnloadLanguageModule();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
@@ -298,11 +295,7 @@ protected:
         QTest::mouseRelease(form_->TableWidget(), Qt::LeftButton, Qt::NoModifier, centre);
     }
 
-    QTemporaryDir dir_;
-    QString records_;
-    ScriptedPrompter prompter_;
-    ScopedPrompter scoped_{prompter_};
-    std::unique_ptr<TMainForm> form_;
+    const QString records_ = dir_.filePath(QStringLiteral("Tryngo.records"));
 };
 
 }  // namespace
@@ -347,7 +340,7 @@ TEST_F(MainWindowRecordsTest, AGameFinishedInTheWindowIsRecordedAndShownAsNew) {
                "hints-shown=0 hints=off\n");
     form_->findChild<QAction*>(QStringLiteral("Nieuwspel1"))->trigger();
     // The last KWINK of a game lies on the table: the rest has been played.
-    GameState& state = form_->State();
+    GameState& state = form_->Play().ArrangeForTest();
     state.Table = {"1111", "2222", "3333"};
     state.Deck.clear();
     state.FoundCount = 26;

@@ -27,7 +27,7 @@ import subprocess
 import sys
 import time
 
-from desktop_session import fail, private_environment, run_in_session
+from desktop_session import bus_environment, fail, main, run_in_session
 from desktop_session import wait_until as session_wait_until
 
 TIMEOUT = 60.0
@@ -46,8 +46,8 @@ def outer(program):
     def environment(work, display):
         # The GTK backend serves the portal's settings on a GNOME desktop, from
         # the GNOME settings in dconf.
-        env = private_environment(work, display, XDG_CURRENT_DESKTOP="GNOME",
-                                  GSETTINGS_BACKEND="dconf", LC_ALL="C.UTF-8", LANG="C.UTF-8")
+        env = bus_environment(work, display, XDG_CURRENT_DESKTOP="GNOME",
+                              GSETTINGS_BACKEND="dconf", LC_ALL="C.UTF-8", LANG="C.UTF-8")
         for name in ("QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE"):
             env.pop(name, None)
         return env
@@ -258,8 +258,4 @@ def inner(program, work):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) == 4 and sys.argv[1] == "--inside":
-        sys.exit(inner(sys.argv[2], sys.argv[3]))
-    if len(sys.argv) != 2:
-        fail("usage: desktop_portal_test.py PATH/TO/Tryngo")
-    sys.exit(outer(sys.argv[1]))
+    main(__doc__, inner, outer)

@@ -29,22 +29,6 @@ def wait_until(what, test, timeout=30.0, interval=0.05):
     fail("timed out waiting for " + what)
 
 
-def private_environment(work, display, **extra):
-    """The caller's environment on display, with a home and a runtime folder in
-    work and none of the caller's buses; extra adds or replaces variables."""
-    env = dict(os.environ)
-    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
-    env.pop("AT_SPI_BUS_ADDRESS", None)
-    env.update({
-        "DISPLAY": display,
-        "HOME": work,
-        "XDG_CONFIG_HOME": os.path.join(work, "config"),
-        "XDG_RUNTIME_DIR": os.path.join(work, "runtime"),
-    })
-    env.update(extra)
-    return env
-
-
 def run_in_session(script, program, prefix, screen, environment, on_failure=None):
     """Starts an Xvfb on a free display and runs `script --inside program work`
     in a D-Bus session of its own, with the environment that
@@ -77,6 +61,80 @@ def run_in_session(script, program, prefix, screen, environment, on_failure=None
         xvfb.terminate()
         xvfb.wait()
         shutil.rmtree(work, ignore_errors=True)
+
+
+def main(doc, inner, outer):
+    """A session script's entry: `script PROGRAM` runs outer(PROGRAM), which starts the
+    session; inside it, `script --inside PROGRAM WORK` runs inner(PROGRAM, WORK)."""
+    if len(sys.argv) == 4 and sys.argv[1] == "--inside":
+        sys.exit(inner(sys.argv[2], sys.argv[3]))
+    if len(sys.argv) != 2:
+        print(doc, file=sys.stderr)
+        sys.exit(2)
+    sys.exit(outer(sys.argv[1]))
+
+
+def bus_environment(work, display, **extra):
+    """The environment of a script's inside half that reads the program over AT-SPI:
+    its own display, home and runtime folder, no D-Bus or accessibility bus of the
+    caller's; extra adds or replaces variables."""
+    env = dict(os.environ)
+    env.update({
+        "DISPLAY": display,
+        "HOME": work,
+        "XDG_CONFIG_HOME": os.path.join(work, "config"),
+        "XDG_RUNTIME_DIR": os.path.join(work, "runtime"),
+    })
+    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+    env.pop("AT_SPI_BUS_ADDRESS", None)
+    env.update(extra)
+    return env
+
+
+def event_waiting(timeout):
+    """pump(seconds), which runs GLib's main loop (where AT-SPI events arrive) for that
+    long, and wait_for(what, test), which pumps until test() gives something and gives
+    it back, or fails after timeout seconds."""
+    from gi.repository import GLib
+
+    context = GLib.MainContext.default()
+
+    def pump(seconds):
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            while context.pending():
+                context.iteration(False)
+            time.sleep(0.02)
+
+    def wait_for(what, test):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            value = test()
+            if value:
+                return value
+            pump(0.1)
+        fail("timed out waiting for " + what)
+
+    return pump, wait_for
+
+
+def application_of(pyatspi, game):
+    """The running program's application on the accessibility bus, or None while it is
+    not there yet; fails when the program has ended."""
+    if game.poll() is not None:
+        fail("the program ended early (%s)" % game.returncode)
+    for app in pyatspi.Registry.getDesktop(0):
+        try:
+            if app is not None and app.get_process_id() == game.pid and app.childCount:
+                return app
+        except Exception:  # an application that has just gone
+            pass
+    return None
+
+
+def main_frame(pyatspi, app):
+    """The program's main window on the bus, or None while it has none."""
+    return next((w for w in app if w is not None and w.getRole() == pyatspi.ROLE_FRAME), None)
 
 
 WORDS = {"one": 1, "two": 2, "three": 3}

@@ -37,7 +37,8 @@ import subprocess
 import sys
 import time
 
-from desktop_session import fail, is_kwink, parse_card, run_in_session, wait_until
+from desktop_session import (application_of, fail, is_kwink, main, main_frame, parse_card,
+                             run_in_session, wait_until)
 
 # The first deal holds no KWINK, and one lies among the fifteen after "Add cards".
 SEED = "27"
@@ -267,18 +268,9 @@ def play(orca, game):
     orca.expect(r"^Tryngo! frame", "window shown")
     orca.expect(r"^Arrow keys move between the cards, Space selects", "table's description")
 
-    def application():
-        if game.poll() is not None:
-            fail("the program ended early (%s)" % game.returncode)
-        for app in pyatspi.Registry.getDesktop(0):
-            try:
-                if app is not None and app.get_process_id() == game.pid and app.childCount:
-                    return app
-            except Exception:
-                pass
-        return None
-    app = wait_until("the program on the accessibility bus", application)
-    frame = next(w for w in app if w is not None and w.getRole() == pyatspi.ROLE_FRAME)
+    app = wait_until("the program on the accessibility bus",
+                     lambda: application_of(pyatspi, game))
+    frame = main_frame(pyatspi, app)
     table = pyatspi.findDescendant(
         frame, lambda a: a is not None and a.getRole() == pyatspi.ROLE_LIST)
 
@@ -485,9 +477,4 @@ def play(orca, game):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) == 4 and sys.argv[1] == "--inside":
-        sys.exit(inner(sys.argv[2], sys.argv[3]))
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        sys.exit(2)
-    sys.exit(outer(sys.argv[1]))
+    main(__doc__, inner, outer)

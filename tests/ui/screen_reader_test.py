@@ -17,10 +17,9 @@ import os
 import re
 import shutil
 import subprocess
-import sys
-import time
 
-from desktop_session import fail, is_kwink, parse_card, private_environment, run_in_session
+from desktop_session import (application_of, bus_environment, event_waiting, fail, is_kwink,
+                             main, main_frame, parse_card, run_in_session)
 
 SEED = "20261216"
 # Generous: the program may run under a sanitizer on a busy machine.
@@ -29,7 +28,7 @@ TIMEOUT = 60.0
 
 def outer(program):
     return run_in_session(__file__, program, "tryngo-screen-reader-", "1024x768x24",
-                          private_environment)
+                          bus_environment)
 
 
 # --- inside the session ----------------------------------------------------------
@@ -48,9 +47,8 @@ WEAK_HINTS = {
 
 def inner(program, work):
     import pyatspi
-    from gi.repository import GLib
 
-    context = GLib.MainContext.default()
+    pump, wait_for = event_waiting(TIMEOUT)
     heard = []  # (event type, role name, name of the source, detail1)
 
     def listen(event):
@@ -63,22 +61,6 @@ def inner(program, work):
     pyatspi.Registry.registerEventListener(
         listen, "object:state-changed:showing", "object:property-change:accessible-name",
         "object:state-changed:focused", "object:property-change:accessible-description")
-
-    def pump(seconds):
-        end = time.monotonic() + seconds
-        while time.monotonic() < end:
-            while context.pending():
-                context.iteration(False)
-            time.sleep(0.02)
-
-    def wait_for(what, test):
-        end = time.monotonic() + TIMEOUT
-        while time.monotonic() < end:
-            value = test()
-            if value:
-                return value
-            pump(0.1)
-        fail("timed out waiting for " + what)
 
     # The program in a folder of its own, with its settings beside it: no
     # message boxes, hints after a short time.
@@ -103,21 +85,8 @@ def inner(program, work):
 
 
 def run_game(pyatspi, game, heard, pump, wait_for):
-    def application():
-        if game.poll() is not None:
-            fail("the program ended early (%s)" % game.returncode)
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            try:
-                if app is not None and app.get_process_id() == game.pid and app.childCount:
-                    return app
-            except Exception:
-                pass
-        return None
-
-    app = wait_for("the program on the accessibility bus", application)
-    frame = wait_for("the main window", lambda: next(
-        (w for w in app if w is not None and w.getRole() == pyatspi.ROLE_FRAME), None))
+    app = wait_for("the program on the accessibility bus", lambda: application_of(pyatspi, game))
+    frame = wait_for("the main window", lambda: main_frame(pyatspi, app))
 
     def find(role, name=None):
         return pyatspi.findDescendant(
@@ -273,9 +242,4 @@ def run_game(pyatspi, game, heard, pump, wait_for):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) == 4 and sys.argv[1] == "--inside":
-        sys.exit(inner(sys.argv[2], sys.argv[3]))
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        sys.exit(2)
-    sys.exit(outer(sys.argv[1]))
+    main(__doc__, inner, outer)

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// A main window for a test: its settings and records in a folder of its own,
+// the shared random generator pinned to a seed, and every box answered by a
+// script.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <memory>
+
+#include "MainUnit.h"
+#include "Random.h"
+#include "ScriptedPrompter.h"
+
+class MainWindowFixture : public ::testing::Test {
+protected:
+    explicit MainWindowFixture(std::uint32_t seed) : seed_(seed) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        tryngo::Random::Shared().Pin(seed_);
+        form_ = MakeForm();
+    }
+    void TearDown() override {
+        form_.reset();
+        tryngo::Random::Shared().Unpin();
+    }
+
+    QString IniPath() const { return dir_.filePath(QStringLiteral("Tryngo.ini")); }
+    // Another window on the same files, as the next run of the program.
+    std::unique_ptr<TMainForm> MakeForm() const { return std::make_unique<TMainForm>(IniPath()); }
+    QAction* Action(const char* name) const {
+        return form_->findChild<QAction*>(QLatin1String(name));
+    }
+
+    QTemporaryDir dir_;
+    ScriptedPrompter prompter_;
+    tryngo::ScopedPrompter scoped_{prompter_};
+    std::unique_ptr<TMainForm> form_;
+
+private:
+    std::uint32_t seed_;
+};

@@ -1,0 +1,90 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "AutoPause.h"
+
+#include <QApplication>
+#include <QApplicationStateChangeEvent>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include "GamePlay.h"
+#include "SettingsRecord.h"
+
+namespace tryngo {
+
+AutoPause::AutoPause(QWidget& window, const SettingsRecord& settings, GamePlay& play)
+    : QObject(&window), window_(window), settings_(settings), play_(play) {
+    awayCheck_ = new QTimer(this);
+    awayCheck_->setSingleShot(true);
+    awayCheck_->setInterval(300);
+    connect(awayCheck_, &QTimer::timeout, this, [this] { Follow(); });
+    // Sees every window of the program become active, show and hide.
+    qApp->installEventFilter(this);
+}
+
+// Boxes closing from here on are no news to a game that goes.
+AutoPause::~AutoPause() { qApp->removeEventFilter(this); }
+
+void AutoPause::Follow(const QWidget* changing, bool shown) {
+    bool away = false;
+    if (settings_.AutoPause) {
+        // The boxes and windows of the program, not its menus or tooltips.
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            if (window == &window_) continue;
+            if (window == changing ? !shown : !window->isVisible()) continue;
+            const Qt::WindowType type = window->windowType();
+            if (type == Qt::Window || type == Qt::Dialog || type == Qt::Sheet) away = true;
+        }
+        // Another program has the focus; a window never yet active counts as present.
+        if (activatedBefore_ && !QApplication::activeWindow()) away = true;
+    }
+    play_.SetAutoPaused(away);
+}
+
+void AutoPause::FollowSoon() { awayCheck_->start(); }
+
+bool AutoPause::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::ApplicationStateChange) {
+        // The platform says another program has the focus.
+        const auto* change = static_cast<QApplicationStateChangeEvent*>(event);
+        if (change->applicationState() != Qt::ApplicationActive) lastActiveWindow_ = nullptr;
+        FollowSoon();
+        return false;
+    }
+    if (type != QEvent::WindowActivate && type != QEvent::WindowDeactivate &&
+        type != QEvent::Show && type != QEvent::Hide)
+        return false;
+    if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->isWindow()) return false;
+    auto* window = static_cast<QWidget*>(watched);
+    if (type == QEvent::Show || type == QEvent::Hide) {
+        // A box opens or closes over the table.
+        if (window != &window_) Follow(window, type == QEvent::Show);
+        return false;
+    }
+    // The player is back at once; gone only when no window takes over.
+    if (type == QEvent::WindowActivate)
+        Follow();
+    else
+        FollowSoon();
+    if (type == QEvent::WindowDeactivate) {
+        // No window of the program is active any more: unless the window is
+        // closing (the next one is activated a moment later), another
+        // program has the focus.
+        if (!QApplication::activeWindow() && !window->isHidden()) lastActiveWindow_ = nullptr;
+        return false;
+    }
+    if (window == &window_) {
+        const bool first = !activatedBefore_;
+        activatedBefore_ = true;
+        if (first || (lastActiveWindow_ && lastActiveWindow_ != &window_))
+            emit WindowActivated(first);
+    }
+    lastActiveWindow_ = window;
+    return false;
+}
+
+}  // namespace tryngo

@@ -1,0 +1,172 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "SpokenTexts.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <iterator>
+
+#include "CardWords.h"
+#include "GamePlay.h"
+
+namespace tryngo {
+namespace {
+
+// Every text passed here is marked with QT_TRANSLATE_NOOP in this context, so
+// lupdate finds it wherever it is written.
+QString Translate(const char* text) {
+    return QCoreApplication::translate("TableAccessibility", text);
+}
+
+struct KnownColor {
+    ColorValue value;
+    const char* name;
+};
+
+// Colours as 0x00BBGGRR; the first six are those the game uses by default or
+// names itself, the others the common ones a colour picker offers.
+constexpr KnownColor kKnownColors[] = {
+    //: A colour: on its own in the options, and in a card's name after its figures ("two
+    //: ovals, red, dotted"). Where it agrees with the figures, list its forms separated by |
+    //: in the order the figure phrases number them, the colour on its own first:
+    //: "vert|verte|verts|vertes". The same holds for every colour below.
+    {0x0000FF, QT_TRANSLATE_NOOP("TableAccessibility", "red")},
+    {0x008000, QT_TRANSLATE_NOOP("TableAccessibility", "green")},
+    {0x800080, QT_TRANSLATE_NOOP("TableAccessibility", "purple")},
+    {0x000000, QT_TRANSLATE_NOOP("TableAccessibility", "black")},
+    {0xFFFFFF, QT_TRANSLATE_NOOP("TableAccessibility", "white")},
+    {0x808000, QT_TRANSLATE_NOOP("TableAccessibility", "teal")},
+    {0x00FFFF, QT_TRANSLATE_NOOP("TableAccessibility", "yellow")},
+    {0xFF0000, QT_TRANSLATE_NOOP("TableAccessibility", "blue")},
+    {0x00FF00, QT_TRANSLATE_NOOP("TableAccessibility", "lime")},
+    {0x800000, QT_TRANSLATE_NOOP("TableAccessibility", "navy")},
+    {0x000080, QT_TRANSLATE_NOOP("TableAccessibility", "maroon")},
+    {0x008080, QT_TRANSLATE_NOOP("TableAccessibility", "olive")},
+    {0x808080, QT_TRANSLATE_NOOP("TableAccessibility", "gray")},
+    {0xC0C0C0, QT_TRANSLATE_NOOP("TableAccessibility", "silver")},
+    {0xFF00FF, QT_TRANSLATE_NOOP("TableAccessibility", "fuchsia")},
+    {0xFFFF00, QT_TRANSLATE_NOOP("TableAccessibility", "aqua")},
+    {0x00A5FF, QT_TRANSLATE_NOOP("TableAccessibility", "orange")},
+    // The default card colour.
+    {0xE1FFFF, QT_TRANSLATE_NOOP("TableAccessibility", "light yellow")},
+    // The colour-blind-safe set: Okabe-Ito blue and vermilion (black is above).
+    {0xB27200, QT_TRANSLATE_NOOP("TableAccessibility", "blue")},
+    {0x005ED5, QT_TRANSLATE_NOOP("TableAccessibility", "orange")},
+    // The dark table (TableColorSets.cpp): the designed hues, darker or lighter.
+    {0x72722A, QT_TRANSLATE_NOOP("TableAccessibility", "teal")},
+    {0x121212, QT_TRANSLATE_NOOP("TableAccessibility", "black")},
+    {0xF2F2F2, QT_TRANSLATE_NOOP("TableAccessibility", "white")},
+    {0x6B6BFF, QT_TRANSLATE_NOOP("TableAccessibility", "red")},
+    {0x4CC94C, QT_TRANSLATE_NOOP("TableAccessibility", "green")},
+    {0xFF8CC5, QT_TRANSLATE_NOOP("TableAccessibility", "purple")},
+    // High contrast: its frame and its dark red and blue (black and white are above).
+    {0xFF901E, QT_TRANSLATE_NOOP("TableAccessibility", "blue")},
+    {0x002F9E, QT_TRANSLATE_NOOP("TableAccessibility", "red")},
+    {0x9A4000, QT_TRANSLATE_NOOP("TableAccessibility", "blue")},
+};
+
+constexpr const char* kPanelNames[] = {
+    QT_TRANSLATE_NOOP("TableAccessibility", "Finds"),
+    QT_TRANSLATE_NOOP("TableAccessibility", "Misses"),
+    QT_TRANSLATE_NOOP("TableAccessibility", "Cards left"),
+    QT_TRANSLATE_NOOP("TableAccessibility", "Hint"),
+    QT_TRANSLATE_NOOP("TableAccessibility", "Playing time"),
+};
+
+}  // namespace
+
+QString ColorName(ColorValue value, int colorNumber, int form) {
+    for (const KnownColor& known : kKnownColors)
+        if (known.value == (value & 0xFFFFFF)) return WordForm(Translate(known.name), form);
+    //: A figure colour without a name, by its number, in a card's name; its forms as those
+    //: of "red".
+    return WordForm(Translate(QT_TRANSLATE_NOOP("TableAccessibility", "color %1")), form)
+        .arg(colorNumber);
+}
+
+QString SpokenColorName(ColorValue value) {
+    for (const KnownColor& known : kKnownColors)
+        if (known.value == (value & 0xFFFFFF)) return WordForm(Translate(known.name), 1);
+    return QStringLiteral("#%1%2%3")
+        .arg(value & 0xFF, 2, 16, QLatin1Char('0'))
+        .arg((value >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+        .arg((value >> 16) & 0xFF, 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+QString CardDescription(const CardCode& code, const SettingsRecord& settings) {
+    const int colour = CodeDigit(code, 0);
+    const int amount = CodeDigit(code, 1);
+    const int filling = CodeDigit(code, 2);
+    const int shape = CodeDigit(code, 3);
+    if (!colour || !amount || !filling || !shape) return code;
+    const FigurePhrase figures = FigurePhraseOf(shape, amount);
+    //: A card's name: %1 its figures ("two ovals"), %2 their colour, %3 their filling.
+    return Translate(QT_TRANSLATE_NOOP("TableAccessibility", "%1, %2, %3"))
+        .arg(figures.words, ColorName(settings.FigureColors[colour], colour, figures.form),
+             CardFillingName(filling, figures.form));
+}
+
+QString SlotName(int slot, const GameState& state, const SettingsRecord& settings) {
+    if (slot < 1 || slot > state.Table.size()) return QString();
+    const QString name =
+        Translate(QT_TRANSLATE_NOOP("TableAccessibility", "Slot %1: %2"))
+            .arg(QString::number(slot), CardDescription(state.Table.at(slot - 1), settings));
+    if (!state.Selection.contains(QString::number(slot))) return name;
+    return Translate(QT_TRANSLATE_NOOP("TableAccessibility", "%1, selected")).arg(name);
+}
+
+QString NewCardsNews(const QList<int>& dealt, const GameState& state,
+                     const SettingsRecord& settings) {
+    QStringList cards;
+    for (int slot : dealt) {
+        if (slot < 1 || slot > state.Table.size()) continue;
+        cards << Translate(QT_TRANSLATE_NOOP("TableAccessibility", "Slot %1: %2"))
+                     .arg(QString::number(slot),
+                          CardDescription(state.Table.at(slot - 1), settings));
+    }
+    if (cards.isEmpty()) return QString();
+    return Translate(QT_TRANSLATE_NOOP("TableAccessibility", "New cards: %1"))
+        .arg(cards.join(QStringLiteral("; ")));
+}
+
+QString GameResultNews(const GameState& state) {
+    //: The KWINKs found, in the result of a game ("Game over: %1, ...").
+    const QString found =
+        QCoreApplication::translate("TableAccessibility", "%n found", nullptr, state.FoundCount);
+    //: The misses, in the result of a game ("Game over: %1, %2, ...").
+    const QString missed =
+        QCoreApplication::translate("TableAccessibility", "%n missed", nullptr, state.MissCount);
+    //: The result of a game: %1 the KWINKs found ("%n found"), %2 the misses ("%n missed"),
+    //: %3 the playing time.
+    return Translate(QT_TRANSLATE_NOOP("TableAccessibility", "Game over: %1, %2, playing time %3"))
+        .arg(found, missed, FormatPlayingTime(state.PlayingTimeMs));
+}
+
+QString StatusPanelName(int panel) {
+    if (panel < 0 || panel >= static_cast<int>(std::size(kPanelNames))) return QString();
+    return Translate(kPanelNames[panel]);
+}
+
+QString TableName(bool paused) {
+    // A paused table says so, for a screen reader that looks at it later.
+    if (paused) return Translate(QT_TRANSLATE_NOOP("TableAccessibility", "Paused"));
+    return Translate(QT_TRANSLATE_NOOP("TableAccessibility", "Cards on the table"));
+}
+
+QString TableDescription(bool paused) {
+    if (paused)
+        return Translate(QT_TRANSLATE_NOOP(
+            "TableAccessibility",
+            "The game is paused and the cards are hidden. P, the Pause key or a click "
+            "on the table resumes it."));
+    // The keys, in the player's language: the help text has only two.
+    return Translate(QT_TRANSLATE_NOOP(
+        "TableAccessibility",
+        "Arrow keys move between the cards, Space selects or deselects one. "
+        "When you see no KWINK, Tab leads to Add cards: Enter there deals three more."));
+}
+
+}  // namespace tryngo
