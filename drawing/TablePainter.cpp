@@ -18,6 +18,7 @@
 #include "FloodFill.h"
 #include "PixelRatio.h"
 #include "RoundShapes.h"
+#include "TableColorSets.h"
 
 namespace tryngo {
 namespace {
@@ -215,8 +216,9 @@ void TablePainter::PaintPausedText() {
     font.setPixelSize(layout_.PausedTextPixels());
     font.setBold(true);
     painter.setFont(font);
-    // The card colour stands out on the background the player chose for the cards.
-    painter.setPen(ToQColor(settings_.CardColor));
+    // The card colour stands out on the background the player chose for the
+    // cards; where it is too faint to read, black or white.
+    painter.setPen(ToQColor(ReadableTextColor(settings_.CardColor, settings_.BackgroundColor)));
     painter.drawText(QRect(QPoint(0, 0), layout_.TableSize()), Qt::AlignCenter, pausedText_);
 }
 

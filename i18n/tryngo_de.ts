@@ -163,6 +163,18 @@
         <translation>Farben für &amp;Farbenblinde</translation>
     </message>
     <message>
+        <source>&amp;Dark table</source>
+        <translation>D&amp;unkler Tisch</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>&amp;Hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>&amp;Follow the desktop</source>
+        <translation>Der &amp;Arbeitsfläche folgen</translation>
+    </message>
+    <message>
         <source>Messages</source>
         <translation>Meldungen</translation>
     </message>

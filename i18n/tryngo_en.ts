@@ -163,6 +163,18 @@
         <translation>Colors for color-&amp;blind players</translation>
     </message>
     <message>
+        <source>&amp;Dark table</source>
+        <translation>&amp;Dark table</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>&amp;High contrast</translation>
+    </message>
+    <message>
+        <source>&amp;Follow the desktop</source>
+        <translation>&amp;Follow the desktop</translation>
+    </message>
+    <message>
         <source>Messages</source>
         <translation>Messages</translation>
     </message>

@@ -163,6 +163,18 @@
         <translation>Couleurs pour &amp;daltoniens</translation>
     </message>
     <message>
+        <source>&amp;Dark table</source>
+        <translation>&amp;Table sombre</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>Contraste é&amp;levé</translation>
+    </message>
+    <message>
+        <source>&amp;Follow the desktop</source>
+        <translation>&amp;Suivre le bureau</translation>
+    </message>
+    <message>
         <source>Messages</source>
         <translation>Messages</translation>
     </message>

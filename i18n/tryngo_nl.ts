@@ -163,6 +163,18 @@
         <translation>Kleuren voor kleuren&amp;blinden</translation>
     </message>
     <message>
+        <source>&amp;Dark table</source>
+        <translation>&amp;Donkere tafel</translation>
+    </message>
+    <message>
+        <source>&amp;High contrast</source>
+        <translation>&amp;Hoog contrast</translation>
+    </message>
+    <message>
+        <source>&amp;Follow the desktop</source>
+        <translation>&amp;Volg het bureaublad</translation>
+    </message>
+    <message>
         <source>Messages</source>
         <translation>Meldingen</translation>
     </message>

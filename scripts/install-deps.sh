@@ -16,7 +16,9 @@ if [ "$mode" = test ]; then
                clang libclang-rt-14-dev clang-format desktop-file-utils appstream dpkg-dev file reuse
                lintian man-db
                dbus dbus-x11 at-spi2-core python3-pyatspi orca speech-dispatcher
-               speech-dispatcher-espeak-ng openbox xclip)
+               speech-dispatcher-espeak-ng openbox xclip
+               xdg-desktop-portal xdg-desktop-portal-gtk libglib2.0-bin gsettings-desktop-schemas
+               dconf-gsettings-backend dconf-service)
 fi
 
 missing=()

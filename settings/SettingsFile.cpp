@@ -35,8 +35,12 @@ void WriteInteger(IniFile& ini, const char* section, const char* key, std::int32
 }
 
 void WriteRecord(IniFile& ini, const SettingsRecord& s) {
-    for (const SettingRow& row : SettingRows())
-        if (row.savedWithRecord) WriteInteger(ini, row.section, row.key, row.field.get(s));
+    for (const SettingRow& row : SettingRows()) {
+        const std::int32_t value = row.field.get(s);
+        const bool chosen =
+            row.savedOnceChosen && (value != row.defaultValue || ini.Value(row.section, row.key));
+        if (row.savedWithRecord || chosen) WriteInteger(ini, row.section, row.key, value);
+    }
 }
 
 // The ini editor over existing bytes; an empty file starts with the sections a new file has

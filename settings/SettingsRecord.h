@@ -31,6 +31,9 @@ struct SettingsRecord {
     // Closing keeps a game in progress without asking, and the next start continues it.
     bool KeepGame = false;
     std::int32_t Zoom = 100;
+    // The table's colours follow the desktop's light, dark or high-contrast
+    // preference (TableColorSets.h); the colours above are those in force.
+    bool FollowDesktop = false;
     // Indexed by colour number 1..3; entry 0 is unused.
     std::array<ColorValue, 4> FigureColors{};
 

@@ -43,6 +43,9 @@ constexpr SettingRow kRows[] = {
      FieldOf<&SettingsRecord::CardColor>()},
     {Setting::SelectedColor, kColorsSection, "Selected", Color(0x000000), false, true,
      FieldOf<&SettingsRecord::SelectedColor>()},
+    // Among the colours, so that restoring the default colours ends following.
+    {Setting::FollowDesktop, kColorsSection, "FollowDesktop", 0, false, false,
+     FieldOf<&SettingsRecord::FollowDesktop>(), true},
     {Setting::Quiet, kOptionsSection, "Quiet", 0, false, true, FieldOf<&SettingsRecord::Quiet>()},
     {Setting::Sounds, kOptionsSection, "Sounds", 1, false, true,
      FieldOf<&SettingsRecord::Sounds>()},

@@ -32,6 +32,7 @@ enum class Setting {
     BackgroundColor,
     CardColor,
     SelectedColor,
+    FollowDesktop,
     Quiet,
     Sounds,
     Hints,
@@ -62,6 +63,10 @@ struct SettingRow {
     // so a file the player never changed that way keeps its designed keys.
     bool savedWithRecord;
     SettingsField field;
+    // Saved with the record once the player has chosen it (a value other than
+    // the default, or a line the file has already), so a file the player never
+    // changed that way keeps its designed keys.
+    bool savedOnceChosen = false;
 };
 
 // In the order a new file lists them.

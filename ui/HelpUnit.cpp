@@ -10,6 +10,7 @@
 #include <QTextEdit>
 
 #include "Colors.h"
+#include "DesktopScheme.h"
 #include "DialogButtons.h"
 #include "HelpTexts.h"
 #include "WindowFont.h"
@@ -35,6 +36,8 @@ THelpForm::THelpForm(QWidget* parent)
     // the rules.
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The lines' designed colours are made for a white page.
+    tryngo::KeepPageLight(*RichEdit1);
 
     Button1 = new QPushButton(this);
     Button1->setObjectName(QStringLiteral("Button1"));

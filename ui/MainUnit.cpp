@@ -23,6 +23,7 @@
 #include "AutoPause.h"
 #include "Colors.h"
 #include "DailyDeal.h"
+#include "DesktopScheme.h"
 #include "GameKeeping.h"
 #include "HelpUnit.h"
 #include "LanguageModules.h"
@@ -67,7 +68,12 @@ TMainForm::TMainForm(const QString& settingsPath, QWidget* parent,
             return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
         };
     BuildWindow();
+    desktop_ = new DesktopScheme(this);
     FormCreate();
+    connect(desktop_, &DesktopScheme::Changed, this, [this](DesktopAppearance appearance) {
+        if (FollowDesktopColors(settings_, appearance)) RebuildFigureBitmaps();
+        PaintTable();
+    });
     // The window paints first, so that the status bar, the news, keyboard
     // play and screen readers meet the new picture; the records hear last.
     play_.AddListener(*this);
@@ -258,6 +264,7 @@ void TMainForm::FormCreate() {
     figures_ = FigureBitmaps{};
     DefaultColors(settings_);
     files_.Load(settings_);
+    FollowDesktopColors(settings_, desktop_->Appearance());
     // A zoom the screen cannot show, or no zoom at all, is not kept.
     zoom_->Start(settings_.Zoom);
     settings_.Zoom = zoom_->Zoom();
@@ -279,6 +286,8 @@ bool TMainForm::SwitchLanguageNow(int language) {
     ClearHintPanel();
     return true;
 }
+
+TableColorSet TMainForm::DesktopColorSet() { return ColorSetForDesktop(desktop_->Appearance()); }
 
 void TMainForm::SetDialogs(TAboutBox* aboutBox, TOptiesForm* optiesForm, THelpForm* helpForm) {
     aboutBox_ = aboutBox;
@@ -313,10 +322,8 @@ void TMainForm::PaintSelectionFrame(int slot, bool erase) {
 }
 
 void TMainForm::ApplyBackgroundColor() {
-    QPalette palette = table_->palette();
-    palette.setColor(QPalette::Window, ToQColor(settings_.BackgroundColor));
-    table_->setPalette(palette);
-    backdrop_->setPalette(palette);
+    table_->FollowColors(settings_);
+    backdrop_->setPalette(table_->palette());
 }
 
 void TMainForm::RepaintTable() {

@@ -42,6 +42,7 @@ namespace tryngo {
 class AutoPause;
 class ResultSharing;
 class GameKeeping;
+class DesktopScheme;
 class ScreenReaderNews;
 class TableAccessibility;
 class TableKeyboard;
@@ -76,6 +77,7 @@ public:
     void RebuildFigureBitmaps() override;
     bool SaveSettings() override;
     bool SwitchLanguageNow(int language) override;
+    tryngo::TableColorSet DesktopColorSet() override;
     // The game play owns the game's state; the window only reads it.
     const tryngo::GameState& State() const { return play_.State(); }
     tryngo::GamePlay& Play() { return play_; }
@@ -233,6 +235,8 @@ private:
     tryngo::TableKeyboard* keyboard_ = nullptr;
     // A child of the keyboard.
     tryngo::TableAccessibility* accessibility_ = nullptr;
+    // The desktop's light or dark look; the table follows it when the player chose so.
+    tryngo::DesktopScheme* desktop_ = nullptr;
 
     QPointer<TAboutBox> aboutBox_;
     QPointer<TOptiesForm> optiesForm_;

@@ -77,6 +77,9 @@ void TOptiesForm::BindControls() {
     check(Setting::Hints, CheckBox2, false);
     check(Setting::Sounds, CheckBox3, false);
     check(Setting::SimpleGame, CheckBox4, false);
+    bindings_.push_back(
+        {Setting::FollowDesktop, [this](std::int32_t v) { FollowDesktopItem->setChecked(v != 0); },
+         [this]() -> std::optional<std::int32_t> { return FollowDesktopItem->isChecked(); }});
     bindings_.push_back({Setting::HintSpeed,
                          [this](std::int32_t v) { ComboBox1->setCurrentIndex(v); },
                          [this]() -> std::optional<std::int32_t> {
@@ -189,6 +192,15 @@ void TOptiesForm::BuildWindow() {
         QString(), this, [this] { ColorSetClick(tryngo::FigureColorSet::Classic); });
     SafeColorsItem = ColorSetMenu->addAction(
         QString(), this, [this] { ColorSetClick(tryngo::FigureColorSet::ColorBlindSafe); });
+    ColorSetMenu->addSeparator();
+    DarkTableItem = ColorSetMenu->addAction(
+        QString(), this, [this] { TableColorSetClick(tryngo::TableColorSet::DarkTable); });
+    HighContrastItem = ColorSetMenu->addAction(
+        QString(), this, [this] { TableColorSetClick(tryngo::TableColorSet::HighContrast); });
+    ColorSetMenu->addSeparator();
+    FollowDesktopItem = ColorSetMenu->addAction(QString());
+    FollowDesktopItem->setCheckable(true);
+    connect(FollowDesktopItem, &QAction::triggered, this, &TOptiesForm::FollowDesktopClick);
     connect(Button11, &QToolButton::clicked, this,
             [this] { ColorSetMenu->exec(Button11->mapToGlobal(QPoint(0, Button11->height()))); });
 
@@ -269,6 +281,9 @@ void TOptiesForm::RetranslateUi() {
     Button11->setAccessibleName(tr("Color sets"));
     ClassicColorsItem->setText(tr("&Classic colors"));
     SafeColorsItem->setText(tr("Colors for color-&blind players"));
+    DarkTableItem->setText(tr("&Dark table"));
+    HighContrastItem->setText(tr("&High contrast"));
+    FollowDesktopItem->setText(tr("&Follow the desktop"));
     GroupBox2->setTitle(tr("Messages"));
     CheckBox1->setText(tr("Give message on (no) KWINK"));
     CheckBox3->setText(tr("Give sound on no KWINK"));
@@ -324,6 +339,13 @@ void TOptiesForm::DescribeColors() {
         if (std::equal(colors.begin() + 1, colors.end(), shown.begin() + 1))
             inUse = item->text().remove(QLatin1Char('&'));
     }
+    const tryngo::TableColors shownTable{Edit1->Color(), Edit2->Color(), Edit6->Color(), shown};
+    const std::pair<tryngo::TableColorSet, QAction*> tableSets[] = {
+        {tryngo::TableColorSet::DarkTable, DarkTableItem},
+        {tryngo::TableColorSet::HighContrast, HighContrastItem}};
+    for (const auto& [set, item] : tableSets)
+        if (tryngo::TableColorsOf(set) == shownTable) inUse = item->text().remove(QLatin1Char('&'));
+    if (FollowDesktopItem->isChecked()) inUse = FollowDesktopItem->text().remove(QLatin1Char('&'));
     Button11->setAccessibleDescription(inUse);
 }
 
@@ -454,6 +476,7 @@ void TOptiesForm::ColorButtonClick(ColorSwatch& swatch) {
     if (!picked) return;
 
     swatch.SetColor(FromQColor(*picked));
+    FollowDesktopItem->setChecked(false);
     DescribeColors();
     Button1->setEnabled(true);
     Button2->setEnabled(true);
@@ -473,6 +496,34 @@ void TOptiesForm::ColorSetClick(tryngo::FigureColorSet set) {
     const std::array<tryngo::ColorValue, 4> colors = tryngo::FigureColorsOf(set);
     for (ColorSwatch* swatch : {Edit4, Edit3, Edit5})
         swatch->SetColor(colors[tryngo::FigureColorNumber(swatch->Row())]);
+    FollowDesktopItem->setChecked(false);
+    DescribeColors();
+    Button1->setEnabled(true);
+    Button2->setEnabled(true);
+    ColorsChanged = true;
+}
+
+void TOptiesForm::TableColorSetClick(tryngo::TableColorSet set) {
+    FollowDesktopItem->setChecked(false);
+    ShowTableColors(tryngo::TableColorsOf(set));
+}
+
+void TOptiesForm::FollowDesktopClick(bool on) {
+    FollowDesktopItem->setChecked(on);
+    // Off, the colours in force stay, as the player's own.
+    ShowTableColors(on ? tryngo::TableColorsOf(host_.DesktopColorSet())
+                       : tryngo::TableColors{Edit1->Color(),
+                                             Edit2->Color(),
+                                             Edit6->Color(),
+                                             {0, Edit4->Color(), Edit3->Color(), Edit5->Color()}});
+}
+
+void TOptiesForm::ShowTableColors(const tryngo::TableColors& colors) {
+    Edit1->SetColor(colors.background);
+    Edit2->SetColor(colors.card);
+    Edit6->SetColor(colors.selected);
+    for (ColorSwatch* swatch : {Edit4, Edit3, Edit5})
+        swatch->SetColor(colors.figures[tryngo::FigureColorNumber(swatch->Row())]);
     DescribeColors();
     Button1->setEnabled(true);
     Button2->setEnabled(true);

@@ -17,6 +17,7 @@
 #include "OptionsHost.h"
 #include "OptionsWidgets.h"
 #include "SettingsRecord.h"
+#include "TableColorSets.h"
 
 class QAction;
 class QCheckBox;
@@ -59,6 +60,11 @@ public slots:
     void Button8Click();
     // A ready set of the three figure colours, into their swatches like picked colours.
     void ColorSetClick(tryngo::FigureColorSet set);
+    // A ready set of all six colours, into their swatches; following the desktop ends.
+    void TableColorSetClick(tryngo::TableColorSet set);
+    // On, the swatches show the set the desktop asks for now, and the table
+    // follows the desktop from OK or Save on.
+    void FollowDesktopClick(bool on);
     void CheckBoxANYClick();
     void ComboBox1Change();
     void Button9Click();
@@ -81,6 +87,7 @@ private:
     void DescribeColors();
     void DescribeHintSpeed();
     void ApplyOptions();
+    void ShowTableColors(const tryngo::TableColors& colors);
     // OK when a colour was changed in this showing, Cancel otherwise.
     void CloseWithAnswer();
     // Selects the item of Language value index: none below 0, the last above the last.
@@ -124,6 +131,9 @@ private:
     QMenu* ColorSetMenu = nullptr;
     QAction* ClassicColorsItem = nullptr;
     QAction* SafeColorsItem = nullptr;
+    QAction* DarkTableItem = nullptr;
+    QAction* HighContrastItem = nullptr;
+    QAction* FollowDesktopItem = nullptr;  // checked while the colours follow the desktop
     QGroupBox* GroupBox2 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
     QCheckBox* CheckBox3 = nullptr;

@@ -6,6 +6,7 @@
 // What the options dialog needs of the main window it belongs to.
 
 #include "SettingsRecord.h"
+#include "TableColorSets.h"
 
 class OptionsHost {
 public:
@@ -19,4 +20,6 @@ public:
     // Makes the language of the record (1 English, 2 Dutch) active at once and
     // retranslates every window; false when its module cannot be loaded.
     virtual bool SwitchLanguageNow(int language) = 0;
+    // The colour set the desktop's look asks for now.
+    virtual tryngo::TableColorSet DesktopColorSet() { return tryngo::TableColorSet::Classic; }
 };

@@ -54,6 +54,17 @@ constexpr KnownColor kKnownColors[] = {
     // The colour-blind-safe set: Okabe-Ito blue and vermilion (black is above).
     {0xB27200, QT_TRANSLATE_NOOP("TableAccessibility", "blue")},
     {0x005ED5, QT_TRANSLATE_NOOP("TableAccessibility", "orange")},
+    // The dark table (TableColorSets.cpp): the designed hues, darker or lighter.
+    {0x72722A, QT_TRANSLATE_NOOP("TableAccessibility", "teal")},
+    {0x121212, QT_TRANSLATE_NOOP("TableAccessibility", "black")},
+    {0xF2F2F2, QT_TRANSLATE_NOOP("TableAccessibility", "white")},
+    {0x6B6BFF, QT_TRANSLATE_NOOP("TableAccessibility", "red")},
+    {0x4CC94C, QT_TRANSLATE_NOOP("TableAccessibility", "green")},
+    {0xFF8CC5, QT_TRANSLATE_NOOP("TableAccessibility", "purple")},
+    // High contrast: its frame and its dark red and blue (black and white are above).
+    {0xFF901E, QT_TRANSLATE_NOOP("TableAccessibility", "blue")},
+    {0x002F9E, QT_TRANSLATE_NOOP("TableAccessibility", "red")},
+    {0x9A4000, QT_TRANSLATE_NOOP("TableAccessibility", "blue")},
 };
 
 constexpr const char* kPanelNames[] = {

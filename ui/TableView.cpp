@@ -4,17 +4,25 @@
 
 #include "TableView.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
 
+#include "Colors.h"
 #include "PixelRatio.h"
+#include "TableColorSets.h"
 #include "TablePainter.h"
 
 namespace tryngo {
 namespace {
+
+// WCAG's least contrast for the edge of a control.
+constexpr double kComponentContrast = 3.0;
+
+constexpr char kFollowsTable[] = "tryngoFollowsTable";
 
 // "&Add cards" takes the focus only from the keyboard (Tab); the style's own
 // cue, a tinted outline, hardly shows on the table, so a dotted rectangle
@@ -71,6 +79,13 @@ void TableView::Place(QPoint at, const QFont& windowFont) {
     addCards_->setFont(ScaledFont(windowFont, layout.Scale()));
 }
 
+void TableView::FollowColors(const SettingsRecord& settings) {
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, ToQColor(settings.BackgroundColor));
+    setPalette(colors);
+    FollowTableWithButton(*addCards_, settings);
+}
+
 void TableView::paintEvent(QPaintEvent*) {
     // The buffer carries the screen's pixel ratio, so drawn at the origin it
     // lands pixel for pixel; Qt clips the copy to the repainted area.
@@ -108,6 +123,25 @@ void TableView::mouseReleaseEvent(QMouseEvent* event) {
 
 void TableView::FollowPixelRatio() {
     if (painter_.SetDevicePixelRatio(devicePixelRatioF())) painter_.PaintTable();
+}
+
+void FollowTableWithButton(QPushButton& button, const SettingsRecord& settings) {
+    const QPalette inherited = QApplication::palette(&button);
+    const ColorValue face = FromQColor(inherited.color(QPalette::Button));
+    const bool follows = button.property(kFollowsTable).toBool();
+    if (ContrastRatio(face, settings.BackgroundColor) >= kComponentContrast) {
+        if (follows) {
+            button.setPalette(QPalette());
+            button.setProperty(kFollowsTable, false);
+        }
+        return;
+    }
+    QPalette card = inherited;
+    card.setColor(QPalette::Button, ToQColor(settings.CardColor));
+    card.setColor(QPalette::ButtonText, ToQColor(BlackOrWhiteOn(settings.CardColor)));
+    if (follows && button.palette() == card) return;
+    button.setPalette(card);
+    button.setProperty(kFollowsTable, true);
 }
 
 }  // namespace tryngo

@@ -11,6 +11,8 @@
 #include <QPoint>
 #include <QWidget>
 
+#include "SettingsRecord.h"
+
 class QPushButton;
 
 namespace tryngo {
@@ -29,6 +31,8 @@ public:
     // The table at `at` in its parent, at the painter's layout, with the
     // button; the button's face grows with the table from the window's font.
     void Place(QPoint at, const QFont& windowFont);
+    // The table's background, and "Add cards" dressed to stand out from it.
+    void FollowColors(const SettingsRecord& settings);
 
 signals:
     // Qt grabs the mouse for the widget that saw the press, so the release
@@ -50,5 +54,10 @@ private:
     TablePainter& painter_;
     QPushButton* addCards_ = nullptr;
 };
+
+// "Add cards" lies on the table: where the style's face does not stand out
+// from the background, the button takes the card's colour, with black or
+// white text, as a card of the table would.
+void FollowTableWithButton(QPushButton& button, const SettingsRecord& settings);
 
 }  // namespace tryngo

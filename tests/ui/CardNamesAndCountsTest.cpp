@@ -19,6 +19,7 @@
 #include "Random.h"
 #include "SettingsRecord.h"
 #include "SpokenTexts.h"
+#include "TableColorSets.h"
 
 using namespace tryngo;
 
@@ -170,6 +171,30 @@ TEST_F(InEveryLanguage, EveryCardReadsWholeAndTheWordsMatchTheirOwnUse) {
             EXPECT_EQ(CardFillingName(CodeDigit(QString::fromLatin1(code), 2), 1),
                       FillingName(QString::fromLatin1(code)))
                 << code;
+    }
+}
+
+// The dark table's and high contrast's colours have names a screen reader speaks
+// in every language, and the dark table's figures keep the designed ones, in
+// every form: red, green and purple.
+TEST_F(InEveryLanguage, TheTableSetsColoursKeepTheirNames) {
+    const TableColors classic = TableColorsOf(TableColorSet::Classic);
+    for (int language = 0; language < 4; ++language) {
+        SCOPED_TRACE(kLanguages[language]);
+        Use(language);
+        for (TableColorSet set : {TableColorSet::DarkTable, TableColorSet::HighContrast}) {
+            const TableColors colors = TableColorsOf(set);
+            for (ColorValue color : {colors.background, colors.card, colors.selected,
+                                     colors.figures[1], colors.figures[2], colors.figures[3]})
+                EXPECT_FALSE(SpokenColorName(color).startsWith(QLatin1Char('#')))
+                    << int(set) << " " << color;
+        }
+        const TableColors dark = TableColorsOf(TableColorSet::DarkTable);
+        for (int n = 1; n <= 3; ++n)
+            for (int form = 1; form <= 4; ++form)
+                EXPECT_EQ(ColorName(dark.figures[n], n, form),
+                          ColorName(classic.figures[n], n, form))
+                    << n << " form " << form;
     }
 }
 

@@ -238,7 +238,7 @@ TEST_P(LanguageStartupTest, EveryWindowSpeaksTheLanguageOfTheLocale) {
     QToolButton* sets = Child<QToolButton>(windows_->opties.get(), "Button11");
     QMenu* menu = sets->findChild<QMenu*>(QStringLiteral("ColorSetMenu"));
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->actions().size(), 2);
+    ASSERT_EQ(menu->actions().size(), 7);
     EXPECT_EQ(menu->actions()[1]->text(), U(e.safeColors));
     EXPECT_EQ(Child<QCheckBox>(windows_->opties.get(), "CheckBox2")->text(), U(e.giveHints));
     // The designed three items in this language, then every added language by its own name.

@@ -45,6 +45,7 @@
 #include "Prompts.h"
 #include "ScriptedPrompter.h"
 #include "SettingsRecord.h"
+#include "TableColorSets.h"
 
 using namespace tryngo;
 
@@ -67,6 +68,7 @@ public:
         switches.push_back(language);
         return switchSucceeds;
     }
+    TableColorSet DesktopColorSet() override { return desktopSet; }
 
     SettingsRecord settings;
     SettingsRecord recordAtRebuild;
@@ -76,6 +78,7 @@ public:
     bool saveSucceeds = true;
     std::vector<int> switches;
     bool switchSucceeds = false;
+    TableColorSet desktopSet = TableColorSet::Classic;
 };
 
 // Answers the colour picker from a script: a colour, or nothing for Cancel.
@@ -389,12 +392,88 @@ TEST_F(OptionsDialogTest, RestoreDefaultColorsReachesTheRecordAtOnce) {
 // The colour sets drop down from the end of "Restore default colors" and fill
 // the three figure swatches as picked colours would: the record changes only
 // with OK or Save, but the dialog answers OK either way.
+// The sets of all six colours fill every swatch as picked colours would;
+// "Follow the desktop" shows the set the desktop asks for now and is kept by
+// OK. Any colour the player chooses afterwards ends following.
+TEST_F(OptionsDialogTest, TableSetsAndFollowingTheDesktop) {
+    QMenu* menu = Child<QToolButton>("Button11")->findChild<QMenu*>(QStringLiteral("ColorSetMenu"));
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> items = menu->actions();
+    ASSERT_EQ(items.size(), 7);
+    QAction* dark = items[3];
+    QAction* high = items[4];
+    QAction* follow = items[6];
+    EXPECT_EQ(dark->text(), QStringLiteral("&Dark table"));
+    EXPECT_EQ(high->text(), QStringLiteral("&High contrast"));
+    EXPECT_EQ(follow->text(), QStringLiteral("&Follow the desktop"));
+    EXPECT_TRUE(items[2]->isSeparator() && items[5]->isSeparator());
+    const auto swatches = [this] {
+        return TableColors{Swatch("Edit1"),
+                           Swatch("Edit2"),
+                           Swatch("Edit6"),
+                           {0, Swatch("Edit4"), Swatch("Edit3"), Swatch("Edit5")}};
+    };
+
+    const struct {
+        QAction* item;
+        TableColorSet desktop;
+        TableColorSet shown;
+        bool follows;
+    } cases[] = {
+        {dark, TableColorSet::Classic, TableColorSet::DarkTable, false},
+        {high, TableColorSet::Classic, TableColorSet::HighContrast, false},
+        {follow, TableColorSet::DarkTable, TableColorSet::DarkTable, true},
+        {follow, TableColorSet::HighContrast, TableColorSet::HighContrast, true},
+        {follow, TableColorSet::Classic, TableColorSet::Classic, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item->text().toStdString() + " " + std::to_string(int(c.desktop)));
+        host_.settings = SampleRecord();
+        host_.desktopSet = c.desktop;
+        Show();
+        EXPECT_FALSE(follow->isChecked());
+        c.item->trigger();
+        EXPECT_EQ(swatches(), TableColorsOf(c.shown));
+        EXPECT_EQ(follow->isChecked(), c.follows);
+        // Screen readers hear the set in use on the arrow.
+        EXPECT_EQ(Child<QToolButton>("Button11")->accessibleDescription(),
+                  c.item->text().remove(QLatin1Char('&')));
+        EXPECT_EQ(host_.settings, SampleRecord()) << "not before OK";
+        Click("Button1");
+        EXPECT_TRUE(Closed());
+        EXPECT_TRUE(AnsweredOk());
+        EXPECT_EQ(TableColorsIn(host_.settings), TableColorsOf(c.shown));
+        EXPECT_EQ(host_.settings.FollowDesktop, c.follows);
+    }
+
+    // A picked colour, a ready figure set and the default colours each end following.
+    const std::function<void()> choices[] = {
+        [this] {
+            picker_.answers.push_back(QColor(Qt::red));
+            Click("Button3");
+        },
+        [&items] { items[1]->trigger(); },
+        [this] { Click("Button8"); },
+    };
+    for (const auto& choose : choices) {
+        host_.settings = SampleRecord();
+        host_.settings.FollowDesktop = true;
+        Show();
+        EXPECT_TRUE(follow->isChecked());
+        choose();
+        EXPECT_FALSE(follow->isChecked());
+        Click("Button1");
+        EXPECT_FALSE(host_.settings.FollowDesktop);
+    }
+}
+
 TEST_F(OptionsDialogTest, ColourSetsFillTheFigureSwatches) {
     QToolButton* sets = Child<QToolButton>("Button11");
     QMenu* menu = sets->findChild<QMenu*>(QStringLiteral("ColorSetMenu"));
     ASSERT_NE(menu, nullptr);
     const QList<QAction*> items = menu->actions();
-    ASSERT_EQ(items.size(), 2);
+    // Then, apart, the sets of all six colours (TableColorSetsTest).
+    ASSERT_EQ(items.size(), 7);
     EXPECT_EQ(items[0]->text(), QStringLiteral("&Classic colors"));
     EXPECT_EQ(items[1]->text(), QStringLiteral("Colors for color-&blind players"));
     EXPECT_EQ(sets->accessibleName(), QStringLiteral("Color sets"));

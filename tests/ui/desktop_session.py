@@ -32,6 +32,17 @@ def start_xvfb(screen):
     return xvfb, (":" + display if display.isdigit() else None)
 
 
+def wait_until(what, test, timeout=30.0, interval=0.05):
+    """test's first true answer, asked again until timeout seconds have passed."""
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        value = test()
+        if value:
+            return value
+        time.sleep(interval)
+    fail("timed out waiting for " + what)
+
+
 def run_in_session(script, program, prefix, screen, environment, on_failure=None):
     """Starts an Xvfb on a free display and runs `script --inside program work`
     in a D-Bus session of its own, with the environment that
@@ -70,10 +81,10 @@ def main(doc, inner, outer):
     sys.exit(outer(sys.argv[1]))
 
 
-def bus_environment(work, display):
+def bus_environment(work, display, **extra):
     """The environment of a script's inside half that reads the program over AT-SPI:
     its own display, home and runtime folder, no D-Bus or accessibility bus of the
-    caller's."""
+    caller's; extra adds or replaces variables."""
     env = dict(os.environ)
     env.update({
         "DISPLAY": display,
@@ -83,6 +94,7 @@ def bus_environment(work, display):
     })
     env.pop("DBUS_SESSION_BUS_ADDRESS", None)
     env.pop("AT_SPI_BUS_ADDRESS", None)
+    env.update(extra)
     return env
 
 

@@ -38,7 +38,7 @@ import sys
 import time
 
 from desktop_session import (application_of, fail, is_kwink, main, main_frame, parse_card,
-                             run_in_session)
+                             run_in_session, wait_until)
 
 # The first deal holds no KWINK, and one lies among the fifteen after "Add cards".
 SEED = "27"
@@ -123,16 +123,6 @@ class Desktop:
                 os.kill(int(pid.read().strip()), signal.SIGKILL)
         except (OSError, ValueError):
             pass
-
-
-def wait_until(what, test, timeout=TIMEOUT):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        value = test()
-        if value:
-            return value
-        time.sleep(0.05)
-    fail("timed out waiting for " + what)
 
 
 def start_orca(desktop, work):

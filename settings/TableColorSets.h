@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// Ready sets of all six table colours, the set a desktop's preference asks
+// for, and the contrast maths that keeps text on the table readable.
+
+#include <array>
+
+#include "SettingsRecord.h"
+
+namespace tryngo {
+
+enum class TableColorSet {
+    Classic,       // the designed colours
+    DarkTable,     // dark cards on a dim table, for dark desktops
+    HighContrast,  // dark figures on white cards on black, apart for colour-blind eyes
+};
+
+struct TableColors {
+    ColorValue background = 0;
+    ColorValue card = 0;
+    ColorValue selected = 0;
+    // Indexed by colour number 1..3, as FigureColors; entry 0 is 0.
+    std::array<ColorValue, 4> figures{};
+
+    bool operator==(const TableColors&) const = default;
+};
+
+TableColors TableColorsOf(TableColorSet set);
+TableColors TableColorsIn(const SettingsRecord& settings);
+void PutTableColors(SettingsRecord& settings, const TableColors& colors);
+
+// What the desktop tells of its look; nothing known is the light default.
+struct DesktopAppearance {
+    bool dark = false;
+    bool moreContrast = false;
+
+    bool operator==(const DesktopAppearance&) const = default;
+};
+
+// Classic on a light desktop, the dark table on a dark one, high contrast
+// whenever the desktop asks for more contrast.
+TableColorSet ColorSetForDesktop(DesktopAppearance appearance);
+
+// With FollowDesktop on, puts the colours of the desktop's set into the
+// record; returns whether a colour changed.
+bool FollowDesktopColors(SettingsRecord& settings, DesktopAppearance appearance);
+
+// WCAG 2 relative luminance (0 to 1) and contrast ratio (1 to 21).
+double RelativeLuminance(ColorValue color);
+double ContrastRatio(ColorValue first, ColorValue second);
+
+// Text contrast the table's own words must reach.
+inline constexpr double kTextContrast = 4.5;
+
+// preferred when it reads on background at kTextContrast, otherwise black or
+// white, whichever stands out more.
+ColorValue ReadableTextColor(ColorValue preferred, ColorValue background);
+
+// Black or white, whichever stands out more on color.
+ColorValue BlackOrWhiteOn(ColorValue color);
+
+}  // namespace tryngo

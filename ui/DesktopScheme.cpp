@@ -1,0 +1,206 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "DesktopScheme.h"
+
+#include <QApplication>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QDir>
+#include <QFileInfo>
+#include <QStyle>
+#include <QWidget>
+
+namespace tryngo {
+namespace {
+
+constexpr char kService[] = "org.freedesktop.portal.Desktop";
+constexpr char kPath[] = "/org/freedesktop/portal/desktop";
+constexpr char kInterface[] = "org.freedesktop.portal.Settings";
+constexpr char kAppearanceNamespace[] = "org.freedesktop.appearance";
+constexpr char kColorScheme[] = "color-scheme";
+constexpr char kContrast[] = "contrast";
+constexpr uint kPreferDark = 1;
+constexpr uint kHigherContrast = 1;
+
+// A portal started on demand answers within this; a desktop without one at once.
+constexpr int kFirstAnswerMs = 2000;
+
+constexpr char kLightPage[] = "tryngoLightPage";
+
+// The portal wraps a value in one variant more than it says.
+QVariant Unwrapped(QVariant value) {
+    while (value.metaType() == QMetaType::fromType<QDBusVariant>())
+        value = qvariant_cast<QDBusVariant>(value).variant();
+    return value;
+}
+
+// The look of the start, kept while the dark palette is in force.
+struct StartLook {
+    QPalette palette;
+    QString style;
+    bool styleSwitched = false;
+};
+
+std::optional<StartLook>& StartLookWhileDark() {
+    static std::optional<StartLook> start;
+    return start;
+}
+
+// The light palette with every colour marked as set: a widget given it keeps
+// each one rather than taking the application's dark one.
+QPalette LightPalette() {
+    const std::optional<StartLook>& start = StartLookWhileDark();
+    const QPalette light = start ? start->palette : QApplication::palette();
+    QPalette set;
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            if (r != QPalette::NoRole) set.setBrush(g, r, light.brush(g, r));
+        }
+    return set;
+}
+
+}  // namespace
+
+DesktopSettingsPortal::DesktopSettingsPortal(std::optional<QDBusConnection> bus, QObject* parent)
+    : QObject(parent), bus_(std::move(bus)) {
+    if (!bus_ || !bus_->isConnected()) return;
+    // Qt D-Bus matches the signal to the slot by the types' names.
+    qRegisterMetaType<QDBusVariant>();
+    bus_->connect(QLatin1String(kService), QLatin1String(kPath), QLatin1String(kInterface),
+                  QStringLiteral("SettingChanged"), this,
+                  SLOT(SettingChanged(QString, QString, QDBusVariant)));
+    for (const char* key : {kColorScheme, kContrast}) {
+        bool answered = false;
+        if (const std::optional<uint> value = Read(key, answered)) Take(QLatin1String(key), *value);
+        // No portal, or one that does not answer: asking again would only wait again.
+        if (!answered) break;
+    }
+}
+
+std::optional<QDBusConnection> DesktopSettingsPortal::SessionBus() {
+    // Set but empty: the environment says there is no bus.
+    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) {
+        if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return std::nullopt;
+    } else {
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        if (runtime.isEmpty() || !QFileInfo::exists(QDir(runtime).filePath(QStringLiteral("bus"))))
+            return std::nullopt;
+    }
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return std::nullopt;
+    return bus;
+}
+
+std::optional<uint> DesktopSettingsPortal::Read(const char* key, bool& answered) const {
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(QLatin1String(kService), QLatin1String(kPath),
+                                       QLatin1String(kInterface), QStringLiteral("Read"));
+    call << QLatin1String(kAppearanceNamespace) << QLatin1String(key);
+    // A portal without the key (contrast, on older ones) answers with an error.
+    const QDBusMessage reply = bus_->call(call, QDBus::Block, kFirstAnswerMs);
+    answered = reply.type() == QDBusMessage::ReplyMessage ||
+               reply.errorName().startsWith(QLatin1String("org.freedesktop.portal.Error"));
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const uint value = Unwrapped(reply.arguments().constFirst()).toUInt(&ok);
+    if (!ok) return std::nullopt;
+    return value;
+}
+
+void DesktopSettingsPortal::Take(const QString& key, uint value) {
+    if (key == QLatin1String(kColorScheme)) appearance_.dark = value == kPreferDark;
+    if (key == QLatin1String(kContrast)) appearance_.moreContrast = value == kHigherContrast;
+}
+
+void DesktopSettingsPortal::SettingChanged(const QString& nameSpace, const QString& key,
+                                           const QDBusVariant& value) {
+    if (nameSpace != QLatin1String(kAppearanceNamespace)) return;
+    bool ok = false;
+    const uint number = Unwrapped(value.variant()).toUInt(&ok);
+    if (!ok) return;
+    const DesktopAppearance before = appearance_;
+    Take(key, number);
+    if (appearance_ != before) emit AppearanceChanged(appearance_);
+}
+
+DesktopScheme::DesktopScheme(QObject* parent)
+    : DesktopScheme(DesktopSettingsPortal::SessionBus(), parent) {}
+
+DesktopScheme::DesktopScheme(std::optional<QDBusConnection> bus, QObject* parent)
+    : QObject(parent), portal_(new DesktopSettingsPortal(std::move(bus), this)) {
+    connect(portal_, &DesktopSettingsPortal::AppearanceChanged, this, &DesktopScheme::Follow);
+    ApplyDarkPalette(Appearance().dark);
+}
+
+void DesktopScheme::Follow(DesktopAppearance appearance) {
+    ApplyDarkPalette(appearance.dark);
+    emit Changed(appearance);
+}
+
+QPalette DarkFusionPalette() {
+    const QColor window(0x35, 0x35, 0x35);
+    const QColor base(0x2A, 0x2A, 0x2A);
+    const QColor text(Qt::white);
+    const QColor disabledText(0xA0, 0xA0, 0xA0);
+    QPalette palette(window);
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::AlternateBase, window);
+    palette.setColor(QPalette::ToolTipBase, QColor(0x20, 0x20, 0x20));
+    palette.setColor(QPalette::ToolTipText, text);
+    palette.setColor(QPalette::PlaceholderText, disabledText);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Button, window);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::BrightText, QColor(0xFF, 0x6B, 0x6B));
+    // The bevels of frames and sunken panels.
+    palette.setColor(QPalette::Light, QColor(0x5A, 0x5A, 0x5A));
+    palette.setColor(QPalette::Midlight, QColor(0x48, 0x48, 0x48));
+    palette.setColor(QPalette::Mid, QColor(0x26, 0x26, 0x26));
+    palette.setColor(QPalette::Dark, QColor(0x1E, 0x1E, 0x1E));
+    palette.setColor(QPalette::Shadow, QColor(0x0A, 0x0A, 0x0A));
+    palette.setColor(QPalette::Highlight, QColor(0x34, 0x65, 0xA4));
+    palette.setColor(QPalette::HighlightedText, text);
+    palette.setColor(QPalette::Link, QColor(0x8A, 0xB4, 0xF8));
+    palette.setColor(QPalette::LinkVisited, QColor(0xC5, 0x8A, 0xF9));
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText})
+        palette.setColor(QPalette::Disabled, role, disabledText);
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0x50, 0x50, 0x50));
+    return palette;
+}
+
+void ApplyDarkPalette(bool dark) {
+    std::optional<StartLook>& start = StartLookWhileDark();
+    if (dark == start.has_value()) return;
+    if (dark) {
+        start = StartLook{QApplication::palette(), QApplication::style()->name(), false};
+        if (start->style.compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
+            QApplication::setStyle(QStringLiteral("Fusion"));
+            start->styleSwitched = true;
+        }
+        QApplication::setPalette(DarkFusionPalette());
+    } else {
+        if (start->styleSwitched) QApplication::setStyle(start->style);
+        QApplication::setPalette(start->palette);
+        start.reset();
+    }
+    const QPalette light = LightPalette();
+    for (QWidget* widget : QApplication::allWidgets())
+        if (widget->property(kLightPage).toBool()) widget->setPalette(light);
+}
+
+bool DarkPaletteInForce() { return StartLookWhileDark().has_value(); }
+
+void KeepPageLight(QWidget& page) {
+    page.setProperty(kLightPage, true);
+    if (DarkPaletteInForce()) page.setPalette(LightPalette());
+}
+
+}  // namespace tryngo

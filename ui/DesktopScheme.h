@@ -1,0 +1,91 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The desktop's light or dark look and its wish for more contrast, as the XDG
+// desktop portal's Settings interface tells them over D-Bus, and what follows
+// from them: a dark Fusion palette for every window while the desktop prefers
+// dark. Qt 6.4 does not learn the colour scheme itself.
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QPalette>
+#include <optional>
+
+#include "TableColorSets.h"
+
+class QDBusVariant;
+class QWidget;
+
+namespace tryngo {
+
+// The portal's Settings interface: org.freedesktop.appearance color-scheme
+// (0 no preference, 1 prefer dark, 2 prefer light) and contrast (0 no
+// preference, 1 higher), read once and followed through SettingChanged.
+class DesktopSettingsPortal : public QObject {
+    Q_OBJECT
+
+public:
+    // Asks the portal on bus now, waiting a moment for its answer; without a
+    // bus or a portal the appearance is the light default.
+    explicit DesktopSettingsPortal(std::optional<QDBusConnection> bus, QObject* parent = nullptr);
+
+    // The session bus, unless there is none to use: an empty
+    // DBUS_SESSION_BUS_ADDRESS, or neither the address nor a bus in
+    // XDG_RUNTIME_DIR (no bus is started just to ask).
+    static std::optional<QDBusConnection> SessionBus();
+
+    DesktopAppearance Appearance() const { return appearance_; }
+
+signals:
+    void AppearanceChanged(tryngo::DesktopAppearance appearance);
+
+private slots:
+    void SettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value);
+
+private:
+    // A key's value; answered tells whether the portal answered at all.
+    std::optional<uint> Read(const char* key, bool& answered) const;
+    // Puts a key's value into the appearance; unknown keys and values change nothing.
+    void Take(const QString& key, uint value);
+
+    std::optional<QDBusConnection> bus_;
+    DesktopAppearance appearance_;
+};
+
+// Applies the desktop's look to the application: the dark palette while the
+// desktop prefers dark, and the palette and style of the start otherwise, so
+// a light desktop sees every pixel as it always was.
+class DesktopScheme : public QObject {
+    Q_OBJECT
+
+public:
+    explicit DesktopScheme(QObject* parent = nullptr);
+    DesktopScheme(std::optional<QDBusConnection> bus, QObject* parent);
+
+    DesktopAppearance Appearance() const { return portal_->Appearance(); }
+
+signals:
+    // After the palette has followed.
+    void Changed(tryngo::DesktopAppearance appearance);
+
+private:
+    void Follow(DesktopAppearance appearance);
+
+    DesktopSettingsPortal* portal_;
+};
+
+// The Fusion style's colours for a dark desktop: every text at least 4.5:1
+// on its ground, disabled ones included.
+QPalette DarkFusionPalette();
+
+// Dark windows or not, for the whole application.
+void ApplyDarkPalette(bool dark);
+bool DarkPaletteInForce();
+
+// A page whose own colours are made for a light ground (the help text) keeps
+// the light palette of the start while the windows are dark.
+void KeepPageLight(QWidget& page);
+
+}  // namespace tryngo
