@@ -15,8 +15,8 @@ import os
 import shutil
 import subprocess
 
-from desktop_session import (application_of, bus_environment, event_waiting, fail, main,
-                             main_frame, run_in_session)
+from desktop_session import (bus_environment, event_waiting, fail, main, run_in_session,
+                             wait_for_window)
 
 TIMEOUT = 60.0
 # Twelve games of the full deck getting faster, one of the easy deck.
@@ -52,9 +52,7 @@ def inner(program, work):
                 "LANGUAGE": ""})
     game = subprocess.Popen([os.path.join(work, "Tryngo")], env=env, cwd=work)
     try:
-        app = wait_for("the program on the accessibility bus",
-                       lambda: application_of(pyatspi, game))
-        frame = wait_for("the main window", lambda: main_frame(pyatspi, app))
+        app, frame = wait_for_window(pyatspi, game, wait_for)
         item = wait_for("the Statistics menu item", lambda: pyatspi.findDescendant(
             frame, lambda a: a is not None and a.getRole() == pyatspi.ROLE_MENU_ITEM
             and a.name == "Statistics"))

@@ -144,6 +144,12 @@ def main_frame(pyatspi, app):
     return next((w for w in app if w is not None and w.getRole() == pyatspi.ROLE_FRAME), None)
 
 
+def wait_for_window(pyatspi, game, wait_for):
+    """The running program's application and main window, once both are on the bus."""
+    app = wait_for("the program on the accessibility bus", lambda: application_of(pyatspi, game))
+    return app, wait_for("the main window", lambda: main_frame(pyatspi, app))
+
+
 WORDS = {"one": 1, "two": 2, "three": 3}
 SHAPES = {"rectangle": 1, "oval": 2, "wave": 3}
 FILLINGS = {"open": 1, "solid": 2, "dotted": 3}

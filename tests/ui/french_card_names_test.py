@@ -15,8 +15,8 @@ import os
 import shutil
 import subprocess
 
-from desktop_session import (application_of, bus_environment, event_waiting, fail, main,
-                             main_frame, run_in_session)
+from desktop_session import (bus_environment, event_waiting, fail, main, run_in_session,
+                             wait_for_window)
 
 DEAL = "39"
 TIMEOUT = 60.0
@@ -101,9 +101,7 @@ def inner(program, work):
 
 
 def read_cards(pyatspi, game, wait_for):
-    app = wait_for("the program on the accessibility bus",
-                   lambda: application_of(pyatspi, game))
-    frame = wait_for("the main window", lambda: main_frame(pyatspi, app))
+    _, frame = wait_for_window(pyatspi, game, wait_for)
     table = wait_for("the table, named in French", lambda: pyatspi.findDescendant(
         frame, lambda a: a is not None and a.getRole() == pyatspi.ROLE_LIST
         and a.name == "Cartes sur la table"))

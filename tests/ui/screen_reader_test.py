@@ -19,8 +19,8 @@ import re
 import shutil
 import subprocess
 
-from desktop_session import (application_of, bus_environment, event_waiting, fail, is_kwink,
-                             main, main_frame, parse_card, run_in_session)
+from desktop_session import (bus_environment, event_waiting, fail, is_kwink, main, parse_card,
+                             run_in_session, wait_for_window)
 
 SEED = "20261216"
 # Generous: the program may run under a sanitizer on a busy machine.
@@ -91,8 +91,7 @@ def inner(program, work):
 
 
 def run_game(pyatspi, game, heard, pump, wait_for, continuing=None):
-    app = wait_for("the program on the accessibility bus", lambda: application_of(pyatspi, game))
-    frame = wait_for("the main window", lambda: main_frame(pyatspi, app))
+    _, frame = wait_for_window(pyatspi, game, wait_for)
 
     def find(role, name=None):
         return pyatspi.findDescendant(
