@@ -192,7 +192,9 @@ TEST_F(GameKeepingTest, AGamePlayedOverThreeStartsIsRecordedOnceWithItsWholeTime
         SCOPED_TRACE(start);
         Start();
         ASSERT_TRUE(Form().State().GameInProgress());
-        EXPECT_EQ(Form().State().PlayingTimeMs, ms);
+        // Closing keeps the part of a second that ran since the last tick as well.
+        EXPECT_GE(Form().State().PlayingTimeMs, ms);
+        EXPECT_LT(Form().State().PlayingTimeMs, ms + 1000);
         Form().Play().Resume();
         if (start == 2) {
             Moves(6);
@@ -206,7 +208,8 @@ TEST_F(GameKeepingTest, AGamePlayedOverThreeStartsIsRecordedOnceWithItsWholeTime
     ASSERT_EQ(records.size(), 1u);
     EXPECT_TRUE(records[0].finished);
     EXPECT_EQ(records[0].finds, Form().State().FoundCount);
-    EXPECT_EQ(records[0].playingTimeMs, Form().State().PlayingTimeMs);
+    // The records hold whole seconds.
+    EXPECT_EQ(records[0].playingTimeMs, Form().State().PlayingTimeMs / 1000 * 1000);
     EXPECT_FALSE(QFile::exists(Path("Tryngo.game")));
     Start();
     EXPECT_FALSE(Form().State().GameRunning);
