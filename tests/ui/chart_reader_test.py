@@ -15,8 +15,8 @@ import os
 import shutil
 import subprocess
 
-from desktop_session import (bus_environment, event_waiting, fail, main, run_in_session,
-                             wait_for_window)
+from desktop_session import (bus_environment, end_program, event_waiting, fail, main,
+                             run_in_session, wait_for_window)
 
 TIMEOUT = 60.0
 # Twelve games of the full deck getting faster, one of the easy deck.
@@ -82,11 +82,7 @@ def inner(program, work):
         if not full.getState().contains(pyatspi.STATE_FOCUSABLE):
             fail("the chart cannot take the focus")
     finally:
-        game.terminate()
-        try:
-            game.wait(10)
-        except subprocess.TimeoutExpired:
-            game.kill()
+        end_program(game)
     print("PASS: the charts read as charts with their summaries")
     return 0
 

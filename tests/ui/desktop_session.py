@@ -32,6 +32,15 @@ def start_xvfb(screen):
     return xvfb, (":" + display if display.isdigit() else None)
 
 
+def end_program(process, grace=10):
+    """Ends process with SIGTERM, or kills it when it has not ended within grace seconds."""
+    process.terminate()
+    try:
+        process.wait(grace)
+    except subprocess.TimeoutExpired:
+        process.kill()
+
+
 def wait_until(what, test, timeout=30.0, interval=0.05):
     """test's first true answer, asked again until timeout seconds have passed."""
     end = time.monotonic() + timeout

@@ -15,8 +15,8 @@ import os
 import shutil
 import subprocess
 
-from desktop_session import (bus_environment, event_waiting, fail, main, run_in_session,
-                             wait_for_window)
+from desktop_session import (bus_environment, end_program, event_waiting, fail, main,
+                             run_in_session, wait_for_window)
 
 DEAL = "39"
 TIMEOUT = 60.0
@@ -87,11 +87,7 @@ def inner(program, work):
         try:
             heard[colours] = read_cards(pyatspi, game, wait_for)
         finally:
-            game.terminate()
-            try:
-                game.wait(10)
-            except subprocess.TimeoutExpired:
-                game.kill()
+            end_program(game)
         print("%s colours:" % colours, heard[colours])
         want = ["Case %d\u00a0: %s" % (slot, name) for slot, name in enumerate(expected, 1)]
         if heard[colours] != want:

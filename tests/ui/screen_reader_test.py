@@ -19,8 +19,8 @@ import re
 import shutil
 import subprocess
 
-from desktop_session import (bus_environment, event_waiting, fail, is_kwink, main, parse_card,
-                             run_in_session, wait_for_window)
+from desktop_session import (bus_environment, end_program, event_waiting, fail, is_kwink,
+                             main, parse_card, run_in_session, wait_for_window)
 
 SEED = "20261216"
 # Generous: the program may run under a sanitizer on a busy machine.
@@ -79,11 +79,7 @@ def inner(program, work):
             continuing = run_game(pyatspi, game, heard, pump, wait_for, continuing)
         finally:
             # SIGTERM: the program keeps the game and ends cleanly.
-            game.terminate()
-            try:
-                game.wait(10)
-            except subprocess.TimeoutExpired:
-                game.kill()
+            end_program(game)
         if game.returncode != 0:
             fail("the program ended with %s on SIGTERM" % game.returncode)
     print("PASS: the status bar, the table and the news read as they should")
