@@ -6,6 +6,7 @@
 
 #include "Colors.h"
 #include "FigureGeometry.h"
+#include "TableColorSets.h"
 
 namespace tryngo {
 namespace {
@@ -29,8 +30,9 @@ void MakeWhite(QImage& bitmap, int width, int height) {
 
 }  // namespace
 
-void BuildDotBrush(QImage& bitmap, ColorValue color) {
+void BuildDotBrush(QImage& bitmap, ColorValue color, ColorValue gap) {
     MakeWhite(bitmap, kDotBrushSize, kDotBrushSize);
+    if (gap != 0xFFFFFF) bitmap.fill(ToQColor(gap));
     const QRgb pixel = ToQColor(color).rgb();
     for (const auto& dot : kDots) bitmap.setPixel(dot[0], dot[1], pixel);
 }
@@ -44,7 +46,9 @@ void BuildWaveFigure(QImage& bitmap, ColorValue color) {
 }
 
 void RebuildFigureBitmaps(FigureBitmaps& figures, const SettingsRecord& settings) {
-    for (int n = 1; n <= 3; ++n) BuildDotBrush(figures.DotBrushes[n], settings.FigureColors[n]);
+    const ColorValue gap = DotGapColor(TableColorsIn(settings));
+    for (int n = 1; n <= 3; ++n)
+        BuildDotBrush(figures.DotBrushes[n], settings.FigureColors[n], gap);
     for (int n = 1; n <= 3; ++n) BuildWaveFigure(figures.WaveFigures[n], settings.FigureColors[n]);
 }
 

@@ -4,7 +4,7 @@
 
 #pragma once
 // The dot brush (8 x 8) and the wave figure (50 x 25) for each colour number,
-// rebuilt from the figure colours whenever they may have changed.
+// rebuilt from the table colours whenever they may have changed.
 
 #include <QImage>
 #include <array>
@@ -18,7 +18,8 @@ struct FigureBitmaps {
     std::array<QImage, 4> WaveFigures;  // indexed 1..3; entry 0 unused
 };
 
-void BuildDotBrush(QImage& bitmap, ColorValue color);
+// The dots in color on gap, white as designed.
+void BuildDotBrush(QImage& bitmap, ColorValue color, ColorValue gap = 0xFFFFFF);
 void BuildWaveFigure(QImage& bitmap, ColorValue color);
 void RebuildFigureBitmaps(FigureBitmaps& figures, const SettingsRecord& settings);
 

@@ -60,6 +60,20 @@ void DrawFrame(QImage& image, RoundShapeCache& shapes, const TableLayout& layout
     PaintRoundShape(image, shapes.Mask(frame, image.devicePixelRatio()), Rgb(color), std::nullopt);
 }
 
+// The frame's innermost pixels around the card face, where FrameLining lines it.
+RoundShapeParams LiningOf(const TableLayout& layout) {
+    constexpr int kLiningPen = 3;
+    return {RoundShape::RoundedRect, layout.CardBox().adjusted(-2, -2, 2, 2), kLiningPen,
+            layout.CornerSize()};
+}
+
+void DrawLining(QImage& image, RoundShapeCache& shapes, const TableLayout& layout,
+                const SettingsRecord& settings) {
+    if (const std::optional<ColorValue> lining = FrameLining(TableColorsIn(settings)))
+        PaintRoundShape(image, shapes.Mask(LiningOf(layout), image.devicePixelRatio()),
+                        Rgb(*lining), std::nullopt);
+}
+
 void DrawCardFace(QImage& image, RoundShapeCache& shapes, const TableLayout& layout,
                   ColorValue color, bool filled) {
     const RoundShapeParams face{RoundShape::RoundedRect, layout.CardBox(), layout.CardPen(),
@@ -188,6 +202,7 @@ void TablePainter::PaintSelectionFrame(int slot, bool erase) {
     slotPixels.setDevicePixelRatio(ratio);
     DrawFrame(slotPixels, shapes_, layout_,
               erase ? settings_.BackgroundColor : settings_.SelectedColor);
+    if (!erase) DrawLining(slotPixels, shapes_, layout_, settings_);
     DrawCardFace(slotPixels, shapes_, layout_, settings_.CardColor, false);
     Changed(layout_.SlotRect(slot));
 }
@@ -248,8 +263,10 @@ void TablePainter::PaintCard(QImage& image, int slot) const {
     const BrushStyle fill = FillStyle(code);
 
     const qreal ratio = image.devicePixelRatio();
-    if (state_.Selection.contains(QString::number(slot)))
+    if (state_.Selection.contains(QString::number(slot))) {
         DrawFrame(image, shapes_, layout_, settings_.SelectedColor);
+        DrawLining(image, shapes_, layout_, settings_);
+    }
     DrawCardFace(image, shapes_, layout_, settings_.CardColor, true);
     if (shape == u'1') {
         QPainter painter(&image);
@@ -358,6 +375,11 @@ void TablePainter::ComposeScaledSlot(int slot, bool clear, std::optional<bool> s
         // The inside of the frame lies under the card face.
         roundedRect(OuterEdge(frame), (frame.cornerSize + frame.penWidth) / 2.0,
                     ToQColor(settings_.SelectedColor));
+        if (const std::optional<ColorValue> lining = FrameLining(TableColorsIn(settings_))) {
+            const RoundShapeParams inner = LiningOf(designed);
+            roundedRect(OuterEdge(inner), (inner.cornerSize + inner.penWidth) / 2.0,
+                        ToQColor(*lining));
+        }
     }
     const RoundShapeParams face{RoundShape::RoundedRect, designed.CardBox(), designed.CardPen(),
                                 designed.CornerSize()};

@@ -19,8 +19,9 @@ TableColors TableColorsOf(TableColorSet set) {
         case TableColorSet::HighContrast:
             // White cards on black. The figures are dark red, dark blue and
             // black: each at least 7:1 on white, and apart in lightness as well
-            // as hue, so no colour-vision deficiency merges two of them.
-            return {0x000000, 0xFFFFFF, 0xFF901E, {0, 0x002F9E, 0x9A4000, 0x000000}};
+            // as hue, so no colour-vision deficiency merges two of them. The
+            // yellow frame stands out from the black table (FrameLining).
+            return {0x000000, 0xFFFFFF, 0x00FFFF, {0, 0x002F9E, 0x9A4000, 0x000000}};
         case TableColorSet::Classic:
             break;
     }
@@ -52,6 +53,22 @@ bool FollowDesktopColors(SettingsRecord& settings, DesktopAppearance appearance)
     if (TableColorsIn(settings) == wanted) return false;
     PutTableColors(settings, wanted);
     return true;
+}
+
+bool OnGroundOf(const TableColors& colors, TableColorSet set) {
+    const TableColors ground = TableColorsOf(set);
+    return colors.card == ground.card && colors.background == ground.background;
+}
+
+ColorValue DotGapColor(const TableColors& colors) {
+    return OnGroundOf(colors, TableColorSet::DarkTable) ? colors.card : 0xFFFFFF;
+}
+
+std::optional<ColorValue> FrameLining(const TableColors& colors) {
+    if (!OnGroundOf(colors, TableColorSet::HighContrast) ||
+        ContrastRatio(colors.selected, colors.card) >= kFrameContrast)
+        return std::nullopt;
+    return BlackOrWhiteOn(colors.card);
 }
 
 namespace {

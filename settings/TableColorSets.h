@@ -7,6 +7,7 @@
 // for, and the contrast maths that keeps text on the table readable.
 
 #include <array>
+#include <optional>
 
 #include "SettingsRecord.h"
 
@@ -47,6 +48,22 @@ TableColorSet ColorSetForDesktop(DesktopAppearance appearance);
 // With FollowDesktop on, puts the colours of the desktop's set into the
 // record; returns whether a colour changed.
 bool FollowDesktopColors(SettingsRecord& settings, DesktopAppearance appearance);
+
+// Whether colors lie on the ground of set: its card and background colours.
+bool OnGroundOf(const TableColors& colors, TableColorSet set);
+
+// What a dotted filling shows between its dots: white, as designed, except on
+// the dark table's cards, where white would be the brightest thing on the
+// table and the dots lie on the card's own colour.
+ColorValue DotGapColor(const TableColors& colors);
+
+// What the selection frame reaches against the card and the table in high contrast.
+inline constexpr double kFrameContrast = 7.0;
+
+// On high contrast's white cards on black no one colour stands out at
+// kFrameContrast from both, so a frame that does so from the table is lined
+// on the card's side in this colour; nothing elsewhere.
+std::optional<ColorValue> FrameLining(const TableColors& colors);
 
 // WCAG 2 relative luminance (0 to 1) and contrast ratio (1 to 21).
 double RelativeLuminance(ColorValue color);

@@ -10,7 +10,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
+
+#include "ControlEdges.h"
 
 namespace tryngo {
 namespace {
@@ -40,7 +43,6 @@ QVariant Unwrapped(QVariant value) {
 struct StartLook {
     QPalette palette;
     QString style;
-    bool styleSwitched = false;
 };
 
 std::optional<StartLook>& StartLookWhileDark() {
@@ -180,14 +182,13 @@ void ApplyDarkPalette(bool dark) {
     std::optional<StartLook>& start = StartLookWhileDark();
     if (dark == start.has_value()) return;
     if (dark) {
-        start = StartLook{QApplication::palette(), QApplication::style()->name(), false};
-        if (start->style.compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
-            QApplication::setStyle(QStringLiteral("Fusion"));
-            start->styleSwitched = true;
-        }
+        start = StartLook{QApplication::palette(), QApplication::style()->name()};
+        // Fusion's edges are too faint on a dark window; this draws them anew.
+        QApplication::setStyle(
+            new ControlEdgesStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
         QApplication::setPalette(DarkFusionPalette());
     } else {
-        if (start->styleSwitched) QApplication::setStyle(start->style);
+        QApplication::setStyle(start->style);
         QApplication::setPalette(start->palette);
         start.reset();
     }

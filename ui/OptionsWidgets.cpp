@@ -55,7 +55,7 @@ QAccessibleInterface* MenuArrowFactory(const QString&, QObject* object) {
 
 QRect NarrowDropDownStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
                                           SubControl part, const QWidget* widget) const {
-    QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+    QRect rect = ControlEdgesStyle::subControlRect(control, option, part, widget);
     if (control != CC_ComboBox) return rect;
     const QRect whole = option->rect;
     if (part == SC_ComboBoxArrow) rect.setLeft(whole.right() - kButtonWidth + 1);

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <optional>
 
+#include "ControlEdges.h"
 #include "SettingsRecord.h"
 #include "SettingsTable.h"
 
@@ -22,8 +23,9 @@ namespace tryngo {
 
 // The designed list is 65 pixels wide, with the narrow drop-down button of
 // the platform it was made for; the style's wider button would leave too
-// little room for "Normaal". This gives the button that width again.
-class NarrowDropDownStyle : public QProxyStyle {
+// little room for "Normaal". This gives the button that width again; on
+// dark windows its edges stand out as every other control's.
+class NarrowDropDownStyle : public ControlEdgesStyle {
 public:
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                          const QWidget* widget) const override;

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ControlEdges.h"
 #include "CountedText.h"
 #include "LanguageModules.h"
 
@@ -124,7 +125,7 @@ Pens PensOf(const QPalette& palette) {
     pens.grid = Mixed(palette.color(QPalette::Text), palette.color(QPalette::Base), 0.2);
     pens.dots = Mixed(palette.color(QPalette::Text), palette.color(QPalette::Base), 0.55);
     // Told apart by their strokes as well as their colours.
-    pens.best = QPen(palette.color(QPalette::Highlight), 2.0);
+    pens.best = QPen(tryngo::LineColor(palette), 2.0);
     pens.best.setJoinStyle(Qt::RoundJoin);
     pens.average = QPen(palette.color(QPalette::Text), 1.5, Qt::DashLine);
     return pens;
@@ -364,7 +365,7 @@ void TProgressChart::Paint(QPainter& painter, const QRect& rect, const ProgressC
     if (current >= 0 && current < frame.count) {
         const auto i = static_cast<std::size_t>(current);
         const QPointF at(frame.X(i), frame.Y(chart.points[i].record.playingTimeMs));
-        painter.setPen(QPen(palette.color(QPalette::Highlight), 1.0, Qt::DotLine));
+        painter.setPen(QPen(tryngo::LineColor(palette), 1.0, Qt::DotLine));
         painter.drawLine(QPointF(at.x(), frame.plot.top()), QPointF(at.x(), frame.plot.bottom()));
         painter.setPen(QPen(palette.color(QPalette::Text), 2.0));
         painter.setBrush(palette.color(QPalette::Base));

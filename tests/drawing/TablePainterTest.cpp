@@ -6,6 +6,8 @@
 
 #include <QImage>
 #include <QSet>
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "Colors.h"
@@ -14,6 +16,7 @@
 #include "PainterFixture.h"
 #include "PixelRatio.h"
 #include "SettingsRecord.h"
+#include "TableColorSets.h"
 #include "TablePainter.h"
 
 using namespace tryngo;
@@ -322,27 +325,96 @@ TEST_F(TablePainterTest, ASelectedCardHasAFrameInTheSelectedColour) {
 }
 
 TEST_F(TablePainterTest, DrawingAndErasingAFrameMatchesPaintSlotExactly) {
-    settings.SelectedColor = 0x00FFFF;  // stands out from every other colour
-    for (const int slot : {1, 8, 15}) {
-        for (const char* code : {"1111", "2232", "3323"}) {
-            SCOPED_TRACE(std::to_string(slot) + " " + code);
-            state.Table = kFifteenCards;
-            state.Table[slot - 1] = code;
-            state.Selection = QStringList{QString::number(slot)};
-            painter.PaintTable();
-            const QImage selected = painter.BackBuffer();
-            state.Selection.clear();
-            painter.PaintTable();
-            const QImage unselected = painter.BackBuffer();
+    TableColors designed = TableColorsIn(settings);
+    designed.selected = 0x00FFFF;  // stands out from every other colour
+    // High contrast lines its frame on the card's side.
+    for (const TableColors& colors : {designed, TableColorsOf(TableColorSet::HighContrast)}) {
+        PutTableColors(settings, colors);
+        Rebuild();
+        for (const int slot : {1, 8, 15}) {
+            for (const char* code : {"1111", "2232", "3323"}) {
+                SCOPED_TRACE(std::to_string(slot) + " " + code + " card " +
+                             std::to_string(colors.card));
+                state.Table = kFifteenCards;
+                state.Table[slot - 1] = code;
+                state.Selection = QStringList{QString::number(slot)};
+                painter.PaintTable();
+                const QImage selected = painter.BackBuffer();
+                state.Selection.clear();
+                painter.PaintTable();
+                const QImage unselected = painter.BackBuffer();
 
-            changes.clear();
-            painter.PaintSelectionFrame(slot, false);
-            EXPECT_EQ(painter.BackBuffer(), selected);
-            painter.PaintSelectionFrame(slot, true);
-            EXPECT_EQ(painter.BackBuffer(), unselected);
-            ASSERT_EQ(changes.size(), 2u);
-            EXPECT_EQ(changes[0], TableLayout().SlotRect(slot));
-            EXPECT_EQ(changes[1], TableLayout().SlotRect(slot));
+                changes.clear();
+                painter.PaintSelectionFrame(slot, false);
+                EXPECT_EQ(painter.BackBuffer(), selected);
+                painter.PaintSelectionFrame(slot, true);
+                EXPECT_EQ(painter.BackBuffer(), unselected);
+                ASSERT_EQ(changes.size(), 2u);
+                EXPECT_EQ(changes[0], TableLayout().SlotRect(slot));
+                EXPECT_EQ(changes[1], TableLayout().SlotRect(slot));
+            }
+        }
+    }
+}
+
+// In high contrast the frame stands out at 7:1 wherever one colour meets another on the way
+// from the table across the frame to the card; no one colour could do that from both.
+TEST_F(TablePainterTest, HighContrastFrameStandsOutFromTableAndCard) {
+    const TableColors colors = TableColorsOf(TableColorSet::HighContrast);
+    PutTableColors(settings, colors);
+    Rebuild();
+    const QImage selected = CardPicture("2222", 8, true);
+    const struct {
+        QPoint from, step;
+    } ways[] = {
+        {QPoint(0, 76), QPoint(1, 0)}, {QPoint(111, 76), QPoint(-1, 0)},
+        {QPoint(56, 0), QPoint(0, 1)}, {QPoint(56, 151), QPoint(0, -1)},
+        {QPoint(2, 2), QPoint(1, 1)},  // across a corner
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(std::to_string(way.from.x()) + "," + std::to_string(way.from.y()));
+        std::vector<QRgb> met{Rgb(colors.background)};
+        QPoint p = way.from;
+        for (int i = 0; i < 12 && met.back() != Rgb(colors.card); ++i, p += way.step)
+            if (selected.pixel(p) != met.back()) met.push_back(selected.pixel(p));
+        ASSERT_EQ(met.back(), Rgb(colors.card)) << "the card is reached";
+        EXPECT_NE(std::find(met.begin(), met.end(), Rgb(colors.selected)), met.end())
+            << "the frame is there";
+        for (std::size_t i = 1; i < met.size(); ++i)
+            EXPECT_GE(ContrastRatio(FromQColor(QColor(met[i - 1])), FromQColor(QColor(met[i]))),
+                      kFrameContrast)
+                << std::hex << met[i - 1] << " against " << met[i];
+    }
+}
+
+// Between the dots of a dotted filling lies white, as designed, except on the dark table's
+// cards, where the dots lie on the card's own colour: nothing there outshines the figures.
+TEST_F(TablePainterTest, DotsLieOnWhiteExceptOnTheDarkTable) {
+    const struct {
+        TableColorSet set;
+        bool onCard;
+    } sets[] = {
+        {TableColorSet::Classic, false},
+        {TableColorSet::DarkTable, true},
+        {TableColorSet::HighContrast, false},
+    };
+    for (const qreal ratio : {1.0, 2.0}) {
+        painter.SetDevicePixelRatio(ratio);
+        for (const auto& set : sets) {
+            SCOPED_TRACE("set " + std::to_string(static_cast<int>(set.set)) + " at " +
+                         std::to_string(ratio));
+            const TableColors colors = TableColorsOf(set.set);
+            PutTableColors(settings, colors);
+            Rebuild();
+            // A dotted rectangle in colour 2: the inside of its outline.
+            const QImage slot = CardPicture("2131");
+            const QRect inside(QPointF(37 * ratio, 72 * ratio).toPoint(),
+                               QSizeF(38 * ratio, 8 * ratio).toSize());
+            QSet<QRgb> seen;
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x) seen.insert(slot.pixel(x, y));
+            const QRgb gap = set.onCard ? Rgb(colors.card) : qRgb(255, 255, 255);
+            EXPECT_EQ(seen, (QSet<QRgb>{Rgb(colors.figures[2]), gap}));
         }
     }
 }

@@ -20,11 +20,12 @@ using namespace tryngo;
 namespace {
 
 struct SetFigures {
-    double figures;    // the faintest figure colour against the card
-    double card;       // card against the background
-    double frame;      // selection frame against the card
-    double focusMark;  // the black-and-white mark: its better dash against the card
-    double paused;     // the "Paused" text against the table
+    double figures;     // the faintest figure colour against the card
+    double card;        // card against the background
+    double frame;       // selection frame (its lining, if any) against the card
+    double frameTable;  // selection frame against the background
+    double focusMark;   // the black-and-white mark: its better dash against the card
+    double paused;      // the "Paused" text against the table
 };
 
 SetFigures FiguresOf(const TableColors& colors) {
@@ -34,7 +35,8 @@ SetFigures FiguresOf(const TableColors& colors) {
     for (int n = 1; n <= 3; ++n)
         f.figures = std::min(f.figures, ContrastRatio(colors.figures[n], colors.card));
     f.card = ContrastRatio(colors.card, colors.background);
-    f.frame = ContrastRatio(colors.selected, colors.card);
+    f.frame = ContrastRatio(FrameLining(colors).value_or(colors.selected), colors.card);
+    f.frameTable = ContrastRatio(colors.selected, colors.background);
     f.focusMark =
         std::max(ContrastRatio(0x000000, colors.card), ContrastRatio(0xFFFFFF, colors.card));
     f.paused = ContrastRatio(ReadableTextColor(colors.card, colors.background), colors.background);
@@ -59,22 +61,25 @@ TEST(TableColorSets, EverySetReachesItsContrast) {
         TableColors colors;
         SetFigures least;
     } sets[] = {
-        {"Classic", classic, {3.0, 3.0, 3.0, 3.0, 4.5}},
+        {"Classic", classic, {3.0, 3.0, 3.0, 3.0, 3.0, 4.5}},
         {"Color-blind",
          WithFigures(classic, FigureColorSet::ColorBlindSafe),
-         {3.0, 3.0, 3.0, 3.0, 4.5}},
-        {"Dark table", TableColorsOf(TableColorSet::DarkTable), {4.5, 3.0, 3.0, 3.0, 4.5}},
-        {"High contrast", TableColorsOf(TableColorSet::HighContrast), {7.0, 3.0, 3.0, 3.0, 4.5}},
+         {3.0, 3.0, 3.0, 3.0, 3.0, 4.5}},
+        {"Dark table", TableColorsOf(TableColorSet::DarkTable), {4.5, 3.0, 3.0, 3.0, 3.0, 4.5}},
+        {"High contrast",
+         TableColorsOf(TableColorSet::HighContrast),
+         {7.0, 3.0, 7.0, 7.0, 3.0, 4.5}},
     };
-    std::printf("%-14s %8s %8s %8s %8s %8s\n", "set", "figures", "card", "frame", "focus",
-                "paused");
+    std::printf("%-14s %8s %8s %8s %8s %8s %8s\n", "set", "figures", "card", "frame", "on table",
+                "focus", "paused");
     for (const auto& set : sets) {
         const SetFigures f = FiguresOf(set.colors);
-        std::printf("%-14s %8.2f %8.2f %8.2f %8.2f %8.2f\n", set.name, f.figures, f.card, f.frame,
-                    f.focusMark, f.paused);
+        std::printf("%-14s %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f\n", set.name, f.figures, f.card,
+                    f.frame, f.frameTable, f.focusMark, f.paused);
         EXPECT_GE(f.figures, set.least.figures) << set.name;
         EXPECT_GE(f.card, set.least.card) << set.name;
         EXPECT_GE(f.frame, set.least.frame) << set.name;
+        EXPECT_GE(f.frameTable, set.least.frameTable) << set.name;
         EXPECT_GE(f.focusMark, set.least.focusMark) << set.name;
         EXPECT_GE(f.paused, set.least.paused) << set.name;
     }
