@@ -21,8 +21,10 @@
 namespace {
 
 // How long a running portal may still take to answer once the window is
-// built (bench/startup/measure-portal-answer.py).
-constexpr int kRunningPortalMs = 15;
+// built. It answers ReadAll in about 1.3 ms (bench/startup/measure-portal-answer.py)
+// and has had the window's building time already; 10 ms stays within a tenth
+// of a bare Qt window's start.
+constexpr int kRunningPortalMs = 10;
 
 // A testing aid: TRYNGO_SEED, a whole number, pins the generator so that deals
 // and hints repeat from run to run: the first deal is that number (as
