@@ -28,6 +28,7 @@ set -euo pipefail
 build=${1:-build}
 runs=${2:-9}
 shift 2 || shift $#
+build=$(cd "$build" && pwd)
 tryngo="$build/bin/Tryngo"
 reference="$build/bin/tryngo_reference_window"
 files="$build/bin/tryngo_startup_files"
