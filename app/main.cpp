@@ -11,6 +11,7 @@
 
 #include "AboutUnit.h"
 #include "CommandLine.h"
+#include "DesktopScheme.h"
 #include "HelpUnit.h"
 #include "LanguageModules.h"
 #include "MainUnit.h"
@@ -18,6 +19,12 @@
 #include "Random.h"
 
 namespace {
+
+// How long a running portal may still take to answer once the window is
+// built. It answers ReadAll in about 1.3 ms (bench/startup/measure-portal-answer.py)
+// and has had the window's building time already; 10 ms stays within a tenth
+// of a bare Qt window's start.
+constexpr int kRunningPortalMs = 10;
 
 // A testing aid: TRYNGO_SEED, a whole number, pins the generator so that deals
 // and hints repeat from run to run: the first deal is that number (as
@@ -77,18 +84,24 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(TRYNGO_APP_ID));
     // The language comes before any window; Qt installs translators only once
     // the application object exists.
+    // Asked before anything is built, so that a running portal has answered
+    // by the time the window shows; nothing waits for its answer here.
+    tryngo::DesktopScheme desktop;
     tryngo::ChooseStartupLanguage();
     // The title goes on the window itself; setApplicationDisplayName would
     // append it to the title of every window.
 
     // Declared in creation order, so they are released in the reverse one;
     // each dialog leaves its parent before the main window goes.
-    TMainForm mainForm;
+    TMainForm mainForm(desktop);
     TAboutBox aboutBox(&mainForm);
     TOptiesForm optiesForm(&mainForm, &mainForm);
     THelpForm helpForm(&mainForm);
     mainForm.SetDialogs(&aboutBox, &optiesForm, &helpForm);
 
+    // A portal that was running when asked gets a moment more, so that a dark
+    // desktop's first frame is dark; one the bus is still starting gets none.
+    desktop.TakeAnswerIfIn(kRunningPortalMs);
     mainForm.show();
     if (line.deal) mainForm.PlayDeal(*line.deal);
     PrintDealForTesting(mainForm);

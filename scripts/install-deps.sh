@@ -15,7 +15,7 @@ if [ "$mode" = test ]; then
     packages+=(libgtest-dev libbenchmark-dev xvfb xauth x11-utils xdotool imagemagick
                clang libclang-rt-14-dev clang-format desktop-file-utils appstream dpkg-dev file reuse
                lintian man-db
-               dbus dbus-x11 at-spi2-core python3-pyatspi orca speech-dispatcher
+               dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi orca speech-dispatcher
                speech-dispatcher-espeak-ng openbox xclip
                xdg-desktop-portal xdg-desktop-portal-gtk libglib2.0-bin gsettings-desktop-schemas
                dconf-gsettings-backend dconf-service)

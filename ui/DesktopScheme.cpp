@@ -5,12 +5,16 @@
 #include "DesktopScheme.h"
 
 #include <QApplication>
+#include <QDBusArgument>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusVariant>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QThread>
 #include <QWidget>
 
 #include "ControlEdges.h"
@@ -27,8 +31,9 @@ constexpr char kContrast[] = "contrast";
 constexpr uint kPreferDark = 1;
 constexpr uint kHigherContrast = 1;
 
-// A portal started on demand answers within this; a desktop without one at once.
-constexpr int kFirstAnswerMs = 2000;
+constexpr char kUnknownMethod[] = "org.freedesktop.DBus.Error.UnknownMethod";
+// The key a reading asked for; none for the whole namespace.
+constexpr char kKeyProperty[] = "tryngoPortalKey";
 
 constexpr char kLightPage[] = "tryngoLightPage";
 
@@ -75,12 +80,13 @@ DesktopSettingsPortal::DesktopSettingsPortal(std::optional<QDBusConnection> bus,
     bus_->connect(QLatin1String(kService), QLatin1String(kPath), QLatin1String(kInterface),
                   QStringLiteral("SettingChanged"), this,
                   SLOT(SettingChanged(QString, QString, QDBusVariant)));
-    for (const char* key : {kColorScheme, kContrast}) {
-        bool answered = false;
-        if (const std::optional<uint> value = Read(key, answered)) Take(QLatin1String(key), *value);
-        // No portal, or one that does not answer: asking again would only wait again.
-        if (!answered) break;
-    }
+    // The bus answers this before it starts a portal for the reading below.
+    QDBusMessage owner = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+    owner << QLatin1String(kService);
+    running_ = new QDBusPendingCallWatcher(bus_->asyncCall(owner), this);
+    Ask(QString());
 }
 
 std::optional<QDBusConnection> DesktopSettingsPortal::SessionBus() {
@@ -97,36 +103,79 @@ std::optional<QDBusConnection> DesktopSettingsPortal::SessionBus() {
     return bus;
 }
 
-std::optional<uint> DesktopSettingsPortal::Read(const char* key, bool& answered) const {
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(QLatin1String(kService), QLatin1String(kPath),
-                                       QLatin1String(kInterface), QStringLiteral("Read"));
-    call << QLatin1String(kAppearanceNamespace) << QLatin1String(key);
-    // A portal without the key (contrast, on older ones) answers with an error.
-    const QDBusMessage reply = bus_->call(call, QDBus::Block, kFirstAnswerMs);
-    answered = reply.type() == QDBusMessage::ReplyMessage ||
-               reply.errorName().startsWith(QLatin1String("org.freedesktop.portal.Error"));
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return std::nullopt;
-    bool ok = false;
-    const uint value = Unwrapped(reply.arguments().constFirst()).toUInt(&ok);
-    if (!ok) return std::nullopt;
-    return value;
+void DesktopSettingsPortal::TakeAnswerIfIn(int waitMs) {
+    const QDeadlineTimer deadline(waitMs);
+    while (!readings_.isEmpty()) {
+        // An answer is in once the bus's own thread has it; its signal to this
+        // thread would come only after the window has shown.
+        for (QDBusPendingCallWatcher* reading : QList(readings_))
+            if (reading->isFinished()) Finished(reading);
+        // The bus itself answers in a moment; a portal it had to start, not.
+        const bool mayWait =
+            !running_->isFinished() || running_->reply().arguments().value(0).toBool();
+        if (readings_.isEmpty() || !mayWait || deadline.hasExpired()) return;
+        QThread::usleep(200);
+    }
 }
 
-void DesktopSettingsPortal::Take(const QString& key, uint value) {
-    if (key == QLatin1String(kColorScheme)) appearance_.dark = value == kPreferDark;
-    if (key == QLatin1String(kContrast)) appearance_.moreContrast = value == kHigherContrast;
+void DesktopSettingsPortal::Ask(const QString& key) {
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QLatin1String(kService), QLatin1String(kPath), QLatin1String(kInterface),
+        key.isEmpty() ? QStringLiteral("ReadAll") : QStringLiteral("Read"));
+    if (key.isEmpty())
+        call << QStringList{QLatin1String(kAppearanceNamespace)};
+    else
+        call << QLatin1String(kAppearanceNamespace) << key;
+    // No timeout of our own: a portal the bus has to start may take seconds,
+    // and nothing waits for it.
+    auto* reading = new QDBusPendingCallWatcher(bus_->asyncCall(call), this);
+    reading->setProperty(kKeyProperty, key);
+    connect(reading, &QDBusPendingCallWatcher::finished, this,
+            [this](QDBusPendingCallWatcher* call) { Finished(call); });
+    readings_ << reading;
+}
+
+void DesktopSettingsPortal::Finished(QDBusPendingCallWatcher* reading) {
+    if (!readings_.removeOne(reading)) return;
+    reading->disconnect(this);
+    reading->deleteLater();
+    const QString key = reading->property(kKeyProperty).toString();
+    const QDBusMessage reply = reading->reply();
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        // A portal older than ReadAll still knows Read. A key it does not
+        // have (contrast, on older ones) is an error too, and the default.
+        if (key.isEmpty() && reply.errorName() == QLatin1String(kUnknownMethod)) {
+            Ask(QLatin1String(kColorScheme));
+            Ask(QLatin1String(kContrast));
+        }
+        return;
+    }
+    const DesktopAppearance before = appearance_;
+    const QVariant first = reply.arguments().value(0);
+    if (!key.isEmpty()) {
+        Take(key, first);
+    } else if (first.metaType() == QMetaType::fromType<QDBusArgument>()) {
+        const auto all = qdbus_cast<QMap<QString, QVariantMap>>(first);
+        const QVariantMap values = all.value(QLatin1String(kAppearanceNamespace));
+        for (auto value = values.cbegin(); value != values.cend(); ++value)
+            Take(value.key(), value.value());
+    }
+    if (appearance_ != before) emit AppearanceChanged(appearance_);
+}
+
+void DesktopSettingsPortal::Take(const QString& key, const QVariant& value) {
+    bool ok = false;
+    const uint number = Unwrapped(value).toUInt(&ok);
+    if (!ok) return;
+    if (key == QLatin1String(kColorScheme)) appearance_.dark = number == kPreferDark;
+    if (key == QLatin1String(kContrast)) appearance_.moreContrast = number == kHigherContrast;
 }
 
 void DesktopSettingsPortal::SettingChanged(const QString& nameSpace, const QString& key,
                                            const QDBusVariant& value) {
     if (nameSpace != QLatin1String(kAppearanceNamespace)) return;
-    bool ok = false;
-    const uint number = Unwrapped(value.variant()).toUInt(&ok);
-    if (!ok) return;
     const DesktopAppearance before = appearance_;
-    Take(key, number);
+    Take(key, value.variant());
     if (appearance_ != before) emit AppearanceChanged(appearance_);
 }
 

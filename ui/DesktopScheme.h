@@ -9,6 +9,7 @@
 // dark. Qt 6.4 does not learn the colour scheme itself.
 
 #include <QDBusConnection>
+#include <QDBusPendingCallWatcher>
 #include <QObject>
 #include <QPalette>
 #include <optional>
@@ -22,13 +23,15 @@ namespace tryngo {
 
 // The portal's Settings interface: org.freedesktop.appearance color-scheme
 // (0 no preference, 1 prefer dark, 2 prefer light) and contrast (0 no
-// preference, 1 higher), read once and followed through SettingChanged.
+// preference, 1 higher), asked once without waiting and followed through
+// SettingChanged.
 class DesktopSettingsPortal : public QObject {
     Q_OBJECT
 
 public:
-    // Asks the portal on bus now, waiting a moment for its answer; without a
-    // bus or a portal the appearance is the light default.
+    // Asks the portal on bus for the whole appearance namespace and returns at
+    // once; the appearance is the light default until the answer comes, and
+    // stays so without a bus or a portal.
     explicit DesktopSettingsPortal(std::optional<QDBusConnection> bus, QObject* parent = nullptr);
 
     // The session bus, unless there is none to use: an empty
@@ -37,6 +40,13 @@ public:
     static std::optional<QDBusConnection> SessionBus();
 
     DesktopAppearance Appearance() const { return appearance_; }
+    // The first reading is over: answered, refused, or nothing to ask.
+    bool Answered() const { return readings_.isEmpty(); }
+
+    // Takes the first answer now if it is in, for a window about to show: a
+    // portal that was running when asked gets up to waitMs more; one that the
+    // bus is still starting gets no wait at all.
+    void TakeAnswerIfIn(int waitMs);
 
 signals:
     void AppearanceChanged(tryngo::DesktopAppearance appearance);
@@ -45,13 +55,18 @@ private slots:
     void SettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value);
 
 private:
-    // A key's value; answered tells whether the portal answered at all.
-    std::optional<uint> Read(const char* key, bool& answered) const;
+    // Reads one key, or with an empty key the whole appearance namespace.
+    void Ask(const QString& key);
+    void Finished(QDBusPendingCallWatcher* reading);
     // Puts a key's value into the appearance; unknown keys and values change nothing.
-    void Take(const QString& key, uint value);
+    void Take(const QString& key, const QVariant& value);
 
     std::optional<QDBusConnection> bus_;
     DesktopAppearance appearance_;
+    // Readings not yet answered, and whether the portal had an owner on the
+    // bus before the first one went out.
+    QList<QDBusPendingCallWatcher*> readings_;
+    QDBusPendingCallWatcher* running_ = nullptr;
 };
 
 // Applies the desktop's look to the application: the dark palette while the
@@ -65,6 +80,8 @@ public:
     DesktopScheme(std::optional<QDBusConnection> bus, QObject* parent);
 
     DesktopAppearance Appearance() const { return portal_->Appearance(); }
+    // See DesktopSettingsPortal::TakeAnswerIfIn.
+    void TakeAnswerIfIn(int waitMs) { portal_->TakeAnswerIfIn(waitMs); }
 
 signals:
     // After the palette has followed.

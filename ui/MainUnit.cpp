@@ -54,6 +54,12 @@ int PrimaryScreenHeight() {
 
 TMainForm::TMainForm(const QString& settingsPath, QWidget* parent,
                      std::function<QRect()> availableArea)
+    : TMainForm(settingsPath, parent, std::move(availableArea), nullptr) {}
+
+TMainForm::TMainForm(DesktopScheme& desktop) : TMainForm(QString(), nullptr, {}, &desktop) {}
+
+TMainForm::TMainForm(const QString& settingsPath, QWidget* parent,
+                     std::function<QRect()> availableArea, DesktopScheme* desktop)
     : QMainWindow(parent),
       files_(settingsPath),
       play_(settings_, *this, Random::Shared()),
@@ -68,7 +74,7 @@ TMainForm::TMainForm(const QString& settingsPath, QWidget* parent,
             return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
         };
     BuildWindow();
-    desktop_ = new DesktopScheme(this);
+    desktop_ = desktop ? desktop : new DesktopScheme(this);
     FormCreate();
     connect(desktop_, &DesktopScheme::Changed, this, [this](DesktopAppearance appearance) {
         if (FollowDesktopColors(settings_, appearance)) RebuildFigureBitmaps();

@@ -66,6 +66,9 @@ public:
     // empty means the window's own screen.
     explicit TMainForm(const QString& settingsPath = QString(), QWidget* parent = nullptr,
                        std::function<QRect()> availableArea = {});
+    // The start-up's window, with the files beside the executable: desktop,
+    // made before this window, tells the desktop's look and outlives the window.
+    explicit TMainForm(tryngo::DesktopScheme& desktop);
     ~TMainForm() override;
 
     // The dialogs the menu commands show; created by the start-up after this
@@ -169,6 +172,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Without desktop, the window asks the desktop's look itself.
+    TMainForm(const QString& settingsPath, QWidget* parent, std::function<QRect()> availableArea,
+              tryngo::DesktopScheme* desktop);
+
     void BuildWindow();
     void BuildMenus();
     void FormCreate();

@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusContext>
+#include <QDBusError>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusVariant>
 #include <QDir>
 #include <QFile>
@@ -24,6 +26,7 @@
 #include <QThread>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "Colors.h"
 #include "DesktopScheme.h"
@@ -48,7 +51,10 @@ class StandInPortal : public QObject, protected QDBusContext {
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
 
 public:
-    StandInPortal() { qRegisterMetaType<QDBusVariant>(); }
+    StandInPortal() {
+        qRegisterMetaType<QDBusVariant>();
+        qDBusRegisterMetaType<QMap<QString, QVariantMap>>();
+    }
 
     QMap<QString, uint> values;
 
@@ -64,7 +70,37 @@ public:
             Qt::QueuedConnection);
     }
 
+    // A portal older than ReadAll answers it as an unknown method.
+    bool readAll = true;
+    // Answers wait until Release() while held, as a portal busy starting would.
+    void Hold() { held_ = true; }
+    void Release() {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                held_ = false;
+                for (const QDBusMessage& reply : std::exchange(waiting_, {}))
+                    QDBusConnection(QStringLiteral("stand-in portal")).send(reply);
+            },
+            Qt::QueuedConnection);
+    }
+
 public slots:
+    QMap<QString, QVariantMap> ReadAll(const QStringList& namespaces) {
+        if (!readAll) {
+            sendErrorReply(QDBusError::UnknownMethod, QStringLiteral("No such method ReadAll"));
+            return {};
+        }
+        QMap<QString, QVariantMap> all;
+        if (namespaces.contains(QLatin1String(kAppearance)))
+            for (auto value = values.cbegin(); value != values.cend(); ++value)
+                all[QLatin1String(kAppearance)][value.key()] = value.value();
+        if (held_) {
+            setDelayedReply(true);
+            waiting_ << message().createReply(QVariant::fromValue(all));
+        }
+        return all;
+    }
     QDBusVariant Read(const QString& nameSpace, const QString& key) {
         if (nameSpace != QLatin1String(kAppearance) || !values.contains(key)) {
             sendErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"),
@@ -72,7 +108,12 @@ public slots:
             return {};
         }
         // The real portal wraps the value in a second variant.
-        return QDBusVariant(QVariant::fromValue(Wrapped(values.value(key))));
+        const QDBusVariant value(QVariant::fromValue(Wrapped(values.value(key))));
+        if (held_) {
+            setDelayedReply(true);
+            waiting_ << message().createReply(QVariant::fromValue(value));
+        }
+        return value;
     }
 
 signals:
@@ -80,6 +121,9 @@ signals:
 
 private:
     static QDBusVariant Wrapped(uint value) { return QDBusVariant(QVariant::fromValue(value)); }
+
+    bool held_ = false;
+    QList<QDBusMessage> waiting_;
 };
 
 // A bus of the test's own, so the desktop around the test run has no say:
@@ -179,42 +223,84 @@ bool WaitFor(const std::function<bool()>& test) {
 }  // namespace
 
 // The stand-in's contrast key reaches the program at the start and while it
-// runs; a change of another namespace, or to the same value, is no news.
-TEST_F(DesktopSchemeTest, ContrastFromTheStandInPortal) {
-    portal_.values = {{QStringLiteral("color-scheme"), 0}, {QStringLiteral("contrast"), 1}};
-    bus_.Serve();
-    DesktopSettingsPortal settings(GameConnection());
-    EXPECT_EQ(settings.Appearance(), (DesktopAppearance{false, true}));
-    EXPECT_EQ(ColorSetForDesktop(settings.Appearance()), TableColorSet::HighContrast);
+// runs; a change of another namespace, or to the same value, is no news. A
+// portal older than ReadAll is read key by key.
+TEST(DesktopSettings, ContrastFromTheStandInPortal) {
+    for (const bool readAll : {true, false}) {
+        SCOPED_TRACE(readAll ? "ReadAll" : "Read only");
+        PrivateBus bus;
+        ASSERT_FALSE(bus.Address().isEmpty()) << "dbus-daemon did not start";
+        StandInPortal& portal = bus.Portal();
+        portal.readAll = readAll;
+        portal.values = {{QStringLiteral("color-scheme"), 0}, {QStringLiteral("contrast"), 1}};
+        bus.Serve();
+        DesktopSettingsPortal settings(bus.Connect(QStringLiteral("game")));
+        QSignalSpy changed(&settings, &DesktopSettingsPortal::AppearanceChanged);
+        ASSERT_TRUE(WaitFor([&] { return settings.Answered(); }));
+        EXPECT_EQ(settings.Appearance(), (DesktopAppearance{false, true}));
+        EXPECT_EQ(ColorSetForDesktop(settings.Appearance()), TableColorSet::HighContrast);
+        EXPECT_EQ(changed.count(), 1) << "the answer is news";
 
-    QSignalSpy changed(&settings, &DesktopSettingsPortal::AppearanceChanged);
-    portal_.Change(QStringLiteral("contrast"), 0);
-    ASSERT_TRUE(WaitFor([&] { return changed.count() == 1; }));
-    EXPECT_EQ(settings.Appearance(), (DesktopAppearance{false, false}));
-    portal_.Change(QStringLiteral("color-scheme"), 1);
-    ASSERT_TRUE(WaitFor([&] { return changed.count() == 2; }));
-    EXPECT_EQ(settings.Appearance(), (DesktopAppearance{true, false}));
+        portal.Change(QStringLiteral("contrast"), 0);
+        ASSERT_TRUE(WaitFor([&] { return changed.count() == 2; }));
+        EXPECT_EQ(settings.Appearance(), (DesktopAppearance{false, false}));
+        portal.Change(QStringLiteral("color-scheme"), 1);
+        ASSERT_TRUE(WaitFor([&] { return changed.count() == 3; }));
+        EXPECT_EQ(settings.Appearance(), (DesktopAppearance{true, false}));
 
-    // Neither another namespace nor the same value again is news.
-    portal_.Tell(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("contrast"), 1);
-    portal_.Change(QStringLiteral("color-scheme"), 1);
-    portal_.Change(QStringLiteral("color-scheme"), 2);
-    ASSERT_TRUE(WaitFor([&] { return changed.count() == 3; }));
-    EXPECT_EQ(settings.Appearance(), (DesktopAppearance{false, false}));
+        // Neither another namespace nor the same value again is news.
+        portal.Tell(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("contrast"), 1);
+        portal.Change(QStringLiteral("color-scheme"), 1);
+        portal.Change(QStringLiteral("color-scheme"), 2);
+        ASSERT_TRUE(WaitFor([&] { return changed.count() == 4; }));
+        EXPECT_EQ(settings.Appearance(), (DesktopAppearance{false, false}));
+    }
 }
 
 // A portal without the contrast key, as Debian 12's, and no portal at all.
-TEST_F(DesktopSchemeTest, WhatAPortalDoesNotTellIsTheDefault) {
-    DesktopSettingsPortal none(GameConnection());
-    EXPECT_EQ(none.Appearance(), DesktopAppearance{});
+TEST(DesktopSettings, WhatAPortalDoesNotTellIsTheDefault) {
+    for (const bool readAll : {true, false}) {
+        SCOPED_TRACE(readAll ? "ReadAll" : "Read only");
+        PrivateBus bus;
+        ASSERT_FALSE(bus.Address().isEmpty()) << "dbus-daemon did not start";
+        DesktopSettingsPortal none(bus.Connect(QStringLiteral("before the portal")));
+        ASSERT_TRUE(WaitFor([&] { return none.Answered(); }));
+        EXPECT_EQ(none.Appearance(), DesktopAppearance{});
 
-    portal_.values = {{QStringLiteral("color-scheme"), 1}};
-    bus_.Serve();
-    DesktopSettingsPortal older(GameConnection());
-    EXPECT_EQ(older.Appearance(), (DesktopAppearance{true, false}));
-
+        bus.Portal().readAll = readAll;
+        bus.Portal().values = {{QStringLiteral("color-scheme"), 1}};
+        bus.Serve();
+        DesktopSettingsPortal older(bus.Connect(QStringLiteral("game")));
+        ASSERT_TRUE(WaitFor([&] { return older.Answered(); }));
+        EXPECT_EQ(older.Appearance(), (DesktopAppearance{true, false}));
+    }
     DesktopSettingsPortal busless(std::nullopt);
+    EXPECT_TRUE(busless.Answered());
     EXPECT_EQ(busless.Appearance(), DesktopAppearance{});
+}
+
+// Nothing waits for a portal that is slow to answer, and its late answer still
+// counts; one that answers at once is taken before the window shows, without
+// the event loop.
+TEST_F(DesktopSchemeTest, ALateAnswerIsNotWaitedForAndStillCounts) {
+    portal_.values = {{QStringLiteral("color-scheme"), 1}};
+    portal_.Hold();
+    bus_.Serve();
+    DesktopScheme late(GameConnection(), nullptr);
+    QSignalSpy changed(&late, &DesktopScheme::Changed);
+    late.TakeAnswerIfIn(20);
+    EXPECT_FALSE(DarkPaletteInForce()) << "nothing has answered yet";
+    portal_.Release();
+    ASSERT_TRUE(WaitFor([&] { return changed.count() == 1; }));
+    EXPECT_TRUE(DarkPaletteInForce());
+    EXPECT_TRUE(late.Appearance().dark);
+    ApplyDarkPalette(false);
+
+    // At once: in by the time the window would show, with no event handled.
+    DesktopScheme prompt(bus_.Connect(QStringLiteral("second game")), nullptr);
+    prompt.TakeAnswerIfIn(60000);
+    EXPECT_TRUE(DarkPaletteInForce());
+    EXPECT_TRUE(prompt.Appearance().dark);
 }
 
 // The whole window on a desktop that changes its mind: the table of a player
