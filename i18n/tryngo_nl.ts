@@ -676,7 +676,7 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     </message>
     <message>
         <source>The last game is being played in another copy of Tryngo.</source>
-        <translation>Het laatste spel wordt in een ander exemplaar van Tryngo gespeeld.</translation>
+        <translation>Het laatste spel is open in een ander Tryngo-venster.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
@@ -704,7 +704,7 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     </message>
     <message>
         <source>Its cards and counts do not add up.</source>
-        <translation>De kaarten en de tellingen kloppen niet.</translation>
+        <translation>De kaarten en de tellers kloppen niet met elkaar.</translation>
     </message>
     <message>
         <source>Its deck is not the deck of its deal.</source>
