@@ -87,13 +87,13 @@ TEST(ProgressChart, PointsBestLineAverageAndSummaryFromRecordSets) {
          {{400, false, false, true, 0}, {380, false, false, true, 0}},
          false,
          {{400, 400, 400}, {380, 380, 390}},
-         "Last 2 games: average 6:30. Best: 6:20 on 11/2/2026."},
+         "The last 2 games: average 6:30. Best: 6:20 on 11/2/2026."},
         // A best that a slower game does not undo; the first of two equal bests is named.
         {"best holds",
          {{300}, {200}, {400}, {200}},
          false,
          {{300, 300, 300}, {200, 200, 250}, {400, 200, 300}, {200, 200, 275}},
-         "Last 4 games: average 4:35. Best: 3:20 on 11/2/2026."},
+         "The last 4 games: average 4:35. Best: 3:20 on 11/2/2026."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

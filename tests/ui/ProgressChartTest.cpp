@@ -99,7 +99,7 @@ TEST_F(ProgressChartTest, DealOfTheDayFiguresAndChartInEnglishAndDutch) {
     ASSERT_EQ(LoadLanguageModule(QStringLiteral(TRYNGO_DUTCH_MODULE)), ModuleLoad::Loaded);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     EXPECT_EQ(Daily(*form, false), (QStringList{"3 dagen", "4:00", "3:20, met hints"}));
-    EXPECT_EQ(Daily(*form, true), (QStringList{"0 dagen", "geen", "nog niet gespeeld"}));
+    EXPECT_EQ(Daily(*form, true), (QStringList{"geen", "geen", "nog niet gespeeld"}));
     EXPECT_EQ(full->Summary(), "De laatste 3 spellen: gemiddeld 4:00. Beste: 3:00 op 16-12-2026.");
     EXPECT_EQ(read->text(QAccessible::Name), "Voortgang zonder hints: Volledig spel");
     EXPECT_EQ(read->text(QAccessible::Description), full->Summary());
