@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>&amp;Follow the desktop</source>
-        <translation>Wie der &amp;Desktop</translation>
+        <translation>Wie die &amp;Arbeitsumgebung</translation>
     </message>
     <message>
         <source>Messages</source>

@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>&amp;Follow the desktop</source>
-        <translation>Zoals het &amp;bureaublad</translation>
+        <translation>&amp;Zoals het bureaublad</translation>
     </message>
     <message>
         <source>Messages</source>
