@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>&amp;Follow the desktop</source>
-        <translation>Der &amp;Arbeitsfläche folgen</translation>
+        <translation>Wie die &amp;Arbeitsumgebung</translation>
     </message>
     <message>
         <source>Messages</source>
@@ -523,17 +523,27 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
         <source>%n found</source>
         <extracomment>The KWINKs found, in the result of a game (&quot;Game over: %1, ...&quot;).</extracomment>
         <translation>
-            <numerusform>%n KWINK gefunden</numerusform>
+            <numerusform>ein KWINK gefunden</numerusform>
             <numerusform>%n KWINKs gefunden</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>none found</source>
+        <extracomment>The result of a game with no KWINK found, in place of &quot;%n found&quot;.</extracomment>
+        <translation>kein KWINK gefunden</translation>
     </message>
     <message numerus="yes">
         <source>%n missed</source>
         <extracomment>The misses, in the result of a game (&quot;Game over: %1, %2, ...&quot;).</extracomment>
         <translation>
-            <numerusform>%n Fehlgriff</numerusform>
+            <numerusform>ein Fehlgriff</numerusform>
             <numerusform>%n Fehlgriffe</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>none missed</source>
+        <extracomment>The result of a game without a miss, in place of &quot;%n missed&quot;.</extracomment>
+        <translation>kein Fehlgriff</translation>
     </message>
     <message>
         <source>light yellow</source>
@@ -658,15 +668,15 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     </message>
     <message>
         <source>&amp;Keep the game on exit</source>
-        <translation>&amp;Laufendes Spiel beim Beenden behalten</translation>
+        <translation>&amp;Laufendes Spiel beim Beenden speichern</translation>
     </message>
     <message>
         <source>There is no kept game to continue.</source>
-        <translation>Es gibt kein behaltenes Spiel zum Fortsetzen.</translation>
+        <translation>Es gibt kein gespeichertes Spiel zum Fortsetzen.</translation>
     </message>
     <message>
         <source>The last game is being played in another copy of Tryngo.</source>
-        <translation>Das letzte Spiel wird in einer anderen Kopie von Tryngo gespielt.</translation>
+        <translation>Das letzte Spiel läuft gerade in einem anderen Tryngo-Fenster.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
@@ -674,11 +684,11 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     </message>
     <message>
         <source>It is not a game kept by Tryngo.</source>
-        <translation>Es ist kein von Tryngo behaltenes Spiel.</translation>
+        <translation>Es ist kein von Tryngo gespeichertes Spiel.</translation>
     </message>
     <message>
         <source>It was kept by an older or newer version of Tryngo.</source>
-        <translation>Es wurde von einer älteren oder neueren Version von Tryngo behalten.</translation>
+        <translation>Es wurde von einer älteren oder neueren Version von Tryngo gespeichert.</translation>
     </message>
     <message>
         <source>A line of it is missing or damaged.</source>
@@ -694,11 +704,11 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     </message>
     <message>
         <source>Its cards and counts do not add up.</source>
-        <translation>Karten und Zählungen passen nicht zusammen.</translation>
+        <translation>Karten und Zählerstände passen nicht zusammen.</translation>
     </message>
     <message>
         <source>Its deck is not the deck of its deal.</source>
-        <translation>Der Stapel ist nicht der seiner Spielnummer.</translation>
+        <translation>Der Stapel passt nicht zur Spielnummer.</translation>
     </message>
     <message>
         <source>Its game had already ended.</source>
@@ -706,11 +716,11 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     </message>
     <message>
         <source>The kept game %1 cannot be continued. %2 It could not be renamed either and is left as it is.</source>
-        <translation>Das behaltene Spiel %1 kann nicht fortgesetzt werden. %2 Es ließ sich auch nicht umbenennen und bleibt, wie es ist.</translation>
+        <translation>Das gespeicherte Spiel %1 kann nicht fortgesetzt werden. %2 Es ließ sich auch nicht umbenennen und bleibt, wie es ist.</translation>
     </message>
     <message>
         <source>The kept game %1 cannot be continued. %2 It was set aside as %3; the game goes on without it.</source>
-        <translation>Das behaltene Spiel %1 kann nicht fortgesetzt werden. %2 Es wurde als %3 beiseitegelegt; das Spiel geht ohne es weiter.</translation>
+        <translation>Das gespeicherte Spiel %1 kann nicht fortgesetzt werden. %2 Es wurde als %3 beiseitegelegt; das Spiel läuft ohne es weiter.</translation>
     </message>
     <message>
         <source>Last game continued, paused. Kwinks: %1, no Kwink: %2, cards left: %3, playing time %4. Press P to play on.</source>
@@ -748,6 +758,11 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
 <context>
     <name>DesktopEntry</name>
     <message>
+        <source>Tryngo</source>
+        <extracomment>The program&apos;s name, in the menu and the software centre; keep it unless your language writes it otherwise.</extracomment>
+        <translation>Tryngo</translation>
+    </message>
+    <message>
         <source>Card Game</source>
         <extracomment>Menu entry: what kind of program this is.</extracomment>
         <translation>Kartenspiel</translation>
@@ -758,9 +773,29 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
         <translation>Finde drei Karten, die in jedem Merkmal gleich oder alle verschieden sind</translation>
     </message>
     <message>
-        <source>cards, KWINK, pattern, puzzle</source>
-        <extracomment>Search words of the menu and the software centre, separated by commas.</extracomment>
-        <translation>Karten, KWINK, Muster, Rätsel</translation>
+        <source>cards;KWINK;pattern;puzzle;</source>
+        <extracomment>Search words of the menu entry, each followed by a semicolon; no blanks around them.</extracomment>
+        <translation>Karten;KWINK;Muster;Rätsel;</translation>
+    </message>
+    <message>
+        <source>cards</source>
+        <extracomment>Software centre&apos;s search word, one of those of the menu entry.</extracomment>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>KWINK</source>
+        <extracomment>Software centre&apos;s search word, one of those of the menu entry.</extracomment>
+        <translation>KWINK</translation>
+    </message>
+    <message>
+        <source>pattern</source>
+        <extracomment>Software centre&apos;s search word, one of those of the menu entry.</extracomment>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>puzzle</source>
+        <extracomment>Software centre&apos;s search word, one of those of the menu entry.</extracomment>
+        <translation>Rätsel</translation>
     </message>
     <message>
         <source>Tryngo is a card game for one player. Twelve cards lie face up on the table. Every card has four attributes: its colour, the number of figures, their filling and their shape.</source>
@@ -786,6 +821,26 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
         <source>Colours of your own choice</source>
         <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
         <translation>Frei wählbare Farben</translation>
+    </message>
+    <message>
+        <source>Continue a saved game where you left it</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Setze ein gespeichertes Spiel dort fort, wo du aufgehört hast</translation>
+    </message>
+    <message>
+        <source>A dark table and a high-contrast colour set, chosen by hand or following your desktop</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Ein dunkler Tisch und Farben mit hohem Kontrast, von Hand gewählt oder passend zum Desktop</translation>
+    </message>
+    <message>
+        <source>A chart of your progress in the games you played without hints</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Ein Diagramm deiner Fortschritte in den Spielen ohne Tipps</translation>
+    </message>
+    <message>
+        <source>The deal of the day, the same for every player, and your result to copy and share</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Das Spiel des Tages, für alle dasselbe, und dein Ergebnis zum Kopieren und Teilen</translation>
     </message>
     <message>
         <source>Languages: %1</source>
@@ -841,6 +896,51 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
         <source>The options in German, with the colours for colour-blind players</source>
         <extracomment>Software centre&apos;s caption of a screenshot.</extracomment>
         <translation>Die Optionen auf Deutsch, mit den Farben für Farbenblinde</translation>
+    </message>
+    <message>
+        <source>Continue a game: the game in progress can be saved when Tryngo closes and continued at the next start</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Spiel fortsetzen: Das laufende Spiel lässt sich beim Beenden speichern und beim nächsten Start fortsetzen</translation>
+    </message>
+    <message>
+        <source>Dark desktops and high contrast: a dark table, a high-contrast colour set, or the colours your desktop asks for</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Dunkle Desktops und hoher Kontrast: ein dunkler Tisch, Farben mit hohem Kontrast oder die Farben, die dein Desktop vorgibt</translation>
+    </message>
+    <message>
+        <source>A progress chart in the statistics: the time of each game without hints, the best so far and the average of the last ten</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Ein Fortschrittsdiagramm in der Statistik: die Zeit jedes Spiels ohne Tipps, die bisherige Bestzeit und der Durchschnitt der letzten zehn</translation>
+    </message>
+    <message>
+        <source>The deal of the day: the same deal for every player, with the days played in a row</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Das Spiel des Tages: für alle dasselbe Spiel, mit den Tagen in Folge</translation>
+    </message>
+    <message>
+        <source>Copy result: the result of a finished game as a line of text to share</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Ergebnis kopieren: das Ergebnis eines beendeten Spiels als Textzeile zum Teilen</translation>
+    </message>
+    <message>
+        <source>A deal no longer gets stuck: when fifteen cards hold no KWINK, the table grows a column</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Kein Spiel bleibt mehr stecken: Liegt auf fünfzehn Karten kein KWINK, bekommt der Tisch eine Spalte mehr</translation>
+    </message>
+    <message>
+        <source>Tryngo asks before a saved game is lost, and tells you when a full disk stops a save</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Tryngo fragt, bevor ein gespeichertes Spiel verloren geht, und sagt dir, wenn eine volle Festplatte das Speichern verhindert</translation>
+    </message>
+    <message>
+        <source>Ctrl+N starts a new game, Ctrl+Q quits and F1 opens the help, which has a new page on keys and features</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Strg+N beginnt ein neues Spiel, Strg+Q beendet Tryngo und F1 öffnet die Hilfe, die eine neue Seite zu Tasten und Funktionen hat</translation>
+    </message>
+    <message>
+        <source>The Debian package, with a manual page</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Das Debian-Paket mit einer Handbuchseite</translation>
     </message>
     <message>
         <source>The first release: the card game for one player, with a full deck or a simple one, hints and colours of your own choice</source>
@@ -1065,30 +1165,30 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
         <translation>Noch kein Diagramm: Dafür braucht es zwei beendete Spiele ohne Tipps.</translation>
     </message>
     <message numerus="yes">
-        <source>Last %n game(s): average %1.</source>
+        <source>The last %n game(s): average %1.</source>
         <translation>
-            <numerusform>Das letzte %n Spiel: Schnitt %1.</numerusform>
-            <numerusform>Die letzten %n Spiele: Schnitt %1.</numerusform>
+            <numerusform>Das letzte Spiel: %1.</numerusform>
+            <numerusform>Die letzten %n Spiele: Durchschnitt %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 faster than the %n game(s) before.</source>
         <translation>
-            <numerusform>%1 schneller als das %n Spiel davor.</numerusform>
+            <numerusform>%1 schneller als das Spiel davor.</numerusform>
             <numerusform>%1 schneller als die %n Spiele davor.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 slower than the %n game(s) before.</source>
         <translation>
-            <numerusform>%1 langsamer als das %n Spiel davor.</numerusform>
+            <numerusform>%1 langsamer als das Spiel davor.</numerusform>
             <numerusform>%1 langsamer als die %n Spiele davor.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>As fast as the %n game(s) before.</source>
         <translation>
-            <numerusform>So schnell wie das %n Spiel davor.</numerusform>
+            <numerusform>So schnell wie das Spiel davor.</numerusform>
             <numerusform>So schnell wie die %n Spiele davor.</numerusform>
         </translation>
     </message>
@@ -1110,9 +1210,14 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     <message numerus="yes">
         <source>%n day(s)</source>
         <translation>
-            <numerusform>%n Tag</numerusform>
+            <numerusform>ein Tag</numerusform>
             <numerusform>%n Tage</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>Days in a row of the deal of the day, when there are none.</extracomment>
+        <translation>keine</translation>
     </message>
     <message>
         <source>%1, with hints</source>
@@ -1129,9 +1234,14 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     <message numerus="yes">
         <source>%n miss(es)</source>
         <translation>
-            <numerusform>%n Fehlgriff</numerusform>
+            <numerusform>ein Fehlgriff</numerusform>
             <numerusform>%n Fehlgriffe</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>no misses</source>
+        <extracomment>A result without a miss, in place of &quot;%n miss(es)&quot;.</extracomment>
+        <translation>keine Fehlgriffe</translation>
     </message>
     <message>
         <source>with hints</source>
@@ -1166,13 +1276,13 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     </message>
     <message>
         <source>Best so far</source>
-        <translation>Bisher beste</translation>
+        <translation>Bisherige Bestzeit</translation>
     </message>
     <message numerus="yes">
         <source>Average of %n game(s)</source>
         <translation>
-            <numerusform>Schnitt über %n Spiel</numerusform>
-            <numerusform>Schnitt über %n Spiele</numerusform>
+            <numerusform>Durchschnitt eines Spiels</numerusform>
+            <numerusform>Durchschnitt von %n Spielen</numerusform>
         </translation>
     </message>
 </context>

@@ -523,17 +523,27 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
         <source>%n found</source>
         <extracomment>The KWINKs found, in the result of a game (&quot;Game over: %1, ...&quot;).</extracomment>
         <translation>
-            <numerusform>%n found</numerusform>
+            <numerusform>one found</numerusform>
             <numerusform>%n found</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>none found</source>
+        <extracomment>The result of a game with no KWINK found, in place of &quot;%n found&quot;.</extracomment>
+        <translation>none found</translation>
     </message>
     <message numerus="yes">
         <source>%n missed</source>
         <extracomment>The misses, in the result of a game (&quot;Game over: %1, %2, ...&quot;).</extracomment>
         <translation>
-            <numerusform>%n missed</numerusform>
+            <numerusform>one missed</numerusform>
             <numerusform>%n missed</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>none missed</source>
+        <extracomment>The result of a game without a miss, in place of &quot;%n missed&quot;.</extracomment>
+        <translation>none missed</translation>
     </message>
     <message>
         <source>light yellow</source>
@@ -748,6 +758,11 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
 <context>
     <name>DesktopEntry</name>
     <message>
+        <source>Tryngo</source>
+        <extracomment>The program&apos;s name, in the menu and the software centre; keep it unless your language writes it otherwise.</extracomment>
+        <translation>Tryngo</translation>
+    </message>
+    <message>
         <source>Card Game</source>
         <extracomment>Menu entry: what kind of program this is.</extracomment>
         <translation>Card Game</translation>
@@ -758,9 +773,29 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
         <translation>Find three cards that agree or differ in every attribute</translation>
     </message>
     <message>
-        <source>cards, KWINK, pattern, puzzle</source>
-        <extracomment>Search words of the menu and the software centre, separated by commas.</extracomment>
-        <translation>cards, KWINK, pattern, puzzle</translation>
+        <source>cards;KWINK;pattern;puzzle;</source>
+        <extracomment>Search words of the menu entry, each followed by a semicolon; no blanks around them.</extracomment>
+        <translation>cards;KWINK;pattern;puzzle;</translation>
+    </message>
+    <message>
+        <source>cards</source>
+        <extracomment>Software centre&apos;s search word, one of those of the menu entry.</extracomment>
+        <translation>cards</translation>
+    </message>
+    <message>
+        <source>KWINK</source>
+        <extracomment>Software centre&apos;s search word, one of those of the menu entry.</extracomment>
+        <translation>KWINK</translation>
+    </message>
+    <message>
+        <source>pattern</source>
+        <extracomment>Software centre&apos;s search word, one of those of the menu entry.</extracomment>
+        <translation>pattern</translation>
+    </message>
+    <message>
+        <source>puzzle</source>
+        <extracomment>Software centre&apos;s search word, one of those of the menu entry.</extracomment>
+        <translation>puzzle</translation>
     </message>
     <message>
         <source>Tryngo is a card game for one player. Twelve cards lie face up on the table. Every card has four attributes: its colour, the number of figures, their filling and their shape.</source>
@@ -786,6 +821,26 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
         <source>Colours of your own choice</source>
         <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
         <translation>Colours of your own choice</translation>
+    </message>
+    <message>
+        <source>Continue a saved game where you left it</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Continue a saved game where you left it</translation>
+    </message>
+    <message>
+        <source>A dark table and a high-contrast colour set, chosen by hand or following your desktop</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>A dark table and a high-contrast colour set, chosen by hand or following your desktop</translation>
+    </message>
+    <message>
+        <source>A chart of your progress in the games you played without hints</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>A chart of your progress in the games you played without hints</translation>
+    </message>
+    <message>
+        <source>The deal of the day, the same for every player, and your result to copy and share</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>The deal of the day, the same for every player, and your result to copy and share</translation>
     </message>
     <message>
         <source>Languages: %1</source>
@@ -841,6 +896,51 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
         <source>The options in German, with the colours for colour-blind players</source>
         <extracomment>Software centre&apos;s caption of a screenshot.</extracomment>
         <translation>The options in German, with the colours for colour-blind players</translation>
+    </message>
+    <message>
+        <source>Continue a game: the game in progress can be saved when Tryngo closes and continued at the next start</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Continue a game: the game in progress can be saved when Tryngo closes and continued at the next start</translation>
+    </message>
+    <message>
+        <source>Dark desktops and high contrast: a dark table, a high-contrast colour set, or the colours your desktop asks for</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Dark desktops and high contrast: a dark table, a high-contrast colour set, or the colours your desktop asks for</translation>
+    </message>
+    <message>
+        <source>A progress chart in the statistics: the time of each game without hints, the best so far and the average of the last ten</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>A progress chart in the statistics: the time of each game without hints, the best so far and the average of the last ten</translation>
+    </message>
+    <message>
+        <source>The deal of the day: the same deal for every player, with the days played in a row</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>The deal of the day: the same deal for every player, with the days played in a row</translation>
+    </message>
+    <message>
+        <source>Copy result: the result of a finished game as a line of text to share</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Copy result: the result of a finished game as a line of text to share</translation>
+    </message>
+    <message>
+        <source>A deal no longer gets stuck: when fifteen cards hold no KWINK, the table grows a column</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>A deal no longer gets stuck: when fifteen cards hold no KWINK, the table grows a column</translation>
+    </message>
+    <message>
+        <source>Tryngo asks before a saved game is lost, and tells you when a full disk stops a save</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Tryngo asks before a saved game is lost, and tells you when a full disk stops a save</translation>
+    </message>
+    <message>
+        <source>Ctrl+N starts a new game, Ctrl+Q quits and F1 opens the help, which has a new page on keys and features</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Ctrl+N starts a new game, Ctrl+Q quits and F1 opens the help, which has a new page on keys and features</translation>
+    </message>
+    <message>
+        <source>The Debian package, with a manual page</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>The Debian package, with a manual page</translation>
     </message>
     <message>
         <source>The first release: the card game for one player, with a full deck or a simple one, hints and colours of your own choice</source>
@@ -1065,30 +1165,30 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
         <translation>No chart yet: it needs two finished games without hints.</translation>
     </message>
     <message numerus="yes">
-        <source>Last %n game(s): average %1.</source>
+        <source>The last %n game(s): average %1.</source>
         <translation>
-            <numerusform>Last %n game: average %1.</numerusform>
-            <numerusform>Last %n games: average %1.</numerusform>
+            <numerusform>The last game: average %1.</numerusform>
+            <numerusform>The last %n games: average %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 faster than the %n game(s) before.</source>
         <translation>
-            <numerusform>%1 faster than the %n game before.</numerusform>
+            <numerusform>%1 faster than the game before.</numerusform>
             <numerusform>%1 faster than the %n games before.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 slower than the %n game(s) before.</source>
         <translation>
-            <numerusform>%1 slower than the %n game before.</numerusform>
+            <numerusform>%1 slower than the game before.</numerusform>
             <numerusform>%1 slower than the %n games before.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>As fast as the %n game(s) before.</source>
         <translation>
-            <numerusform>As fast as the %n game before.</numerusform>
+            <numerusform>As fast as the game before.</numerusform>
             <numerusform>As fast as the %n games before.</numerusform>
         </translation>
     </message>
@@ -1110,9 +1210,14 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
     <message numerus="yes">
         <source>%n day(s)</source>
         <translation>
-            <numerusform>%n day</numerusform>
+            <numerusform>one day</numerusform>
             <numerusform>%n days</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>Days in a row of the deal of the day, when there are none.</extracomment>
+        <translation>none</translation>
     </message>
     <message>
         <source>%1, with hints</source>
@@ -1129,9 +1234,14 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
     <message numerus="yes">
         <source>%n miss(es)</source>
         <translation>
-            <numerusform>%n miss</numerusform>
+            <numerusform>one miss</numerusform>
             <numerusform>%n misses</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>no misses</source>
+        <extracomment>A result without a miss, in place of &quot;%n miss(es)&quot;.</extracomment>
+        <translation>no misses</translation>
     </message>
     <message>
         <source>with hints</source>
@@ -1171,7 +1281,7 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
     <message numerus="yes">
         <source>Average of %n game(s)</source>
         <translation>
-            <numerusform>Average of %n game</numerusform>
+            <numerusform>Average of one game</numerusform>
             <numerusform>Average of %n games</numerusform>
         </translation>
     </message>

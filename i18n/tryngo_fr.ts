@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>&amp;Follow the desktop</source>
-        <translation>&amp;Suivre le bureau</translation>
+        <translation>Comme le &amp;bureau</translation>
     </message>
     <message>
         <source>Messages</source>
@@ -523,17 +523,27 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
         <source>%n found</source>
         <extracomment>The KWINKs found, in the result of a game (&quot;Game over: %1, ...&quot;).</extracomment>
         <translation>
-            <numerusform>%n KWINK trouvé</numerusform>
-            <numerusform>%n KWINK trouvés</numerusform>
+            <numerusform>un KWINK trouvé</numerusform>
+            <numerusform>%n KWINKs trouvés</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>none found</source>
+        <extracomment>The result of a game with no KWINK found, in place of &quot;%n found&quot;.</extracomment>
+        <translation>aucun KWINK trouvé</translation>
     </message>
     <message numerus="yes">
         <source>%n missed</source>
         <extracomment>The misses, in the result of a game (&quot;Game over: %1, %2, ...&quot;).</extracomment>
         <translation>
-            <numerusform>%n erreur</numerusform>
+            <numerusform>une erreur</numerusform>
             <numerusform>%n erreurs</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>none missed</source>
+        <extracomment>The result of a game without a miss, in place of &quot;%n missed&quot;.</extracomment>
+        <translation>aucune erreur</translation>
     </message>
     <message>
         <source>light yellow</source>
@@ -658,15 +668,15 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
     </message>
     <message>
         <source>&amp;Keep the game on exit</source>
-        <translation>&amp;Garder la partie en quittant</translation>
+        <translation>&amp;Sauvegarder la partie en quittant</translation>
     </message>
     <message>
         <source>There is no kept game to continue.</source>
-        <translation>Il n’y a pas de partie gardée à continuer.</translation>
+        <translation>Il n’y a pas de partie sauvegardée à reprendre.</translation>
     </message>
     <message>
         <source>The last game is being played in another copy of Tryngo.</source>
-        <translation>La dernière partie est jouée dans une autre copie de Tryngo.</translation>
+        <translation>La dernière partie est en cours dans une autre fenêtre de Tryngo.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
@@ -674,11 +684,11 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
     </message>
     <message>
         <source>It is not a game kept by Tryngo.</source>
-        <translation>Ce n’est pas une partie gardée par Tryngo.</translation>
+        <translation>Ce n’est pas une partie sauvegardée par Tryngo.</translation>
     </message>
     <message>
         <source>It was kept by an older or newer version of Tryngo.</source>
-        <translation>Elle a été gardée par une version plus ancienne ou plus récente de Tryngo.</translation>
+        <translation>Elle a été sauvegardée par une version plus ancienne ou plus récente de Tryngo.</translation>
     </message>
     <message>
         <source>A line of it is missing or damaged.</source>
@@ -694,7 +704,7 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
     </message>
     <message>
         <source>Its cards and counts do not add up.</source>
-        <translation>Ses cartes et ses comptes ne concordent pas.</translation>
+        <translation>Ses cartes et ses compteurs ne concordent pas.</translation>
     </message>
     <message>
         <source>Its deck is not the deck of its deal.</source>
@@ -706,15 +716,15 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
     </message>
     <message>
         <source>The kept game %1 cannot be continued. %2 It could not be renamed either and is left as it is.</source>
-        <translation>La partie gardée %1 ne peut pas être continuée. %2 Elle n’a pas pu être renommée non plus et reste telle quelle.</translation>
+        <translation>La partie sauvegardée %1 ne peut pas être reprise. %2 Elle n’a pas pu être renommée non plus et reste telle quelle.</translation>
     </message>
     <message>
         <source>The kept game %1 cannot be continued. %2 It was set aside as %3; the game goes on without it.</source>
-        <translation>La partie gardée %1 ne peut pas être continuée. %2 Elle a été mise de côté sous le nom %3 ; le jeu continue sans elle.</translation>
+        <translation>La partie sauvegardée %1 ne peut pas être reprise. %2 Elle a été mise de côté sous le nom %3 ; le jeu se poursuit sans elle.</translation>
     </message>
     <message>
         <source>Last game continued, paused. Kwinks: %1, no Kwink: %2, cards left: %3, playing time %4. Press P to play on.</source>
-        <translation>Dernière partie reprise, en pause. Kwinks : %1, erreurs : %2, cartes restantes : %3, temps de jeu %4. Appuyez sur P pour continuer.</translation>
+        <translation>Dernière partie reprise, en pause. Kwinks : %1, erreurs : %2, pioche : %3, temps de jeu %4. Appuyez sur P pour jouer.</translation>
     </message>
 </context>
 <context>
@@ -748,6 +758,11 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
 <context>
     <name>DesktopEntry</name>
     <message>
+        <source>Tryngo</source>
+        <extracomment>The program&apos;s name, in the menu and the software centre; keep it unless your language writes it otherwise.</extracomment>
+        <translation>Tryngo</translation>
+    </message>
+    <message>
         <source>Card Game</source>
         <extracomment>Menu entry: what kind of program this is.</extracomment>
         <translation>Jeu de cartes</translation>
@@ -758,9 +773,29 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
         <translation>Trouvez trois cartes identiques ou toutes différentes pour chaque caractéristique</translation>
     </message>
     <message>
-        <source>cards, KWINK, pattern, puzzle</source>
-        <extracomment>Search words of the menu and the software centre, separated by commas.</extracomment>
-        <translation>cartes, KWINK, motif, casse-tête</translation>
+        <source>cards;KWINK;pattern;puzzle;</source>
+        <extracomment>Search words of the menu entry, each followed by a semicolon; no blanks around them.</extracomment>
+        <translation>cartes;KWINK;motif;casse-tête;</translation>
+    </message>
+    <message>
+        <source>cards</source>
+        <extracomment>Software centre&apos;s search word, one of those of the menu entry.</extracomment>
+        <translation>cartes</translation>
+    </message>
+    <message>
+        <source>KWINK</source>
+        <extracomment>Software centre&apos;s search word, one of those of the menu entry.</extracomment>
+        <translation>KWINK</translation>
+    </message>
+    <message>
+        <source>pattern</source>
+        <extracomment>Software centre&apos;s search word, one of those of the menu entry.</extracomment>
+        <translation>motif</translation>
+    </message>
+    <message>
+        <source>puzzle</source>
+        <extracomment>Software centre&apos;s search word, one of those of the menu entry.</extracomment>
+        <translation>casse-tête</translation>
     </message>
     <message>
         <source>Tryngo is a card game for one player. Twelve cards lie face up on the table. Every card has four attributes: its colour, the number of figures, their filling and their shape.</source>
@@ -770,7 +805,7 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
     <message>
         <source>Three cards form a KWINK when each attribute is the same on all three cards or different on all three. Find as many KWINKs as you can until the deck is empty.</source>
         <extracomment>Software centre&apos;s description.</extracomment>
-        <translation>Trois cartes forment un KWINK quand chaque caractéristique est identique sur les trois cartes ou différente sur chacune. Trouvez autant de KWINK que possible jusqu’à épuisement de la pioche.</translation>
+        <translation>Trois cartes forment un KWINK quand chaque caractéristique est identique sur les trois cartes ou différente sur chacune. Trouvez autant de KWINKs que possible jusqu’à épuisement de la pioche.</translation>
     </message>
     <message>
         <source>A full deck of 81 cards, or a simple game of 27 cards in one colour</source>
@@ -786,6 +821,26 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
         <source>Colours of your own choice</source>
         <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
         <translation>Des couleurs à votre goût</translation>
+    </message>
+    <message>
+        <source>Continue a saved game where you left it</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Reprenez une partie sauvegardée là où vous l’avez laissée</translation>
+    </message>
+    <message>
+        <source>A dark table and a high-contrast colour set, chosen by hand or following your desktop</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Une table sombre et des couleurs à contraste élevé, choisies à la main ou selon votre bureau</translation>
+    </message>
+    <message>
+        <source>A chart of your progress in the games you played without hints</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Un graphique de vos progrès dans les parties jouées sans indices</translation>
+    </message>
+    <message>
+        <source>The deal of the day, the same for every player, and your result to copy and share</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>La donne du jour, la même pour tous, et votre résultat à copier et à partager</translation>
     </message>
     <message>
         <source>Languages: %1</source>
@@ -841,6 +896,51 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
         <source>The options in German, with the colours for colour-blind players</source>
         <extracomment>Software centre&apos;s caption of a screenshot.</extracomment>
         <translation>Les options en allemand, avec les couleurs pour daltoniens</translation>
+    </message>
+    <message>
+        <source>Continue a game: the game in progress can be saved when Tryngo closes and continued at the next start</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Reprendre une partie : la partie en cours peut être sauvegardée à la fermeture de Tryngo et reprise au démarrage suivant</translation>
+    </message>
+    <message>
+        <source>Dark desktops and high contrast: a dark table, a high-contrast colour set, or the colours your desktop asks for</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Bureaux sombres et contraste élevé : une table sombre, des couleurs à contraste élevé ou les couleurs que demande votre bureau</translation>
+    </message>
+    <message>
+        <source>A progress chart in the statistics: the time of each game without hints, the best so far and the average of the last ten</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Un graphique de progression dans les statistiques : le temps de chaque partie sans indices, le meilleur temps jusqu’ici et la moyenne des dix dernières</translation>
+    </message>
+    <message>
+        <source>The deal of the day: the same deal for every player, with the days played in a row</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>La donne du jour : la même donne pour tous, avec le nombre de jours d’affilée</translation>
+    </message>
+    <message>
+        <source>Copy result: the result of a finished game as a line of text to share</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Copier le résultat : le résultat d’une partie terminée en une ligne de texte à partager</translation>
+    </message>
+    <message>
+        <source>A deal no longer gets stuck: when fifteen cards hold no KWINK, the table grows a column</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Une donne ne peut plus se bloquer : quand quinze cartes ne contiennent aucun KWINK, la table gagne une colonne</translation>
+    </message>
+    <message>
+        <source>Tryngo asks before a saved game is lost, and tells you when a full disk stops a save</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Tryngo demande avant qu’une partie sauvegardée soit perdue et vous prévient quand un disque plein empêche de sauvegarder</translation>
+    </message>
+    <message>
+        <source>Ctrl+N starts a new game, Ctrl+Q quits and F1 opens the help, which has a new page on keys and features</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Ctrl+N commence une nouvelle partie, Ctrl+Q quitte et F1 ouvre l’aide, qui a une nouvelle page sur les touches et les fonctions</translation>
+    </message>
+    <message>
+        <source>The Debian package, with a manual page</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Le paquet Debian, avec une page de manuel</translation>
     </message>
     <message>
         <source>The first release: the card game for one player, with a full deck or a simple one, hints and colours of your own choice</source>
@@ -1065,30 +1165,30 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
         <translation>Pas encore de graphique : il faut deux parties terminées sans indices.</translation>
     </message>
     <message numerus="yes">
-        <source>Last %n game(s): average %1.</source>
+        <source>The last %n game(s): average %1.</source>
         <translation>
-            <numerusform>%n dernière partie : moyenne %1.</numerusform>
-            <numerusform>%n dernières parties : moyenne %1.</numerusform>
+            <numerusform>La dernière partie : %1.</numerusform>
+            <numerusform>Les %n dernières parties : moyenne %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 faster than the %n game(s) before.</source>
         <translation>
-            <numerusform>%1 de gagné sur la %n partie précédente.</numerusform>
-            <numerusform>%1 de gagné sur les %n parties précédentes.</numerusform>
+            <numerusform>%1 de moins que la partie précédente.</numerusform>
+            <numerusform>%1 de moins que les %n parties précédentes.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 slower than the %n game(s) before.</source>
         <translation>
-            <numerusform>%1 de perdu sur la %n partie précédente.</numerusform>
-            <numerusform>%1 de perdu sur les %n parties précédentes.</numerusform>
+            <numerusform>%1 de plus que la partie précédente.</numerusform>
+            <numerusform>%1 de plus que les %n parties précédentes.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>As fast as the %n game(s) before.</source>
         <translation>
-            <numerusform>Aussi rapide que la %n partie précédente.</numerusform>
+            <numerusform>Aussi rapide que la partie précédente.</numerusform>
             <numerusform>Aussi rapide que les %n parties précédentes.</numerusform>
         </translation>
     </message>
@@ -1110,9 +1210,14 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
     <message numerus="yes">
         <source>%n day(s)</source>
         <translation>
-            <numerusform>%n jour</numerusform>
+            <numerusform>un jour</numerusform>
             <numerusform>%n jours</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>Days in a row of the deal of the day, when there are none.</extracomment>
+        <translation>aucun</translation>
     </message>
     <message>
         <source>%1, with hints</source>
@@ -1129,9 +1234,14 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
     <message numerus="yes">
         <source>%n miss(es)</source>
         <translation>
-            <numerusform>%n erreur</numerusform>
+            <numerusform>une erreur</numerusform>
             <numerusform>%n erreurs</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>no misses</source>
+        <extracomment>A result without a miss, in place of &quot;%n miss(es)&quot;.</extracomment>
+        <translation>aucune erreur</translation>
     </message>
     <message>
         <source>with hints</source>
@@ -1166,13 +1276,13 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
     </message>
     <message>
         <source>Best so far</source>
-        <translation>Meilleur jusqu’ici</translation>
+        <translation>Meilleur temps jusqu’ici</translation>
     </message>
     <message numerus="yes">
         <source>Average of %n game(s)</source>
         <translation>
-            <numerusform>Moyenne sur %n partie</numerusform>
-            <numerusform>Moyenne sur %n parties</numerusform>
+            <numerusform>Moyenne d’une partie</numerusform>
+            <numerusform>Moyenne de %n parties</numerusform>
         </translation>
     </message>
 </context>

@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>&amp;Follow the desktop</source>
-        <translation>&amp;Volg het bureaublad</translation>
+        <translation>&amp;Zoals het bureaublad</translation>
     </message>
     <message>
         <source>Messages</source>
@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>Give message on (no) KWINK</source>
-        <translation>Melding bij (geen) KWINK</translation>
+        <translation>Melding bij KWINK en misser</translation>
     </message>
     <message>
         <source>Give sound on no KWINK</source>
@@ -523,17 +523,27 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
         <source>%n found</source>
         <extracomment>The KWINKs found, in the result of a game (&quot;Game over: %1, ...&quot;).</extracomment>
         <translation>
-            <numerusform>%n KWINK gevonden</numerusform>
+            <numerusform>één KWINK gevonden</numerusform>
             <numerusform>%n KWINKs gevonden</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>none found</source>
+        <extracomment>The result of a game with no KWINK found, in place of &quot;%n found&quot;.</extracomment>
+        <translation>geen KWINK gevonden</translation>
     </message>
     <message numerus="yes">
         <source>%n missed</source>
         <extracomment>The misses, in the result of a game (&quot;Game over: %1, %2, ...&quot;).</extracomment>
         <translation>
-            <numerusform>%n misser</numerusform>
+            <numerusform>één misser</numerusform>
             <numerusform>%n missers</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>none missed</source>
+        <extracomment>The result of a game without a miss, in place of &quot;%n missed&quot;.</extracomment>
+        <translation>geen missers</translation>
     </message>
     <message>
         <source>light yellow</source>
@@ -666,7 +676,7 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     </message>
     <message>
         <source>The last game is being played in another copy of Tryngo.</source>
-        <translation>Het laatste spel wordt in een ander exemplaar van Tryngo gespeeld.</translation>
+        <translation>Het laatste spel is open in een ander Tryngo-venster.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
@@ -694,7 +704,7 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     </message>
     <message>
         <source>Its cards and counts do not add up.</source>
-        <translation>De kaarten en de tellingen kloppen niet.</translation>
+        <translation>De kaarten en de tellers kloppen niet met elkaar.</translation>
     </message>
     <message>
         <source>Its deck is not the deck of its deal.</source>
@@ -714,7 +724,7 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     </message>
     <message>
         <source>Last game continued, paused. Kwinks: %1, no Kwink: %2, cards left: %3, playing time %4. Press P to play on.</source>
-        <translation>Laatste spel voortgezet, gepauzeerd. Kwinks: %1, geen Kwink: %2, kaarten over: %3, speeltijd %4. Druk op P om verder te spelen.</translation>
+        <translation>Laatste spel voortgezet, gepauzeerd. Kwinks: %1, missers: %2, kaarten over: %3, speeltijd %4. Druk op P om verder te spelen.</translation>
     </message>
 </context>
 <context>
@@ -748,6 +758,11 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
 <context>
     <name>DesktopEntry</name>
     <message>
+        <source>Tryngo</source>
+        <extracomment>The program&apos;s name, in the menu and the software centre; keep it unless your language writes it otherwise.</extracomment>
+        <translation>Tryngo</translation>
+    </message>
+    <message>
         <source>Card Game</source>
         <extracomment>Menu entry: what kind of program this is.</extracomment>
         <translation>Kaartspel</translation>
@@ -758,9 +773,29 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
         <translation>Zoek drie kaarten die in elk kenmerk gelijk zijn of allemaal verschillen</translation>
     </message>
     <message>
-        <source>cards, KWINK, pattern, puzzle</source>
-        <extracomment>Search words of the menu and the software centre, separated by commas.</extracomment>
-        <translation>kaarten, KWINK, patroon, puzzel</translation>
+        <source>cards;KWINK;pattern;puzzle;</source>
+        <extracomment>Search words of the menu entry, each followed by a semicolon; no blanks around them.</extracomment>
+        <translation>kaarten;KWINK;patroon;puzzel;</translation>
+    </message>
+    <message>
+        <source>cards</source>
+        <extracomment>Software centre&apos;s search word, one of those of the menu entry.</extracomment>
+        <translation>kaarten</translation>
+    </message>
+    <message>
+        <source>KWINK</source>
+        <extracomment>Software centre&apos;s search word, one of those of the menu entry.</extracomment>
+        <translation>KWINK</translation>
+    </message>
+    <message>
+        <source>pattern</source>
+        <extracomment>Software centre&apos;s search word, one of those of the menu entry.</extracomment>
+        <translation>patroon</translation>
+    </message>
+    <message>
+        <source>puzzle</source>
+        <extracomment>Software centre&apos;s search word, one of those of the menu entry.</extracomment>
+        <translation>puzzel</translation>
     </message>
     <message>
         <source>Tryngo is a card game for one player. Twelve cards lie face up on the table. Every card has four attributes: its colour, the number of figures, their filling and their shape.</source>
@@ -786,6 +821,26 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
         <source>Colours of your own choice</source>
         <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
         <translation>Kleuren naar eigen keuze</translation>
+    </message>
+    <message>
+        <source>Continue a saved game where you left it</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Speel een bewaard spel verder waar je was gebleven</translation>
+    </message>
+    <message>
+        <source>A dark table and a high-contrast colour set, chosen by hand or following your desktop</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Een donkere tafel en kleuren met hoog contrast, zelf gekozen of volgens je bureaublad</translation>
+    </message>
+    <message>
+        <source>A chart of your progress in the games you played without hints</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Een grafiek van je voortgang in de spellen zonder hints</translation>
+    </message>
+    <message>
+        <source>The deal of the day, the same for every player, and your result to copy and share</source>
+        <extracomment>Software centre&apos;s description, an item of a list.</extracomment>
+        <translation>Het spel van de dag, voor iedereen hetzelfde, en je uitslag om te kopiëren en te delen</translation>
     </message>
     <message>
         <source>Languages: %1</source>
@@ -841,6 +896,51 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
         <source>The options in German, with the colours for colour-blind players</source>
         <extracomment>Software centre&apos;s caption of a screenshot.</extracomment>
         <translation>De opties in het Duits, met de kleuren voor kleurenblinden</translation>
+    </message>
+    <message>
+        <source>Continue a game: the game in progress can be saved when Tryngo closes and continued at the next start</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Spel voortzetten: het lopende spel kan bij het afsluiten worden bewaard en bij de volgende start worden voortgezet</translation>
+    </message>
+    <message>
+        <source>Dark desktops and high contrast: a dark table, a high-contrast colour set, or the colours your desktop asks for</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Donkere bureaubladen en hoog contrast: een donkere tafel, kleuren met hoog contrast of de kleuren die je bureaublad vraagt</translation>
+    </message>
+    <message>
+        <source>A progress chart in the statistics: the time of each game without hints, the best so far and the average of the last ten</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Een voortgangsgrafiek in de statistieken: de tijd van elk spel zonder hints, de beste tijd tot nu toe en het gemiddelde van de laatste tien</translation>
+    </message>
+    <message>
+        <source>The deal of the day: the same deal for every player, with the days played in a row</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Het spel van de dag: voor iedereen hetzelfde spel, met het aantal dagen op rij</translation>
+    </message>
+    <message>
+        <source>Copy result: the result of a finished game as a line of text to share</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Uitslag kopiëren: de uitslag van een uitgespeeld spel als regel tekst om te delen</translation>
+    </message>
+    <message>
+        <source>A deal no longer gets stuck: when fifteen cards hold no KWINK, the table grows a column</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Een spel loopt niet meer vast: liggen er vijftien kaarten zonder KWINK, dan krijgt de tafel er een kolom bij</translation>
+    </message>
+    <message>
+        <source>Tryngo asks before a saved game is lost, and tells you when a full disk stops a save</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Tryngo vraagt het eerst voordat een bewaard spel verloren gaat, en meldt het als een volle schijf het opslaan tegenhoudt</translation>
+    </message>
+    <message>
+        <source>Ctrl+N starts a new game, Ctrl+Q quits and F1 opens the help, which has a new page on keys and features</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Ctrl+N begint een nieuw spel, Ctrl+Q sluit af en F1 opent de help, met een nieuwe pagina over toetsen en functies</translation>
+    </message>
+    <message>
+        <source>The Debian package, with a manual page</source>
+        <extracomment>Software centre&apos;s release notes and the Debian changelog, an item of a list.</extracomment>
+        <translation>Het Debian-pakket, met een man-pagina</translation>
     </message>
     <message>
         <source>The first release: the card game for one player, with a full deck or a simple one, hints and colours of your own choice</source>
@@ -991,12 +1091,12 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     <message>
         <source>65323</source>
         <extracomment>There's no KWINK left, deal again?</extracomment>
-        <translation>Er is geen KWINK meer, opnieuw delen?</translation>
+        <translation>Er is geen KWINK meer. Nieuw spel?</translation>
     </message>
     <message>
         <source>65324</source>
         <extracomment>The filling of all figures is</extracomment>
-        <translation>De vulling van alle figuren is</translation>
+        <translation>Alle figuren zijn</translation>
     </message>
     <message>
         <source>65325</source>
@@ -1065,30 +1165,30 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
         <translation>Nog geen grafiek: daarvoor zijn twee uitgespeelde spellen zonder hints nodig.</translation>
     </message>
     <message numerus="yes">
-        <source>Last %n game(s): average %1.</source>
+        <source>The last %n game(s): average %1.</source>
         <translation>
-            <numerusform>Laatste %n spel: gemiddeld %1.</numerusform>
-            <numerusform>Laatste %n spellen: gemiddeld %1.</numerusform>
+            <numerusform>Het laatste spel: %1.</numerusform>
+            <numerusform>De laatste %n spellen: gemiddeld %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 faster than the %n game(s) before.</source>
         <translation>
-            <numerusform>%1 sneller dan het %n spel daarvoor.</numerusform>
+            <numerusform>%1 sneller dan het spel daarvoor.</numerusform>
             <numerusform>%1 sneller dan de %n spellen daarvoor.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 slower than the %n game(s) before.</source>
         <translation>
-            <numerusform>%1 langzamer dan het %n spel daarvoor.</numerusform>
+            <numerusform>%1 langzamer dan het spel daarvoor.</numerusform>
             <numerusform>%1 langzamer dan de %n spellen daarvoor.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>As fast as the %n game(s) before.</source>
         <translation>
-            <numerusform>Even snel als het %n spel daarvoor.</numerusform>
+            <numerusform>Even snel als het spel daarvoor.</numerusform>
             <numerusform>Even snel als de %n spellen daarvoor.</numerusform>
         </translation>
     </message>
@@ -1110,9 +1210,14 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     <message numerus="yes">
         <source>%n day(s)</source>
         <translation>
-            <numerusform>%n dag</numerusform>
+            <numerusform>één dag</numerusform>
             <numerusform>%n dagen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>Days in a row of the deal of the day, when there are none.</extracomment>
+        <translation>geen</translation>
     </message>
     <message>
         <source>%1, with hints</source>
@@ -1129,9 +1234,14 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     <message numerus="yes">
         <source>%n miss(es)</source>
         <translation>
-            <numerusform>%n misser</numerusform>
+            <numerusform>één misser</numerusform>
             <numerusform>%n missers</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>no misses</source>
+        <extracomment>A result without a miss, in place of &quot;%n miss(es)&quot;.</extracomment>
+        <translation>geen missers</translation>
     </message>
     <message>
         <source>with hints</source>
@@ -1166,12 +1276,12 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     </message>
     <message>
         <source>Best so far</source>
-        <translation>Beste tot nu</translation>
+        <translation>Beste tot nu toe</translation>
     </message>
     <message numerus="yes">
         <source>Average of %n game(s)</source>
         <translation>
-            <numerusform>Gemiddelde van %n spel</numerusform>
+            <numerusform>Gemiddelde van één spel</numerusform>
             <numerusform>Gemiddelde van %n spellen</numerusform>
         </translation>
     </message>

@@ -3,16 +3,26 @@
 #include "CountedText.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace tryngo {
 
-QString CountedText(const char* context, const char* source, int n) {
-    QString text = QCoreApplication::translate(context, source, nullptr, n);
-    // A module's plural forms never carry the English markers.
+QString CountedText(const char* context, const char* source, int n, const char* none) {
+    if (n == 0 && none) return QCoreApplication::translate(context, none);
+    const QString number = QString::number(n);
+    const QString translated = QCoreApplication::translate(context, source, nullptr, n);
+    QString english = QString::fromUtf8(source);
+    // A module's own forms never carry the English markers.
+    if (translated != QString(english).replace(QLatin1String("%n"), number)) return translated;
     const bool one = n == 1;
-    text.replace(QLatin1String("(es)"), one ? QString() : QStringLiteral("es"));
-    text.replace(QLatin1String("(s)"), one ? QString() : QStringLiteral("s"));
-    return text;
+    if (one) {
+        static const QRegularExpression determined(QStringLiteral("\\b((?:[Tt]he|[Ll]ast) )%n "));
+        english.replace(determined, QStringLiteral("\\1"));
+        english.replace(QLatin1String("%n"), QLatin1String("one"));
+    }
+    english.replace(QLatin1String("(es)"), one ? QString() : QStringLiteral("es"));
+    english.replace(QLatin1String("(s)"), one ? QString() : QStringLiteral("s"));
+    return english.replace(QLatin1String("%n"), number);
 }
 
 }  // namespace tryngo

@@ -49,7 +49,7 @@ DailyFigures ComputeDailyFigures(const std::vector<GameRecord>& records, bool si
 
 QString DailyTexts::DaysInARow(const DailyFigures& figures) {
     return CountedText("DailyTexts", QT_TRANSLATE_N_NOOP("DailyTexts", "%n day(s)"),
-                       figures.daysInARow);
+                       figures.daysInARow, QT_TRANSLATE_NOOP("DailyTexts", "none"));
 }
 
 QString DailyTexts::Today(const DailyFigures& figures) {
@@ -62,7 +62,8 @@ QString DailyTexts::Today(const DailyFigures& figures) {
 
 QString DailyTexts::ResultLine(const GameRecord& record) {
     const QString misses =
-        CountedText("DailyTexts", QT_TRANSLATE_N_NOOP("DailyTexts", "%n miss(es)"), record.misses);
+        CountedText("DailyTexts", QT_TRANSLATE_N_NOOP("DailyTexts", "%n miss(es)"), record.misses,
+                    QT_TRANSLATE_NOOP("DailyTexts", "no misses"));
     const QString hints = record.hintsOn ? tr("with hints") : tr("no hints");
     const QString line = record.simpleDeck ? tr("Tryngo! easy deal %1: %2, %3, %4")
                                            : tr("Tryngo! deal %1: %2, %3, %4");

@@ -63,9 +63,10 @@ QString ProgressTexts::Summary(const ProgressChart& chart, const QLocale& locale
     const std::size_t lastFrom = n - std::min<std::size_t>(n, kProgressSpan);
     const std::int64_t last = MeanSeconds(points, lastFrom, n);
     QStringList sentences;
-    sentences << CountedText("ProgressTexts",
-                             QT_TRANSLATE_N_NOOP("ProgressTexts", "Last %n game(s): average %1."),
-                             static_cast<int>(n - lastFrom))
+    sentences << CountedText(
+                     "ProgressTexts",
+                     QT_TRANSLATE_N_NOOP("ProgressTexts", "The last %n game(s): average %1."),
+                     static_cast<int>(n - lastFrom))
                      .arg(Duration(last, locale));
     if (lastFrom > 0) {
         const std::size_t beforeFrom = lastFrom - std::min<std::size_t>(lastFrom, kProgressSpan);

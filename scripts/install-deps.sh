@@ -9,11 +9,14 @@
 set -euo pipefail
 
 mode=${1:-test}
+# gettext merges the menu entry's and the metainfo's translations, with the rules for
+# metainfo that appstream installs.
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-          qt6-translations-l10n libjpeg-dev fonts-dejavu-core fonts-liberation2 fonts-liberation)
+          qt6-translations-l10n libjpeg-dev fonts-dejavu-core fonts-liberation2 fonts-liberation
+          gettext appstream)
 if [ "$mode" = test ]; then
     packages+=(libgtest-dev libbenchmark-dev xvfb xauth x11-utils xdotool imagemagick
-               clang libclang-rt-14-dev clang-format desktop-file-utils appstream dpkg-dev file reuse
+               clang libclang-rt-14-dev clang-format desktop-file-utils dpkg-dev file reuse
                lintian man-db
                dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi orca speech-dispatcher
                speech-dispatcher-espeak-ng openbox xclip

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "CardWords.h"
+#include "CountedText.h"
 #include "GamePlay.h"
 
 namespace tryngo {
@@ -133,12 +134,14 @@ QString NewCardsNews(const QList<int>& dealt, const GameState& state,
 }
 
 QString GameResultNews(const GameState& state) {
-    //: The KWINKs found, in the result of a game ("Game over: %1, ...").
+    //: The KWINKs found, in the result of a game ("Game over: %1, ..."); "none found" for none.
     const QString found =
-        QCoreApplication::translate("TableAccessibility", "%n found", nullptr, state.FoundCount);
-    //: The misses, in the result of a game ("Game over: %1, %2, ...").
+        CountedText("TableAccessibility", QT_TRANSLATE_N_NOOP("TableAccessibility", "%n found"),
+                    state.FoundCount, QT_TRANSLATE_NOOP("TableAccessibility", "none found"));
+    //: The misses, in the result of a game ("Game over: %1, %2, ..."); "none missed" for none.
     const QString missed =
-        QCoreApplication::translate("TableAccessibility", "%n missed", nullptr, state.MissCount);
+        CountedText("TableAccessibility", QT_TRANSLATE_N_NOOP("TableAccessibility", "%n missed"),
+                    state.MissCount, QT_TRANSLATE_NOOP("TableAccessibility", "none missed"));
     //: The result of a game: %1 the KWINKs found ("%n found"), %2 the misses ("%n missed"),
     //: %3 the playing time.
     return Translate(QT_TRANSLATE_NOOP("TableAccessibility", "Game over: %1, %2, playing time %3"))

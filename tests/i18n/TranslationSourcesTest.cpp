@@ -7,11 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <map>
 #include <utility>
 
+#include "CountedText.h"
 #include "EnglishCatalogue.h"
 #include "LanguageModules.h"
 #include "MessageCatalogue.h"
@@ -189,14 +191,16 @@ TEST_F(TranslationSources, EnglishCatalogueIsTheBuiltInOne) {
             ++catalogueEntries;
         } else {
             // The windows' own texts and the help text are the English source texts themselves;
-            // a text with a count has the singular and the plural of its "(s)" or "(es)", as
-            // the program makes them without a module.
+            // a text with a count has the singular and the plural the program makes of it
+            // without a module ("one miss", "the game before"; "%n misses").
             if (const auto forms = english_.forms.find(key); forms != english_.forms.end()) {
-                QString one = source, many = source;
-                one.remove(QStringLiteral("(es)")).remove(QStringLiteral("(s)"));
-                many.replace(QStringLiteral("(es)"), QStringLiteral("es"))
-                    .replace(QStringLiteral("(s)"), QStringLiteral("s"));
-                EXPECT_EQ(forms->second, (QStringList{one, many})) << source.toStdString();
+                const QByteArray context8 = context.toUtf8(), source8 = source.toUtf8();
+                for (const int n : {1, 2, 21}) {
+                    const QString form = forms->second.value(n == 1 ? 0 : 1);
+                    EXPECT_EQ(CountedText(context8.constData(), source8.constData(), n),
+                              QString(form).replace(QStringLiteral("%n"), QString::number(n)))
+                        << source.toStdString() << " for " << n;
+                }
             } else {
                 EXPECT_EQ(text, source) << context.toStdString();
             }
@@ -239,10 +243,15 @@ TEST_F(TranslationSources, TranslationsKeepPlaceholdersBlanksAndMnemonics) {
             // A text with forms by count has them in every language, each with the count.
             const auto forms = ts.forms.find(key);
             ASSERT_EQ(forms != ts.forms.end(), english_.forms.count(key) == 1) << where;
-            for (const QString& text :
-                 forms != ts.forms.end() ? forms->second : QStringList{it->second}) {
+            const QStringList texts =
+                forms != ts.forms.end() ? forms->second : QStringList{it->second};
+            for (qsizetype form = 0; form < texts.size(); ++form) {
+                const QString& text = texts[form];
                 EXPECT_EQ(Placeholders(text), Placeholders(english)) << where;
-                EXPECT_EQ(text.contains("%n"), english.contains("%n")) << where;
+                // The singular form may word its count ("the game before"); the others show it.
+                if (form > 0 || forms == ts.forms.end()) {
+                    EXPECT_EQ(text.contains("%n"), english.contains("%n")) << where;
+                }
                 EXPECT_EQ(text.endsWith(' '), english.endsWith(' ')) << where;
                 EXPECT_EQ(text.startsWith(' '), english.startsWith(' ')) << where;
                 EXPECT_EQ(Mnemonic(text).isNull(), Mnemonic(english).isNull()) << where;
@@ -254,6 +263,38 @@ TEST_F(TranslationSources, TranslationsKeepPlaceholdersBlanksAndMnemonics) {
     for (const char* id : {"65316", "65317", "65318", "65319"})
         EXPECT_TRUE(Text(english_, "MessageCatalogue", id).endsWith(' ')) << id;
     EXPECT_TRUE(Dutch("MessageCatalogue", "65296").contains("%s"));
+}
+
+// A count of one reads as words in every language: the singular form of a counted text
+// either has no number at all ("one miss", "the game before") or, where it keeps "%n",
+// no article before it ("the 1 game before", "das 1 Spiel davor").
+TEST_F(TranslationSources, ASingularFormPutsNoArticleBeforeItsCount) {
+    const std::map<std::string, const char*> articles = {
+        {"en", "the|a|an"},
+        {"de", "der|die|das|den|dem|des|ein|eine|einen|einem|einer|eines"},
+        {"fr", "le|la|les|l\u2019|l'|un|une|des|du"},
+        {"nl", "de|het|een|\u00e9\u00e9n"},
+    };
+    std::map<std::string, const TsFile*> files{{"en", &english_}};
+    for (const auto& [name, ts] : translations_) files.emplace(name, &ts);
+    ASSERT_GE(files.size(), 4u);
+    for (const auto& [name, ts] : files) {
+        const auto words = articles.find(name);
+        ASSERT_NE(words, articles.end()) << name << ": name its articles here";
+        const QRegularExpression articleBeforeCount(
+            QStringLiteral("(^|[\\s(\u00a0])(%1)\\s*%n").arg(QString::fromUtf8(words->second)),
+            QRegularExpression::CaseInsensitiveOption);
+        for (const auto& [key, forms] : ts->forms) {
+            ASSERT_FALSE(forms.isEmpty());
+            EXPECT_FALSE(articleBeforeCount.match(forms.first()).hasMatch())
+                << name << ": " << key.second.toStdString() << ": " << forms.first().toStdString();
+        }
+    }
+    // The check itself finds what it is for.
+    const QRegularExpression german(QStringLiteral("(^|[\\s(\u00a0])(das|ein)\\s*%n"),
+                                    QRegularExpression::CaseInsensitiveOption);
+    EXPECT_TRUE(german.match(QStringLiteral("%1 schneller als das %n Spiel davor.")).hasMatch());
+    EXPECT_FALSE(german.match(QStringLiteral("%1 schneller als das Spiel davor.")).hasMatch());
 }
 
 // Alt and a letter must reach one control: within the menu bar with the window's
@@ -376,10 +417,16 @@ std::vector<std::string> FrenchSpacingFaults(QString text) {
 TEST_F(TranslationSources, FrenchTextsKeepFrenchSpacing) {
     const TsFile& french = translations_["fr"];
     ASSERT_FALSE(french.translations.empty());
-    for (const auto& [key, text] : french.translations)
+    for (const auto& [key, text] : french.translations) {
+        // The menu entry's search words end each in ';', a separator and no punctuation.
+        if (key.first == "DesktopEntry" && key.second.endsWith(';')) {
+            EXPECT_FALSE(text.contains(' ')) << text.toStdString();
+            continue;
+        }
         for (const std::string& fault : FrenchSpacingFaults(text))
             ADD_FAILURE() << key.first.toStdString() << " / " << key.second.toStdString() << ": "
                           << fault;
+    }
     // The check itself: what it must find, and what it must let pass.
     EXPECT_EQ(FrenchSpacingFaults(QStringLiteral("Erreurs : ")).size(), 1u);
     EXPECT_EQ(FrenchSpacingFaults(QStringLiteral("Pas de KWINK!")).size(), 1u);
@@ -408,6 +455,31 @@ QString FileText(const char* path) {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// The first release of NEWS.md: "## 1.6.0 (2026-12-18)", then "- " items whose longer
+// ones go on over indented lines.
+struct NewestRelease {
+    QString version, date;
+    QStringList items;
+};
+NewestRelease NewestReleaseNotes() {
+    static const QRegularExpression heading(QStringLiteral("^## (\\S+) \\((\\S+)\\)$"));
+    NewestRelease release;
+    for (const QString& line : FileText(TRYNGO_RELEASE_NOTES).split(QLatin1Char('\n'))) {
+        if (const auto match = heading.match(line); match.hasMatch()) {
+            if (!release.version.isEmpty()) break;
+            release.version = match.captured(1);
+            release.date = match.captured(2);
+        } else if (release.version.isEmpty()) {
+            continue;
+        } else if (line.startsWith(QLatin1String("- "))) {
+            release.items.append(line.mid(2).trimmed());
+        } else if (line.startsWith(QLatin1String("  ")) && !release.items.isEmpty()) {
+            release.items.last() += QLatin1Char(' ') + line.trimmed();
+        }
+    }
+    return release;
+}
+
 }  // namespace
 
 // The menu entry and the software centre speak every language of the build,
@@ -427,9 +499,9 @@ TEST_F(TranslationSources, DesktopEntryAndMetainfoCarryEveryLanguage) {
         EXPECT_TRUE(lines.contains(
             "Comment[" + code +
             "]=" + entry("Find three cards that agree or differ in every attribute")));
-        const QString keywords = entry("cards, KWINK, pattern, puzzle");
-        EXPECT_TRUE(lines.contains("Keywords[" + code +
-                                   "]=" + keywords.split(QStringLiteral(", ")).join(';') + ';'));
+        EXPECT_TRUE(lines.contains("Name[" + code + "]=" + entry("Tryngo")));
+        const QString keywords = entry("cards;KWINK;pattern;puzzle;");
+        EXPECT_TRUE(lines.contains("Keywords[" + code + "]=" + keywords));
 
         const QString lang = "xml:lang=\"" + code + "\"";
         EXPECT_TRUE(metainfo.contains(
@@ -442,15 +514,55 @@ TEST_F(TranslationSources, DesktopEntryAndMetainfoCarryEveryLanguage) {
         EXPECT_EQ(metainfo.count("<li " + lang + ">"), metainfo.count(QStringLiteral("<li>")));
         EXPECT_EQ(metainfo.count("<caption " + lang + ">"),
                   metainfo.count(QStringLiteral("<caption>")));
-        EXPECT_EQ(metainfo.count("<keyword " + lang + ">"), keywords.split(',').size());
+        EXPECT_EQ(metainfo.count("<keyword " + lang + ">"),
+                  keywords.split(';', Qt::SkipEmptyParts).size());
+        EXPECT_TRUE(metainfo.contains("<name " + lang + ">" + entry("Tryngo") + "</name>"));
         for (const auto& [key, text] : ts.translations) {
             if (key.first == "DesktopEntry" && key.second.startsWith(QStringLiteral("Tryngo is"))) {
                 EXPECT_TRUE(metainfo.contains(text.toHtmlEscaped())) << text.toStdString();
             }
         }
     }
+    // The newest release's notes, in English and in every language.
+    const NewestRelease newest = NewestReleaseNotes();
+    ASSERT_FALSE(newest.items.isEmpty());
+    EXPECT_TRUE(metainfo.contains("<release version=\"" + newest.version + "\" date=\"" +
+                                  newest.date + "\">"));
+    for (const QString& item : newest.items) {
+        EXPECT_TRUE(metainfo.contains("<li>" + item.toHtmlEscaped() + "</li>"))
+            << item.toStdString();
+        for (const auto& [name, ts] : translations_) {
+            const QString text = Text(ts, "DesktopEntry", item.toUtf8().constData());
+            EXPECT_FALSE(text.isEmpty()) << name << ": " << item.toStdString();
+            EXPECT_TRUE(metainfo.contains("<li xml:lang=\"" + QString::fromStdString(name) + "\">" +
+                                          text.toHtmlEscaped() + "</li>"))
+                << name << ": " << text.toStdString();
+        }
+    }
     // The list of languages names each by its own name.
     EXPECT_TRUE(metainfo.contains(
         QString::fromUtf8("<li>Languages: English, Nederlands, Deutsch, Fran\u00e7ais</li>")));
     EXPECT_FALSE(metainfo.contains(QStringLiteral("%1")));
+}
+
+// The Debian package's changelog opens with the newest release and all its notes.
+TEST_F(TranslationSources, ChangelogOpensWithTheNewestRelease) {
+    QProcess gzip;
+    gzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), QStringLiteral(TRYNGO_CHANGELOG)});
+    ASSERT_TRUE(gzip.waitForFinished());
+    ASSERT_EQ(gzip.exitCode(), 0) << gzip.readAllStandardError().toStdString();
+    const QString changelog = QString::fromUtf8(gzip.readAllStandardOutput());
+    const NewestRelease newest = NewestReleaseNotes();
+    ASSERT_FALSE(newest.items.isEmpty());
+    EXPECT_TRUE(changelog.startsWith("tryngo (" + newest.version + ") unstable; urgency=medium\n"))
+        << changelog.left(80).toStdString();
+    // Up to the first signature, the items wrap over lines: compare them word by word.
+    const QString first = changelog.left(changelog.indexOf(QLatin1String("\n -- ")));
+    QString words = first.simplified();
+    for (const QString& item : newest.items) {
+        const QString entry = "* " + item.simplified();
+        EXPECT_TRUE(words.contains(entry)) << item.toStdString();
+    }
+    EXPECT_EQ(first.count(QLatin1String("\n  * ")), newest.items.size());
+    for (const QString& line : first.split(QLatin1Char('\n'))) EXPECT_LT(line.size(), 80);
 }

@@ -159,13 +159,15 @@ TEST(DailyDeal, RecordsFileFromBeforeDailyDealsHasNoRun) {
     EXPECT_FALSE(figures.bestMs);
     EXPECT_FALSE(figures.today);
     EXPECT_EQ(DailyTexts::Today(figures), "not played yet");
-    EXPECT_EQ(DailyTexts::DaysInARow(figures), "0 days");
+    EXPECT_EQ(DailyTexts::DaysInARow(figures), "none");
 }
 
 TEST(DailyDeal, TextsOfTheFiguresAndTheResultLine) {
     DailyFigures figures;
     figures.daysInARow = 1;
-    EXPECT_EQ(DailyTexts::DaysInARow(figures), "1 day");
+    EXPECT_EQ(DailyTexts::DaysInARow(figures), "one day");
+    figures.daysInARow = 2;
+    EXPECT_EQ(DailyTexts::DaysInARow(figures), "2 days");
     figures.todayBegun = true;
     EXPECT_EQ(DailyTexts::Today(figures), "not finished yet");
     figures.today = Daily(Dec(16), DecAt(16, 9), 192, true, true);
@@ -179,8 +181,8 @@ TEST(DailyDeal, TextsOfTheFiguresAndTheResultLine) {
         int seconds;
         const char* line;
     } lines[] = {
-        {0, false, false, 192, "Tryngo! deal 20261216: 3:12, 0 misses, no hints"},
-        {1, false, false, 192, "Tryngo! deal 20261216: 3:12, 1 miss, no hints"},
+        {0, false, false, 192, "Tryngo! deal 20261216: 3:12, no misses, no hints"},
+        {1, false, false, 192, "Tryngo! deal 20261216: 3:12, one miss, no hints"},
         {2, true, true, 3872, "Tryngo! easy deal 20261216: 1:04:32, 2 misses, with hints"},
     };
     for (const auto& c : lines) {
@@ -196,7 +198,7 @@ TEST(DailyDeal, TextsOfTheFiguresAndTheResultLine) {
     game.misses = 1;
     ASSERT_EQ(LoadLanguageModule(QStringLiteral(TRYNGO_GERMAN_MODULE)), ModuleLoad::Loaded);
     EXPECT_EQ(DailyTexts::ResultLine(game),
-              "Tryngo! Spiel 20261216: 3:12, 1 Fehlgriff, ohne Tipps");
+              "Tryngo! Spiel 20261216: 3:12, ein Fehlgriff, ohne Tipps");
     game.misses = 3;
     EXPECT_EQ(DailyTexts::ResultLine(game),
               "Tryngo! Spiel 20261216: 3:12, 3 Fehlgriffe, ohne Tipps");
@@ -204,7 +206,11 @@ TEST(DailyDeal, TextsOfTheFiguresAndTheResultLine) {
     game.misses = 0;
     const QString french = DailyTexts::ResultLine(game);
     EXPECT_EQ(french,
-              QString::fromUtf8("Tryngo! donne 20261216\u00a0: 3:12, 0 erreur, sans indices"));
+              QString::fromUtf8("Tryngo! donne 20261216\u00a0: 3:12, aucune erreur, sans indices"));
+    // French words zero and one apart, though both take its singular.
+    game.misses = 1;
+    EXPECT_EQ(DailyTexts::ResultLine(game),
+              QString::fromUtf8("Tryngo! donne 20261216\u00a0: 3:12, une erreur, sans indices"));
     // Pasted back into the deal number box, any language's line gives its deal.
     EXPECT_EQ(DealTextOfPaste(french), "20261216");
     UnloadLanguageModule();

@@ -77,23 +77,23 @@ TEST(ProgressChart, PointsBestLineAverageAndSummaryFromRecordSets) {
          mixed,
          false,
          {{300, 300, 300}, {200, 200, 250}, {250, 200, 250}},
-         "Last 3 games: average 4:10. Best: 3:20 on 11/4/2026."},
+         "The last 3 games: average 4:10. Best: 3:20 on 11/4/2026."},
         {"mixed decks, easy",
          mixed,
          true,
          {{100, 100, 100}, {90, 90, 95}},
-         "Last 2 games: average 1:35. Best: 1:30 on 11/6/2026."},
+         "The last 2 games: average 1:35. Best: 1:30 on 11/6/2026."},
         {"old lines without deals",
          {{400, false, false, true, 0}, {380, false, false, true, 0}},
          false,
          {{400, 400, 400}, {380, 380, 390}},
-         "Last 2 games: average 6:30. Best: 6:20 on 11/2/2026."},
+         "The last 2 games: average 6:30. Best: 6:20 on 11/2/2026."},
         // A best that a slower game does not undo; the first of two equal bests is named.
         {"best holds",
          {{300}, {200}, {400}, {200}},
          false,
          {{300, 300, 300}, {200, 200, 250}, {400, 200, 300}, {200, 200, 275}},
-         "Last 4 games: average 4:35. Best: 3:20 on 11/2/2026."},
+         "The last 4 games: average 4:35. Best: 3:20 on 11/2/2026."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,7 +118,7 @@ TEST(ProgressChart, AverageTakesTheLastTenAndSummaryComparesWithTheTenBefore) {
     EXPECT_EQ(faster.points[24].averageMs, 405000);  // games 15 to 24
     EXPECT_EQ(faster.points[24].bestMs, 360000);
     EXPECT_EQ(ProgressTexts::Summary(faster, kEnglish),
-              "Last 10 games: average 6:45. 1:40 faster than the 10 games before. "
+              "The last 10 games: average 6:45. 1:40 faster than the 10 games before. "
               "Best: 6:00 on 11/25/2026.");
 
     const struct {
@@ -127,13 +127,13 @@ TEST(ProgressChart, AverageTakesTheLastTenAndSummaryComparesWithTheTenBefore) {
     } comparisons[] = {
         // Fewer than ten before: the comparison takes those there are.
         {{{100}, {100}, {100}, {100}, {100}, {100}, {100}, {100}, {100}, {100}, {200}, {200}},
-         "Last 10 games: average 2:00. 0:20 slower than the 2 games before. "
+         "The last 10 games: average 2:00. 0:20 slower than the 2 games before. "
          "Best: 1:40 on 11/1/2026."},
         {Steady(11, 100, 0),
-         "Last 10 games: average 1:40. As fast as the 1 game before. Best: 1:40 on 11/1/2026."},
+         "The last 10 games: average 1:40. As fast as the game before. Best: 1:40 on 11/1/2026."},
         // The averages are compared as the player reads them, in whole seconds: 100.4 is 100.
         {{{100}, {104}, {100}, {100}, {100}, {100}, {100}, {100}, {100}, {100}, {100}},
-         "Last 10 games: average 1:40. As fast as the 1 game before. Best: 1:40 on 11/1/2026."},
+         "The last 10 games: average 1:40. As fast as the game before. Best: 1:40 on 11/1/2026."},
     };
     for (const auto& c : comparisons)
         EXPECT_EQ(ProgressTexts::Summary(ChartOfProgress(Records(c.games), false), kEnglish)

@@ -398,7 +398,7 @@ TEST(AboutBox, VersionWordsAsFourDecimalNumbers) {
         EXPECT_EQ(FormatFileVersion({c.ms, c.ls}), QLatin1String(c.text)) << c.text;
 
     const FileVersion program = ProgramFileVersion();
-    EXPECT_EQ(program.ms, 0x00010005u);
+    EXPECT_EQ(program.ms, 0x00010006u);
     EXPECT_EQ(program.ls, 0x00000000u);
 }
 
@@ -437,7 +437,7 @@ TEST(AboutBox, ControlsAsDesignedAndTheVersionAtShowing) {
 
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-    EXPECT_EQ(box.VersionNr->text(), QStringLiteral("1.5.0.0"));
+    EXPECT_EQ(box.VersionNr->text(), QStringLiteral("1.6.0.0"));
     EXPECT_GE(box.VersionNr->width(), box.VersionNr->sizeHint().width()) << "grows to fit";
     // Enter presses the default button.
     QTest::keyClick(&box, Qt::Key_Return);

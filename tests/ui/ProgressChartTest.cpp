@@ -75,11 +75,11 @@ TEST_F(ProgressChartTest, DealOfTheDayFiguresAndChartInEnglishAndDutch) {
     // The 14th, the 15th (finished after midnight) and today: three days; today's first
     // finish had hints, so the best is the 15th's.
     EXPECT_EQ(Daily(*form, false), (QStringList{"3 days", "4:00", "3:20, with hints"}));
-    EXPECT_EQ(Daily(*form, true), (QStringList{"0 days", "none", "not played yet"}));
+    EXPECT_EQ(Daily(*form, true), (QStringList{"none", "none", "not played yet"}));
     TProgressChart* full = form->Chart(false);
     TProgressChart* easy = form->Chart(true);
     ASSERT_EQ(full->Chart().points.size(), 3u);
-    EXPECT_EQ(full->Summary(), "Last 3 games: average 4:00. Best: 3:00 on 12/16/2026.");
+    EXPECT_EQ(full->Summary(), "The last 3 games: average 4:00. Best: 3:00 on 12/16/2026.");
     EXPECT_EQ(easy->Summary(), "No chart yet: it needs two finished games without hints.");
     EXPECT_EQ(easy->toolTip(), easy->Summary()) << "the mouse finds the words too";
 
@@ -94,13 +94,13 @@ TEST_F(ProgressChartTest, DealOfTheDayFiguresAndChartInEnglishAndDutch) {
     EXPECT_EQ(Daily(*Open(QDate(2026, 12, 17)), false),
               (QStringList{"3 days", "4:00", "not played yet"}));
     EXPECT_EQ(Daily(*Open(QDate(2026, 12, 18)), false),
-              (QStringList{"0 days", "4:00", "not played yet"}));
+              (QStringList{"none", "4:00", "not played yet"}));
 
     ASSERT_EQ(LoadLanguageModule(QStringLiteral(TRYNGO_DUTCH_MODULE)), ModuleLoad::Loaded);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     EXPECT_EQ(Daily(*form, false), (QStringList{"3 dagen", "4:00", "3:20, met hints"}));
-    EXPECT_EQ(Daily(*form, true), (QStringList{"0 dagen", "geen", "nog niet gespeeld"}));
-    EXPECT_EQ(full->Summary(), "Laatste 3 spellen: gemiddeld 4:00. Beste: 3:00 op 16-12-2026.");
+    EXPECT_EQ(Daily(*form, true), (QStringList{"geen", "geen", "nog niet gespeeld"}));
+    EXPECT_EQ(full->Summary(), "De laatste 3 spellen: gemiddeld 4:00. Beste: 3:00 op 16-12-2026.");
     EXPECT_EQ(read->text(QAccessible::Name), "Voortgang zonder hints: Volledig spel");
     EXPECT_EQ(read->text(QAccessible::Description), full->Summary());
 }

@@ -116,7 +116,7 @@ TEST_F(ResultSharingTest, AFinishedGamesLineGoesOnTheXClipboardAndPastesBackAsIt
     FinishGame();
     EXPECT_EQ(prompter_.questions, QStringList{"There's no KWINK left, deal again?"});
     EXPECT_EQ(prompter_.actions, QStringList{"Copy re&sult"});
-    const QString line = QStringLiteral("Tryngo! deal 4242: 0:05, 1 miss, no hints");
+    const QString line = QStringLiteral("Tryngo! deal 4242: 0:05, one miss, no hints");
     EXPECT_EQ(ReadXClipboard(), line);
 
     // While the result stands the Game menu copies it too, in the language in force.
@@ -126,7 +126,8 @@ TEST_F(ResultSharingTest, AFinishedGamesLineGoesOnTheXClipboardAndPastesBackAsIt
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     EXPECT_EQ(copy->text(), QStringLiteral("&Uitslag kopiëren"));
     copy->trigger();
-    EXPECT_EQ(ReadXClipboard(), QStringLiteral("Tryngo! spel 4242: 0:05, 1 misser, zonder hints"));
+    EXPECT_EQ(ReadXClipboard(),
+              QStringLiteral("Tryngo! spel 4242: 0:05, één misser, zonder hints"));
 
     // A friend pastes the whole line into the deal number box: the same deal, dealt afresh.
     Random::Shared().Pin(7);
@@ -171,7 +172,7 @@ TEST_F(ResultSharingTest, TheRealLastBoxCopiesWithoutClosingAndStillAsksTheQuest
     buttons.sort();  // in the order of the platform's style
     EXPECT_EQ(buttons, (QStringList{"&No", "&Yes", "Copy re&sult"}));
     EXPECT_TRUE(openAfterCopy) << "copying is no answer to the question";
-    EXPECT_EQ(copied, QStringLiteral("Tryngo! deal 4242: 0:05, 1 miss, no hints"));
+    EXPECT_EQ(copied, QStringLiteral("Tryngo! deal 4242: 0:05, one miss, no hints"));
     // No was the answer: the finished game stays on the table, its result still stands.
     EXPECT_EQ(form_->State().Deal, 4242u);
     EXPECT_TRUE(form_->State().GameOver);

@@ -26,7 +26,7 @@ RECORDS = ["Tryngo records 1"] + [
     "2026-11-20T20:00:00 finished simple seconds=90 finds=9 misses=0 hints-shown=0 "
     "hints=off deal=7"]
 # 390 s down to 280 s: the last ten average 325 s, the two before 385 s.
-FULL_SUMMARY = ("Last 10 games: average 5:25. 1:00 faster than the 2 games before. "
+FULL_SUMMARY = ("The last 10 games: average 5:25. 1:00 faster than the 2 games before. "
                 "Best: 4:40 on 11/12/2026.")
 EASY_SUMMARY = "No chart yet: it needs two finished games without hints."
 

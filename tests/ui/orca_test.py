@@ -427,7 +427,7 @@ def play(orca, game):
         if not any(is_kwink(g) for g in itertools.combinations(cards(), 3)):
             break
     # The result comes with the question, which would speak over it if told before.
-    orca.expect(r"There's no KWINK left, deal again\? Game over: %d found, 0 missed, "
+    orca.expect(r"There's no KWINK left, deal again\? Game over: %d found, none missed, "
                 r"playing time 0:\d\d:\d\d\b" % finds, "the result at the end of a game",
                 joined=True)
     orca.key("Escape")
@@ -448,7 +448,7 @@ def play(orca, game):
     for pattern, step in [(r"\bGames played: 1\b", "statistics: games played"),
                           (r"\bGames finished: 1\b", "statistics: games finished"),
                           (r"\bBest time: none\b", "statistics: best time"),
-                          (r"\bDays in a row: 0 days\b", "statistics: deal of the day"),
+                          (r"\bDays in a row: none\b", "statistics: deal of the day"),
                           (r"\bProgress without hints: Easy game.*No chart yet: it needs two",
                            "statistics: the chart's summary"),
                           (r"\bFastest games without hints: Easy game", "statistics: table")]:
