@@ -147,16 +147,16 @@ TEST(TableLayout, AWiderTableAddsColumnsAndTakesTheButtonAlong) {
     const struct {
         int cards;
         bool moreNeeded;
-        int slots;
+        int slotCount;
     } inUse[] = {{0, false, 15},  {9, false, 15},  {12, false, 15}, {12, true, 15},
                  {15, false, 15}, {15, true, 18},  {17, false, 18}, {18, false, 18},
                  {18, true, 21},  {21, false, 21}, {21, true, 21}};
     for (const auto& c : inUse)
-        EXPECT_EQ(SlotsInUse(c.cards, c.moreNeeded), c.slots) << c.cards << " " << c.moreNeeded;
+        EXPECT_EQ(SlotsInUse(c.cards, c.moreNeeded), c.slotCount) << c.cards << " " << c.moreNeeded;
 
     const struct {
         qreal scale;
-        int slots;
+        int slotCount;
         QSize table;
         QRect addCards;
         QRect lastCard;
@@ -167,16 +167,16 @@ TEST(TableLayout, AWiderTableAddsColumnsAndTakesTheButtonAlong) {
         {2, 18, {1578, 998}, {1366, 464, 150, 50}, {1340, 680, 200, 280}},
     };
     for (const auto& c : layouts) {
-        SCOPED_TRACE(::testing::Message() << c.slots << " slots at " << c.scale);
-        const TableLayout layout(c.scale, c.slots);
-        EXPECT_EQ(layout.Slots(), c.slots);
+        SCOPED_TRACE(::testing::Message() << c.slotCount << " slots at " << c.scale);
+        const TableLayout layout(c.scale, c.slotCount);
+        EXPECT_EQ(layout.Slots(), c.slotCount);
         EXPECT_EQ(layout.TableSize(), c.table);
         EXPECT_EQ(layout.AddCardsRect(), c.addCards);
-        EXPECT_EQ(layout.CardRect(c.slots), c.lastCard);
-        EXPECT_TRUE(QRect(QPoint(0, 0), c.table).contains(layout.SlotRect(c.slots)));
-        const QPoint inside = layout.CardRect(c.slots).center();
-        EXPECT_EQ(layout.SlotAt(inside, c.slots), c.slots);
-        EXPECT_EQ(layout.SlotAt(inside, c.slots - 1), 0) << "no card lies there";
+        EXPECT_EQ(layout.CardRect(c.slotCount), c.lastCard);
+        EXPECT_TRUE(QRect(QPoint(0, 0), c.table).contains(layout.SlotRect(c.slotCount)));
+        const QPoint inside = layout.CardRect(c.slotCount).center();
+        EXPECT_EQ(layout.SlotAt(inside, c.slotCount), c.slotCount);
+        EXPECT_EQ(layout.SlotAt(inside, c.slotCount - 1), 0) << "no card lies there";
     }
 }
 
