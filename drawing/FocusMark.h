@@ -16,7 +16,7 @@ class QPainter;
 
 namespace tryngo {
 
-// The pixels the mark of slot 1 to 15 covers: the outline of its
+// The pixels the mark of a slot covers: the outline of its
 // FocusMarkRect, FocusMarkWidth thick.
 QRegion FocusMarkRegion(const TableLayout& layout, int slot);
 

@@ -35,6 +35,7 @@ constexpr int kMarkWidth = 120;     // x0 - 10 .. x0 + 109
 constexpr int kMarkHeight = 158;    // y0 - 9 .. y0 + 148
 constexpr int kMarkLineWidth = 2;
 
+// In the fifth column; on a wider table it moves to the last.
 constexpr QRect kAddCards(553, 232, 75, 25);
 // Large enough to tell from across the room.
 constexpr int kPausedTextPixels = 48;
@@ -44,9 +45,21 @@ QRect DesignedCard(int slot) {
                  kFirstCardTop + kRowStep * TableLayout::Row(slot), kCardWidth, kCardHeight);
 }
 
+// Beyond the designed fifth column.
+int ExtraColumns(int slotCount) {
+    return slotCount / kSlotsPerColumn - kSlotCount / kSlotsPerColumn;
+}
+
 }  // namespace
 
-TableLayout::TableLayout(qreal scale) : scale_(scale > 0 ? scale : 1) {}
+int SlotsInUse(int cards, bool moreCardsNeeded) {
+    const int filled = (std::clamp(cards, 0, kMostSlots) + kSlotsPerColumn - 1) / kSlotsPerColumn *
+                       kSlotsPerColumn;
+    return std::clamp(filled + (moreCardsNeeded ? kSlotsPerColumn : 0), kSlotCount, kMostSlots);
+}
+
+TableLayout::TableLayout(qreal scale, int slotCount)
+    : scale_(scale > 0 ? scale : 1), slots_(SlotsInUse(slotCount, false)) {}
 
 int TableLayout::Scaled(int designed) const { return qRound(designed * scale_); }
 
@@ -58,17 +71,22 @@ QRect TableLayout::Scaled(const QRect& designed) const {
                  Scaled(designed.top() + designed.height()) - top);
 }
 
+QSize TableLayout::DesignedTableSize(int slotCount) {
+    return QSize(kTableWidth + kColumnStep * ExtraColumns(SlotsInUse(slotCount, false)),
+                 kTableHeight);
+}
+
 QSize TableLayout::TableSize() const {
-    return Scaled(QRect(0, 0, kTableWidth, kTableHeight)).size();
+    return Scaled(QRect(QPoint(0, 0), DesignedTableSize(slots_))).size();
 }
 
 QRect TableLayout::CardRect(int slot) const {
-    Q_ASSERT(slot >= 1 && slot <= kSlotCount);
+    Q_ASSERT(slot >= 1 && slot <= slots_);
     return Scaled(DesignedCard(slot));
 }
 
 QRect TableLayout::SlotRect(int slot) const {
-    Q_ASSERT(slot >= 1 && slot <= kSlotCount);
+    Q_ASSERT(slot >= 1 && slot <= slots_);
     return Scaled(DesignedCard(slot).adjusted(-kMargin, -kMargin, kMargin, kMargin));
 }
 
@@ -92,12 +110,14 @@ QRect TableLayout::FocusMarkRect(int slot) const {
 
 int TableLayout::FocusMarkWidth() const { return std::max(1, Scaled(kMarkLineWidth)); }
 
-QRect TableLayout::AddCardsRect() const { return Scaled(kAddCards); }
+QRect TableLayout::AddCardsRect() const {
+    return Scaled(kAddCards.translated(kColumnStep * ExtraColumns(slots_), 0));
+}
 
 int TableLayout::PausedTextPixels() const { return std::max(1, Scaled(kPausedTextPixels)); }
 
 int TableLayout::SlotAt(QPoint p, int cards) const {
-    cards = std::min(cards, kSlotCount);
+    cards = std::min(cards, slots_);
     for (int slot = 1; slot <= cards; ++slot) {
         const QRect card = CardRect(slot);
         if (card.left() < p.x() && p.x() < card.left() + card.width() && card.top() < p.y() &&

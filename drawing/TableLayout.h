@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Where everything on the table lies: the fifteen slots with their cards, the
+// Where everything on the table lies: the slots with their cards, the
 // selection frames and card outlines within a slot, the keyboard's focus mark,
 // the "&Add cards" button and the paused text, in pixels of the table area (the main window's
 // client area above the status bar). One scale factor sizes all of it; at
@@ -17,25 +17,40 @@
 #include <QSize>
 #include <QtGlobal>
 
+#include "GameState.h"
+
 namespace tryngo {
 
+// The designed table: fifteen slots in five columns of three.
 inline constexpr int kSlotCount = 15;
-// The table area at scale 1.
+inline constexpr int kSlotsPerColumn = 3;
+// A table that holds more cards without a KWINK grows by a column at a time.
+inline constexpr int kMostSlots = kMostCardsOnTable;
+// The designed table area at scale 1.
 inline constexpr int kTableWidth = 659;
 inline constexpr int kTableHeight = 499;
 
+// The slots the table shows for cards on it: the designed fifteen, or a
+// column more than the cards fill when three more are to be dealt.
+int SlotsInUse(int cards, bool moreCardsNeeded);
+
 class TableLayout {
 public:
-    explicit TableLayout(qreal scale = 1);
+    // slotCount: kSlotCount, or up to kMostSlots in whole columns.
+    explicit TableLayout(qreal scale = 1, int slotCount = kSlotCount);
 
     qreal Scale() const { return scale_; }
+    int Slots() const { return slots_; }
+    int Columns() const { return slots_ / kSlotsPerColumn; }
     QSize TableSize() const;
+    // The table area at scale 1 for a number of slots.
+    static QSize DesignedTableSize(int slotCount);
 
     // Slot n lies in column (n - 1) / 3 and row (n - 1) % 3, whatever the scale.
-    static int Column(int slot) { return (slot - 1) / 3; }
-    static int Row(int slot) { return (slot - 1) % 3; }
+    static int Column(int slot) { return (slot - 1) / kSlotsPerColumn; }
+    static int Row(int slot) { return (slot - 1) % kSlotsPerColumn; }
 
-    // The card box of slot 1 to 15; its top-left corner is the slot's origin.
+    // The card box of slot 1 to Slots(); its top-left corner is the slot's origin.
     QRect CardRect(int slot) const;
     QPoint CardOrigin(int slot) const { return CardRect(slot).topLeft(); }
     // The area a slot's bitmap covers: the card box with a margin on every side,
@@ -56,6 +71,7 @@ public:
     QRect FocusMarkRect(int slot) const;
     int FocusMarkWidth() const;
 
+    // In the last column, where the designed table has it in the fifth.
     QRect AddCardsRect() const;
     // The height of the text on a paused table.
     int PausedTextPixels() const;
@@ -71,6 +87,7 @@ private:
     int Scaled(int designed) const;
 
     qreal scale_;
+    int slots_;
 };
 
 }  // namespace tryngo

@@ -126,8 +126,6 @@ QPoint DevicePoint(QPoint logical, qreal ratio) {
     return QPoint(FirstDevicePixel(logical.x(), ratio), FirstDevicePixel(logical.y(), ratio));
 }
 
-bool ValidSlot(int slot) { return slot >= 1 && slot <= kSlotCount; }
-
 // A designed shape's outer edge in slot-bitmap pixels, where pixel c spans c
 // to c + 1: exactly the pixels the designed shape covers.
 QRectF OuterEdge(const RoundShapeParams& params) { return QRectF(RoundShapeExtent(params)); }
@@ -174,7 +172,7 @@ void TablePainter::SetChangedCallback(std::function<void(const QRect&)> changed)
 }
 
 void TablePainter::PaintSlot(int slot) {
-    if (!ValidSlot(slot) || state_.Paused) return;
+    if (slot < 1 || slot > layout_.Slots() || state_.Paused) return;
     if (DrawingScale() != 1)
         ComposeScaledSlot(slot, true);
     else
@@ -183,7 +181,7 @@ void TablePainter::PaintSlot(int slot) {
 }
 
 void TablePainter::PaintSelectionFrame(int slot, bool erase) {
-    if (!ValidSlot(slot) || state_.Paused) return;
+    if (slot < 1 || slot > layout_.Slots() || state_.Paused) return;
     if (DrawingScale() != 1) {
         // Smooth edges cannot be painted over and back exactly, so the slot
         // is drawn anew with or without its frame.
@@ -213,7 +211,7 @@ void TablePainter::PaintTable() {
     if (state_.Paused) {
         PaintPausedText();
     } else {
-        for (int n = 1; n <= kSlotCount; ++n) {
+        for (int n = 1; n <= layout_.Slots(); ++n) {
             if (scaled)
                 ComposeScaledSlot(n, false);
             else

@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
             return Usage(qPrintable(QStringLiteral("unexpected argument '%1'").arg(arg)));
     }
     if (output.isEmpty()) return Usage("no output file given");
-    if (cards.size() > 15) return Usage("at most 15 cards fit on the table");
+    if (cards.size() > kMostSlots) return Usage("at most 21 cards fit on the table");
     for (const QString& code : cards)
         if (!ValidCode(code))
             return Usage(qPrintable(QStringLiteral("'%1' is not a card code").arg(code)));
@@ -128,7 +128,8 @@ int main(int argc, char** argv) {
 
     FigureBitmaps figures;
     RebuildFigureBitmaps(figures, settings);
-    TablePainter painter(settings, figures, state, TableLayout(zoom / 100.0));
+    TablePainter painter(settings, figures, state,
+                         TableLayout(zoom / 100.0, static_cast<int>(cards.size())));
     painter.SetDevicePixelRatio(ratio);
     painter.PaintTable();
     if (!painter.BackBuffer().save(output, "PNG")) {

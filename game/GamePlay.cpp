@@ -26,6 +26,9 @@ constexpr int kNormalHintSpeed = 1;
 
 constexpr std::int64_t kMsPerDay = 24LL * 60 * 60 * 1000;
 
+// A fresh deal, and the table "&Add cards" deals onto as designed.
+constexpr qsizetype kDealtCards = 12;
+
 }  // namespace
 
 GamePlay::GamePlay(const SettingsRecord& settings, GameRequests& window, Random& random)
@@ -226,7 +229,10 @@ void GamePlay::EndOfGameTest() {
 }
 
 bool GamePlay::AddCardsOffered() const {
-    return !state_.Paused && state_.Table.size() == 12 && state_.Deck.size() >= 3;
+    // Twelve cards get the button whether or not a KWINK lies; more only
+    // when none does, so a table that can go on looks as designed.
+    return !state_.Paused && state_.Deck.size() >= 3 &&
+           (state_.Table.size() == kDealtCards || NeedsMoreCards(state_));
 }
 
 void GamePlay::Button1Click() {
@@ -236,9 +242,10 @@ void GamePlay::Button1Click() {
         window_.ShowInformation(MessageText(kMsgCannotAddCards));
         return;
     }
+    const int first = static_cast<int>(state_.Table.size()) + 1;
     for (int dealt = 0; dealt < 3; ++dealt) state_.Table.append(state_.Deck.takeFirst());
     state_.HintCountdown = NextHintDelay();
-    Tell([](GameListener& l) { l.CardsAdded({13, 14, 15}); });
+    Tell([first](GameListener& l) { l.CardsAdded({first, first + 1, first + 2}); });
 }
 
 bool GamePlay::FormCloseQuery() { return MayAbandonGame(); }
@@ -328,6 +335,12 @@ void GamePlay::FollowClock(bool ranBefore) {
     Tell([runs](GameListener& l) {
         l.ClockChanged(runs ? ClockChange::Started : ClockChange::Stopped);
     });
+}
+
+bool NeedsMoreCards(const GameState& state) {
+    const qsizetype cards = state.Table.size();
+    return !state.Deck.isEmpty() && cards > kDealtCards && cards < kMostCardsOnTable &&
+           !TableHasMatch(state.Table);
 }
 
 QString FormatPlayingTime(std::int64_t playingTimeMs) {

@@ -55,7 +55,8 @@ public:
     // does, and judges the group once three are selected.
     void ToggleSlot(int slot);
 
-    // "&Add cards" deals only onto twelve cards with three left in the deck.
+    // "&Add cards" deals onto twelve cards, or onto more that hold no KWINK,
+    // while the deck lasts.
     bool AddCardsOffered() const;
 
     // Ticks until the next hint, drawn for the current hint speed.
@@ -118,6 +119,10 @@ private:
     bool autoPaused_ = false;
     bool addCardsTold_ = false;
 };
+
+// Fifteen or more cards without a KWINK while the deck lasts: only more cards
+// let the game go on.
+bool NeedsMoreCards(const GameState& state);
 
 // "H:mm:ss" of the elapsed time of the current day, hours not padded.
 QString FormatPlayingTime(std::int64_t playingTimeMs);

@@ -12,6 +12,11 @@
 
 namespace tryngo {
 
+// Cards lie on twelve or fifteen places as designed. Fifteen cards can hold no
+// KWINK, and so can eighteen (the largest group without one has twenty): then
+// three more are dealt beside them. Twenty-one cards always hold a KWINK.
+inline constexpr int kMostCardsOnTable = 21;
+
 struct GameState {
     QStringList Deck;       // position 0 is the top card
     QStringList Table;      // the card at position p lies in slot p + 1

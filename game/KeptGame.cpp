@@ -13,7 +13,8 @@ namespace {
 
 constexpr int kFullDeck = 81;
 constexpr int kSimpleDeck = 27;
-constexpr int kMostCardsOnTable = 15;
+constexpr qsizetype kDealtCards = 12;
+constexpr qsizetype kDesignedMost = 15;
 // Far beyond any game's finds, misses or hints, and safe to add up in an int.
 constexpr std::int64_t kLargestCount = 1'000'000'000;
 
@@ -197,11 +198,15 @@ KeptGameProblem CheckKeptGame(const KeptGame& game) {
     const qsizetype deckSize = game.simpleDeck ? kSimpleDeck : kFullDeck;
     const qsizetype stock = game.deck.size();
     const qsizetype onTable = game.table.size();
-    // Cards leave the deck and the table by threes; the table holds twelve or fifteen while
-    // the deck lasts.
+    // Cards leave the deck and the table by threes; the table holds twelve or more while the
+    // deck lasts.
     if (stock % 3 != 0 || onTable % 3 != 0 || onTable > kMostCardsOnTable ||
-        (stock > 0 && onTable != 12 && onTable != kMostCardsOnTable) ||
+        (stock > 0 && onTable < kDealtCards) ||
         stock + onTable + 3 * std::int64_t{game.finds} != deckSize)
+        return KeptGameProblem::CountsDisagree;
+    // Cards beyond fifteen are dealt only onto a table without a KWINK, and a KWINK found
+    // there takes at least one of the three dealt last: all but the last three hold none.
+    if (onTable > kDesignedMost && TableHasMatch(game.table.mid(0, onTable - 3)))
         return KeptGameProblem::CountsDisagree;
     QSet<int> selected;
     for (const QString& entry : game.selection) {

@@ -337,7 +337,13 @@ void TMainForm::RepaintTable() {
     painter_.PaintTable();
 }
 
+void TMainForm::FollowSlots() {
+    const GameState& state = State();
+    zoom_->SetSlots(SlotsInUse(static_cast<int>(state.Table.size()), NeedsMoreCards(state)));
+}
+
 void TMainForm::PaintTable() {
+    FollowSlots();
     RepaintTable();
     if (keyboard_) keyboard_->TableChanged();
 }
@@ -380,6 +386,7 @@ void TMainForm::Beep() { QApplication::beep(); }
 void TMainForm::Dealt() {
     secondLeftMs_ = -1;
     Opnieuw1->setEnabled(true);
+    FollowSlots();
     RepaintTable();
     FollowPauseItems();
 }
@@ -389,6 +396,7 @@ void TMainForm::SelectionChanged(int slot, bool selected) {
 }
 
 void TMainForm::KwinkFound(const FoundKwink& kwink) {
+    FollowSlots();
     if (kwink.newCards.isEmpty()) {
         RepaintTable();
     } else {
@@ -401,6 +409,7 @@ void TMainForm::Missed(const SlotGroup& group) {
 }
 
 void TMainForm::CardsAdded(const SlotGroup& group) {
+    FollowSlots();
     for (int slot : group) painter_.PaintSlot(slot);
 }
 

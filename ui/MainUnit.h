@@ -115,7 +115,7 @@ public:
     int SlotAtPoint(int x, int y) const;
     void PaintSlot(int slot);
     void PaintSelectionFrame(int slot, bool erase);
-    // Takes on BackgroundColor and repaints all fifteen slots, for a table
+    // Takes on BackgroundColor and repaints every slot, for a table
     // that changed outside the game play (the colours, say): keyboard play and
     // screen readers look at it afresh too.
     void PaintTable();
@@ -187,6 +187,9 @@ private:
     void FormMouseUp(Qt::MouseButton button, int x, int y);
     // The whole table from the game and the settings in force.
     void RepaintTable();
+    // The table shows as many slots as its cards need (SlotsInUse); told
+    // before anything is painted.
+    void FollowSlots();
     // The window's background takes on BackgroundColor.
     void ApplyBackgroundColor();
     // Keyboard play and screen-reader access to the table; they follow the

@@ -89,7 +89,7 @@ private:
         bool focused = false;
         QString name;
     };
-    static constexpr int kSlots = kSlotCount;
+    static constexpr int kSlots = kMostSlots;
 
     QWidget& table_;
     TableKeyboard& keyboard_;

@@ -21,7 +21,7 @@ class QWidget;
 
 namespace tryngo {
 
-// What the interfaces read of the table, by slot (1 to 15).
+// What the interfaces read of the table, by slot (1 to kMostSlots).
 class AccessibleTable {
 public:
     virtual ~AccessibleTable() = default;

@@ -49,12 +49,12 @@ private:
 }  // namespace
 
 int StepSlot(int from, SlotStep step, int cards) {
-    cards = std::min(cards, kSlotCount);
+    cards = std::min(cards, kMostSlots);
     if (from < 1 || from > cards) return from;
     const int column = Column(from);
     const int row = Row(from);
     int best = from;
-    std::tuple<int, int, int> bestKey{kSlotCount, kSlotCount, kSlotCount};
+    std::tuple<int, int, int> bestKey{kMostSlots, kMostSlots, kMostSlots};
     for (int slot = 1; slot <= cards; ++slot) {
         int ahead = 0;
         int across = 0;
@@ -87,9 +87,9 @@ int StepSlot(int from, SlotStep step, int cards) {
 }
 
 int NearestCardSlot(int slot, int cards) {
-    cards = std::min(cards, kSlotCount);
+    cards = std::min(cards, kMostSlots);
     if (cards <= 0) return 0;
-    slot = std::clamp(slot, 1, kSlotCount);
+    slot = std::clamp(slot, 1, kMostSlots);
     if (slot <= cards) return slot;
     int best = 1;
     int bestDistance = -1;
@@ -115,7 +115,7 @@ TableKeyboard::TableKeyboard(QWidget& table, const GameState& state, const Table
 }
 
 int TableKeyboard::Cards() const {
-    return static_cast<int>(std::min<qsizetype>(state_.Table.size(), kSlotCount));
+    return static_cast<int>(std::min<qsizetype>(state_.Table.size(), kMostSlots));
 }
 
 void TableKeyboard::TableChanged() {
@@ -235,7 +235,7 @@ void TableKeyboard::SetMarkVisible(bool visible) {
 }
 
 void TableKeyboard::UpdateMark(int slot) {
-    if (slot >= 1 && slot <= kSlotCount) overlay_->update(FocusMarkRegion(layout_, slot));
+    if (slot >= 1 && slot <= kMostSlots) overlay_->update(FocusMarkRegion(layout_, slot));
 }
 
 }  // namespace tryngo

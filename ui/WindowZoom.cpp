@@ -36,13 +36,15 @@ WindowZoom::WindowZoom(QMainWindow& window, QWidget& client, QWidget& backdrop, 
     client_.installEventFilter(this);
 }
 
-int WindowZoom::LargestZoom() const {
+int WindowZoom::LargestZoom() const { return LargestZoomFor(kSlotCount); }
+
+int WindowZoom::LargestZoomFor(int slotCount) const {
     // What does not zoom: the frame, the menu bar and the status bar.
     const QMargins frame = FrameMargins(window_);
     const QSize chrome(
         frame.left() + frame.right(),
         frame.top() + frame.bottom() + window_.menuBar()->sizeHint().height() + StatusBar::kHeight);
-    return LargestFittingZoom(availableArea_().size(), chrome);
+    return LargestFittingZoom(availableArea_().size(), chrome, slotCount);
 }
 
 bool WindowZoom::Spread() const { return window_.isFullScreen() || window_.isMaximized(); }
@@ -75,14 +77,24 @@ void WindowZoom::SetZoom(int zoom) {
     if (zoom == zoom_) return;
     zoom_ = zoom;
     LayOutClient();
-    // A window grown past the screen's edge comes back onto it.
+    KeepOnScreen();
+    emit Zoomed(zoom_);
+}
+
+void WindowZoom::SetSlots(int slotCount) {
+    if (slotCount == slots_) return;
+    slots_ = slotCount;
+    LayOutClient();
+    if (!Spread()) KeepOnScreen();
+}
+
+void WindowZoom::KeepOnScreen() {
     const QRect area = availableArea_();
     const QRect frame = window_.frameGeometry();
     const QPoint inside(
         std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())),
         std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
     if (inside != frame.topLeft()) window_.move(window_.pos() + (inside - frame.topLeft()));
-    emit Zoomed(zoom_);
 }
 
 void WindowZoom::SetFullScreen(bool on) {
@@ -114,13 +126,15 @@ void WindowZoom::FollowWindowState(Qt::WindowStates oldState) {
 void WindowZoom::LayOutClient() {
     const bool full = Spread();
     QSize area;
-    qreal scale = zoom_ / 100.0;
+    // The designed table keeps the zoom as it is; a wider one is no wider than the screen.
+    const int zoom = slots_ > kSlotCount ? std::min(zoom_, LargestZoomFor(slots_)) : zoom_;
+    qreal scale = zoom / 100.0;
     if (full) {
         area = QSize(client_.width(), std::max(0, client_.height() - StatusBar::kHeight));
-        scale = FittingScale(area);
+        scale = FittingScale(area, slots_);
     }
-    if (scale != layout_.Scale()) {
-        layout_ = TableLayout(scale);
+    if (scale != layout_.Scale() || slots_ != layout_.Slots()) {
+        layout_ = TableLayout(scale, slots_);
         // The back buffer is made anew at the new size, and drawn.
         painter_.SetLayout(layout_);
         painter_.PaintTable();

@@ -34,7 +34,8 @@ public:
     // The zoom in force, in percent: one of kZoomSteps. Full screen keeps it
     // for the window it returns to.
     int Zoom() const { return zoom_; }
-    // The largest zoom step the screen's available area can show the window at.
+    // The largest zoom step the screen's available area can show the designed
+    // window at.
     int LargestZoom() const;
     const TableLayout& Layout() const { return layout_; }
     // Full screen, or maximized by a platform that offers it whatever the
@@ -50,6 +51,10 @@ public:
     void SetFullScreen(bool on);
     // The window's state changed from oldState (full screen, maximized).
     void FollowWindowState(Qt::WindowStates oldState);
+    // The slots the table shows (SlotsInUse): a wider table widens the
+    // window, at the zoom in force or, where the screen is too small for
+    // that, at the largest step it can show.
+    void SetSlots(int slotCount);
     // The table at the zoom in force, or in full screen as large as fits,
     // centred; the menu and the status bar keep their size.
     void LayOutClient();
@@ -66,6 +71,9 @@ protected:
 private:
     static bool FixedSizeWindow();
     void ReleaseFixedSize();
+    int LargestZoomFor(int slotCount) const;
+    // A window grown past the screen's edge comes back onto it.
+    void KeepOnScreen();
 
     QMainWindow& window_;
     QWidget& client_;
@@ -76,6 +84,7 @@ private:
     std::function<QRect()> availableArea_;
     TableLayout layout_;
     int zoom_ = 100;
+    int slots_ = kSlotCount;
     // Where the window's client area stood before full screen.
     std::optional<QPoint> normalPlace_;
 };

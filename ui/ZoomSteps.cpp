@@ -6,14 +6,12 @@
 
 #include <algorithm>
 
-#include "TableLayout.h"
-
 namespace tryngo {
 
-int LargestFittingZoom(QSize available, QSize chrome) {
+int LargestFittingZoom(QSize available, QSize chrome, int slotCount) {
     int largest = kActualSize;
     for (const int step : kZoomSteps) {
-        const QSize table = TableLayout(step / 100.0).TableSize();
+        const QSize table = TableLayout(step / 100.0, slotCount).TableSize();
         if (table.width() + chrome.width() <= available.width() &&
             table.height() + chrome.height() <= available.height())
             largest = step;
@@ -38,9 +36,10 @@ int NextZoom(int zoom, int direction, int largest) {
     return next;
 }
 
-double FittingScale(QSize area) {
-    return std::max(0.1, std::min(static_cast<double>(area.width()) / kTableWidth,
-                                  static_cast<double>(area.height()) / kTableHeight));
+double FittingScale(QSize area, int slotCount) {
+    const QSize table = TableLayout::DesignedTableSize(slotCount);
+    return std::max(0.1, std::min(static_cast<double>(area.width()) / table.width(),
+                                  static_cast<double>(area.height()) / table.height()));
 }
 
 }  // namespace tryngo

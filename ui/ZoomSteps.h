@@ -8,15 +8,17 @@
 #include <QSize>
 #include <array>
 
+#include "TableLayout.h"
+
 namespace tryngo {
 
 inline constexpr int kActualSize = 100;
 inline constexpr std::array<int, 8> kZoomSteps = {100, 125, 150, 175, 200, 250, 300, 400};
 
-// The largest step whose window fits in available: the table at that zoom
-// plus chrome (menu bar, status bar and window frame, which do not zoom).
+// The largest step whose window fits in available: the table of slotCount at that
+// zoom plus chrome (menu bar, status bar and window frame, which do not zoom).
 // 100 % even when that does not fit.
-int LargestFittingZoom(QSize available, QSize chrome);
+int LargestFittingZoom(QSize available, QSize chrome, int slotCount = kSlotCount);
 
 // The zoom to start with from a stored value: a step that fits is kept, a
 // larger one (or a value beyond the largest step) gives the largest that
@@ -27,7 +29,7 @@ int StartingZoom(int stored, int largest);
 // zoom itself at either end.
 int NextZoom(int zoom, int direction, int largest);
 
-// The largest table scale that fits in area, for full screen.
-double FittingScale(QSize area);
+// The largest scale at which the table of slotCount fits in area, for full screen.
+double FittingScale(QSize area, int slotCount = kSlotCount);
 
 }  // namespace tryngo

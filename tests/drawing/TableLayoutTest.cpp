@@ -141,6 +141,45 @@ TEST(TableLayout, TheHitTestFindsOnlyTheInsideOfACardThatLies) {
 // The painter draws every figure's outline before any filling: that gives the
 // picture of going figure by figure only while the figures lie apart, and the
 // flood fill stays inside the card only while each figure lies on its face.
+// A table that needs more than fifteen slots grows by columns of the designed step, and the
+// button moves to the last one, at its designed place within the column.
+TEST(TableLayout, AWiderTableAddsColumnsAndTakesTheButtonAlong) {
+    const struct {
+        int cards;
+        bool moreNeeded;
+        int slotCount;
+    } inUse[] = {{0, false, 15},  {9, false, 15},  {12, false, 15}, {12, true, 15},
+                 {15, false, 15}, {15, true, 18},  {17, false, 18}, {18, false, 18},
+                 {18, true, 21},  {21, false, 21}, {21, true, 21}};
+    for (const auto& c : inUse)
+        EXPECT_EQ(SlotsInUse(c.cards, c.moreNeeded), c.slotCount) << c.cards << " " << c.moreNeeded;
+
+    const struct {
+        qreal scale;
+        int slotCount;
+        QSize table;
+        QRect addCards;
+        QRect lastCard;
+    } layouts[] = {
+        {1, 15, {659, 499}, {553, 232, 75, 25}, {540, 340, 100, 140}},
+        {1, 18, {789, 499}, {683, 232, 75, 25}, {670, 340, 100, 140}},
+        {1, 21, {919, 499}, {813, 232, 75, 25}, {800, 340, 100, 140}},
+        {2, 18, {1578, 998}, {1366, 464, 150, 50}, {1340, 680, 200, 280}},
+    };
+    for (const auto& c : layouts) {
+        SCOPED_TRACE(::testing::Message() << c.slotCount << " slots at " << c.scale);
+        const TableLayout layout(c.scale, c.slotCount);
+        EXPECT_EQ(layout.Slots(), c.slotCount);
+        EXPECT_EQ(layout.TableSize(), c.table);
+        EXPECT_EQ(layout.AddCardsRect(), c.addCards);
+        EXPECT_EQ(layout.CardRect(c.slotCount), c.lastCard);
+        EXPECT_TRUE(QRect(QPoint(0, 0), c.table).contains(layout.SlotRect(c.slotCount)));
+        const QPoint inside = layout.CardRect(c.slotCount).center();
+        EXPECT_EQ(layout.SlotAt(inside, c.slotCount), c.slotCount);
+        EXPECT_EQ(layout.SlotAt(inside, c.slotCount - 1), 0) << "no card lies there";
+    }
+}
+
 TEST(FigureGeometry, FiguresLieApartOnTheCardFaceAtEveryAmount) {
     const QRect face = TableLayout().CardBox();
     const QRect inside = face.adjusted(kFigurePen, kFigurePen, -kFigurePen, -kFigurePen);

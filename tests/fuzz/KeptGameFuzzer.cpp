@@ -44,7 +44,9 @@ bool CouldHaveBeenPlayed(const KeptGame& g) {
         if (!deck.first(dealt).contains(card)) return false;
     }
     if (dealt - g.table.size() != 3 * static_cast<qsizetype>(g.finds)) return false;
-    if (g.table.size() > 15 || g.table.size() % 3 != 0) return false;
+    if (g.table.size() > kMostCardsOnTable || g.table.size() % 3 != 0) return false;
+    // Cards beyond fifteen lie only beside a table without a KWINK.
+    if (g.table.size() > 15 && TableHasMatch(g.table.mid(0, g.table.size() - 3))) return false;
     if (!g.deck.isEmpty() && g.table.size() < 12) return false;
     if (g.selection.size() > 2) return false;
     for (const QString& entry : g.selection)
@@ -94,9 +96,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     play.Resume();
     for (int step = 0; step < 30 && state.GameInProgress(); ++step) {
         play.Tick();
-        play.ToggleSlot(1 + step % 15);
+        play.ToggleSlot(1 + step % kMostCardsOnTable);
         if (step % 7 == 6) play.Button1Click();
-        TRYNGO_FUZZ_CHECK(state.Table.size() <= 15 && state.Selection.size() <= 2);
+        TRYNGO_FUZZ_CHECK(state.Table.size() <= kMostCardsOnTable && state.Selection.size() <= 2);
         TRYNGO_FUZZ_CHECK(state.Deck.size() + state.Table.size() + 3 * state.FoundCount ==
                           (game.simpleDeck ? 27 : 81));
     }

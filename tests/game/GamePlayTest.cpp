@@ -6,6 +6,8 @@
 
 #include <QSet>
 
+#include "Cards.h"
+#include "FindGroup.h"
 #include "GamePlay.h"
 #include "Random.h"
 #include "RecordingWindow.h"
@@ -15,6 +17,8 @@
 using namespace tryngo;
 using tryngo::testing::Fillers;
 using tryngo::testing::TableWithKwinkAt;
+using tryngo::testing::Third;
+using tryngo::testing::TwentyWithoutKwink;
 // Requests and events, in the order the game made and told them.
 using Requests = std::vector<std::string>;
 
@@ -561,7 +565,9 @@ TEST_F(GamePlayTest, AddCardsDealsThreeFromTheTopAndKeepsTheHintNumber) {
 
 TEST_F(GamePlayTest, AddCardsWithoutTheButtonShowingDoesNothing) {
     for (int deck : {0, 3}) {
-        Lay(Fillers().mid(0, deck == 0 ? 12 : 15), kSpareCards.mid(0, deck));
+        // Fifteen cards that hold a KWINK get no button.
+        Lay(deck == 0 ? Fillers().mid(0, 12) : TableWithKwinkAt(15, 1, 2, 15),
+            kSpareCards.mid(0, deck));
         window.Take();
         game.Button1Click();
         EXPECT_TRUE(window.Take().empty());
@@ -586,11 +592,131 @@ TEST_F(GamePlayTest, AddCardsChangedFollowsEveryChangeOfTheOffer) {
     game.Resume();
     EXPECT_EQ(offer.told, (std::vector<bool>{true, false, true}));
     offer.told.clear();
-    Lay(Fillers().mid(0, 12), kSpareCards);
+    // The three added complete a KWINK.
+    Lay(Fillers().mid(0, 12),
+        QStringList{Third(Fillers().at(0), Fillers().at(1))} + kSpareCards.mid(0, 5));
     game.Button1Click();
-    EXPECT_EQ(offer.told, std::vector<bool>{false}) << "fifteen cards";
+    EXPECT_EQ(offer.told, std::vector<bool>{false}) << "fifteen cards with a KWINK";
     EXPECT_EQ(game.AddCardsOffered(), offer.told.back());
     game.RemoveListener(offer);
+}
+
+// Fifteen or eighteen cards can hold no KWINK while the deck lasts: the game
+// would be stuck, so "&Add cards" deals three more beside them, but only then.
+TEST_F(GamePlayTest, AddCardsDealsBesideMoreCardsOnlyWhenNoKwinkLies) {
+    const QStringList twenty = TwentyWithoutKwink();
+    ASSERT_FALSE(TableHasMatch(twenty));
+    QStringList eighteenWithKwink = twenty.mid(0, 17);
+    eighteenWithKwink.append(Third(twenty.at(0), twenty.at(9)));
+    const struct {
+        const char* name;
+        QStringList table;
+        int deck;
+        SlotGroup added;  // {} when the button is not offered
+    } cases[] = {
+        {"fifteen without a KWINK", twenty.mid(0, 15), 6, {16, 17, 18}},
+        {"eighteen without a KWINK", twenty.mid(0, 18), 3, {19, 20, 21}},
+        {"fifteen with a KWINK", TableWithKwinkAt(15, 2, 9, 14), 6, {}},
+        {"eighteen with a KWINK", eighteenWithKwink, 6, {}},
+        {"fifteen without a KWINK, deck empty", twenty.mid(0, 15), 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool offered = c.added != SlotGroup{};
+        Lay(c.table, kSpareCards.mid(0, c.deck));
+        state.Selection = {"2"};
+        state.HintCountdown = 1;
+        EXPECT_EQ(game.AddCardsOffered(), offered);
+        window.Take();
+        game.Button1Click();
+        if (!offered) {
+            EXPECT_TRUE(window.Take().empty());
+            EXPECT_EQ(state.Table, c.table);
+            continue;
+        }
+        EXPECT_EQ(window.Take(),
+                  (Requests{"Added " + std::to_string(c.added[0]) + " " +
+                            std::to_string(c.added[1]) + " " + std::to_string(c.added[2])}));
+        EXPECT_EQ(state.Table, c.table + kSpareCards.mid(0, 3)) << "from the top of the deck";
+        EXPECT_EQ(state.Deck, kSpareCards.mid(3, c.deck - 3));
+        EXPECT_EQ(state.Selection, QStringList{"2"});
+        EXPECT_TRUE(InNormalDelayRange(state.HintCountdown));
+        // The new cards can be picked like any other.
+        game.ToggleSlot(c.added[2]);
+        EXPECT_EQ(state.Selection, (QStringList{"2", QString::number(c.added[2])}));
+    }
+}
+
+// A KWINK among more than twelve cards is taken away as designed; when the
+// fifteen left hold none, more cards are offered again.
+TEST_F(GamePlayTest, AKwinkAmongEighteenIsTakenAwayAndTheGameGoesOn) {
+    QStringList table = TwentyWithoutKwink().mid(0, 17);
+    table.append(Third(table.at(0), table.at(4)));
+    Lay(table, kSpareCards.mid(0, 3));
+    settings.Quiet = true;
+    window.Take();
+    for (int slot : {18, 1, 5}) game.ToggleSlot(slot);
+    EXPECT_EQ(
+        window.Take(),
+        (Requests{"Selected 18", "Selected 1", "Selected 5",
+                  "Kwink 18 1 5 of " + (table[17] + " " + table[0] + " " + table[4]).toStdString() +
+                      " taken away"}));
+    QStringList left = table.mid(1, 16);
+    left.removeAt(3);
+    EXPECT_EQ(state.Table, left) << "the cards behind move up";
+    EXPECT_EQ(state.Deck, kSpareCards.mid(0, 3));
+    EXPECT_TRUE(game.AddCardsOffered());
+    EXPECT_TRUE(state.GameInProgress());
+}
+
+// Played by the game's own rules (the first KWINK on the table taken, cards
+// added when none lies), no deal comes to a point where nothing can be done
+// while the deck lasts: every game ends with the deck dealt out.
+TEST(GameDeals, NoDealLeavesThePlayerStuck) {
+    SettingsRecord settings;
+    DefaultColors(settings);
+    settings.Quiet = true;
+    Random random;
+    random.Pin(1);
+    RecordingWindow window;
+    GamePlay game(settings, window, random);
+    game.AddListener(window);
+    const GameState& state = game.State();
+
+    std::vector<DealNumber> deals{1642194958};
+    for (DealNumber deal = 1; deal <= 4000; ++deal) deals.push_back(deal);
+    int grown = 0;
+    qsizetype most = 0;
+    for (const bool simple : {false, true}) {
+        settings.SimpleGame = simple;
+        for (const DealNumber deal : deals) {
+            if (simple && deal > 500) break;
+            window.answers = {true};
+            game.PlayDeal(deal);
+            bool grew = false;
+            for (int move = 0; !state.GameOver; ++move) {
+                ASSERT_LT(move, 100) << "deal " << deal;
+                most = std::max(most, state.Table.size());
+                grew = grew || state.Table.size() > 15;
+                window.Take();
+                if (const auto kwink = FindGroup(state.Table, true)) {
+                    for (int index : *kwink) game.ToggleSlot(index + 1);
+                } else if (game.AddCardsOffered()) {
+                    game.Button1Click();
+                } else {
+                    ASSERT_TRUE(state.Deck.isEmpty())
+                        << "deal " << deal << (simple ? " (easy)" : "") << ": stuck with "
+                        << state.Table.size() << " cards and " << state.Deck.size() << " to deal";
+                    break;
+                }
+            }
+            EXPECT_TRUE(state.Deck.isEmpty()) << "deal " << deal;
+            EXPECT_FALSE(TableHasMatch(state.Table)) << "deal " << deal;
+            if (grew) ++grown;
+        }
+    }
+    EXPECT_GT(grown, 0) << "some deals need more than fifteen cards";
+    EXPECT_LE(most, kMostCardsOnTable);
 }
 
 // --- The end of a game -------------------------------------------------------------

@@ -53,6 +53,7 @@ public:
     int found = 0;
     int misses = 0;
     int addedCards = 0;
+    int addedBesideFifteen = 0;
     int keptSelections = 0;
 
 private:
@@ -120,13 +121,15 @@ private:
         if (!game_.AddCardsOffered()) return;  // the window offers no button
         const bool refused = TableHasMatch(state_.Table);
         const QStringList top = state_.Deck.mid(0, 3);
+        const qsizetype before = state_.Table.size();
         game_.Button1Click();
         if (refused) {
             EXPECT_EQ(state_.Table.size(), 12);
             EXPECT_TRUE(game_.AddCardsOffered());
         } else {
-            EXPECT_EQ(state_.Table.mid(12), top);
+            EXPECT_EQ(state_.Table.mid(before), top);
             ++addedCards;
+            if (before > 12) ++addedBesideFifteen;
         }
     }
 
@@ -205,14 +208,20 @@ private:
             codes.insert(card);
         }
         Check(deck.size() % 3 == 0, "deck a multiple of three");
-        Check(table.size() <= 15, "at most fifteen cards on the table");
+        Check(table.size() <= kMostCardsOnTable, "at most twenty-one cards on the table");
         if (!deck.isEmpty())
-            Check(table.size() == 12 || table.size() == 15, "12 or 15 cards while the deck lasts");
+            Check(table.size() >= 12 && table.size() % 3 == 0,
+                  "12, 15, 18 or 21 cards while the deck lasts");
+        if (table.size() > 15)
+            Check(!TableHasMatch(table.mid(0, table.size() - 3)),
+                  "more than fifteen only beside a table without a KWINK");
         if (state_.GameRunning)
             Check(deck.size() + table.size() + 3 * state_.FoundCount == total_,
                   "every card dealt, lying or found");
-        Check(game_.AddCardsOffered() == (table.size() == 12 && deck.size() >= 3),
-              "the button shows exactly with 12 cards and 3 in the deck");
+        Check(game_.AddCardsOffered() ==
+                  (deck.size() >= 3 &&
+                   (table.size() == 12 || (table.size() >= 15 && !TableHasMatch(table)))),
+              "the button shows with 12 cards, or more without a KWINK, and 3 in the deck");
         Check(window_.timerOn == state_.GameInProgress(), "timer runs exactly while playing");
         if (state_.GameOver)
             Check(deck.isEmpty() && !TableHasMatch(table), "ended only with nothing to find");
@@ -280,6 +289,7 @@ TEST(GameSoak, FullGamesKeepEveryRule) {
     soak.Run(2500);
     EXPECT_GT(soak.emptyTableEnds, 0) << "some games are found out completely";
     EXPECT_GT(soak.addedCards, 0);
+    EXPECT_GT(soak.addedBesideFifteen, 0) << "some tables of fifteen hold no KWINK";
     EXPECT_GT(soak.keptSelections, 0);
     EXPECT_GT(soak.misses, 0);
 }

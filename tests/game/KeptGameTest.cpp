@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "FindGroup.h"
@@ -242,4 +243,58 @@ TEST(KeptGame, AFileThatDoesNotAddUpIsRefusedWithItsReason) {
                       "recording=2026-12-16T10:15:30 finished full seconds=1 finds=25 "
                       "misses=0 hints-shown=0 hints=off deal=4242\n");
     EXPECT_EQ(recording.problem, KeptGameProblem::None);
+}
+
+// A deal whose first twelve and fifteen cards hold no KWINK grows to eighteen: such a table is
+// kept and continued like any other, and a table no game can reach is still refused.
+TEST(KeptGame, ATableGrownBeyondFifteenIsKeptAndContinued) {
+    constexpr DealNumber kStuckDeal = 1642194958;
+    Player whole(false, 5);
+    whole.game.PlayDeal(kStuckDeal);
+    whole.PlayUntil([](const GameState& s) { return s.Table.size() == 18; });
+    ASSERT_EQ(whole.state.Table.size(), 18);
+    whole.game.ToggleSlot(17);
+    const KeptGame kept = KeptGameOf(whole.state, whole.state.PlayingTimeMs);
+    const QByteArray good = FormatKeptGame(kept);
+    const KeptGameReading read = ParseKeptGame(good);
+    ASSERT_EQ(read.problem, KeptGameProblem::None);
+    ASSERT_TRUE(read.game);
+    EXPECT_EQ(*read.game, kept);
+
+    Player continued(false, 6);
+    ASSERT_TRUE(continued.game.Continue(*read.game));
+    ExpectSameGame(continued.state, whole.state);
+    EXPECT_EQ(continued.state.Selection, QStringList{"17"});
+    continued.game.Resume();
+    continued.game.ToggleSlot(17);
+    whole.game.ToggleSlot(17);
+    whole.PlayToTheEnd();
+    continued.PlayToTheEnd();
+    ExpectSameGame(continued.state, whole.state);
+    EXPECT_TRUE(continued.state.GameOver);
+    EXPECT_TRUE(continued.state.Deck.isEmpty());
+
+    // A KWINK among the first fifteen: the three beyond them were never dealt onto it.
+    QStringList moved = kept.table;
+    const auto kwink = FindGroup(moved, true);
+    ASSERT_TRUE(kwink && (*kwink)[2] >= 15) << "the eighteen of this deal hold a KWINK";
+    int other = 0;
+    while (std::find(kwink->begin(), kwink->end(), other) != kwink->end()) ++other;
+    moved.swapItemsAt(other, (*kwink)[2]);
+    const auto cards = [](const QStringList& list) { return list.join(' ').toLatin1(); };
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } impossible[] = {
+        {"a KWINK among the first fifteen of eighteen",
+         WithLine(good, "table", ("table=" + cards(moved)).constData())},
+        {"twenty-four cards",
+         WithLine(WithLine(good, "table",
+                           ("table=" + cards(kept.table + kept.deck.mid(0, 6))).constData()),
+                  "stock", ("stock=" + cards(kept.deck.mid(6))).constData())},
+    };
+    for (const auto& c : impossible) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ParseKeptGame(c.bytes).problem, KeptGameProblem::CountsDisagree);
+    }
 }

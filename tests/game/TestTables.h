@@ -24,6 +24,13 @@ inline QStringList Fillers() {
     return cards;
 }
 
+// Twenty cards without a KWINK, the most there can be: enough for tables of
+// fifteen and eighteen cards that need more. Found by a random greedy search.
+inline QStringList TwentyWithoutKwink() {
+    return {"1312", "1332", "2323", "1232", "2113", "1221", "3131", "2213", "3222", "1222",
+            "3212", "2321", "3112", "1313", "2231", "3132", "2331", "2123", "2121", "3223"};
+}
+
 // The one card that completes a KWINK with a and b.
 inline CardCode Third(const CardCode& a, const CardCode& b) {
     CardCode c;

@@ -115,6 +115,26 @@ TEST_F(GameRecorderTest, AFinishedGameLeavesItsLineBeforeTheLastQuestion) {
     EXPECT_EQ(Stored().size(), 1u);
 }
 
+// Deal 1642194958 holds no KWINK in its first twelve cards nor in fifteen: the table grows
+// beyond fifteen, and the game is played to its end and recorded as any other.
+TEST_F(GameRecorderTest, AGameThatNeededMoreThanFifteenCardsIsRecordedWhenItEnds) {
+    qsizetype most = 0;
+    window.onRecord = [&](const std::string&) { most = std::max(most, state.Table.size()); };
+    game.PlayDeal(1642194958);
+    PlayToTheEnd(1);
+    EXPECT_GT(most, 15);
+    EXPECT_TRUE(state.Deck.isEmpty());
+    const std::vector<GameRecord> stored = Stored();
+    ASSERT_EQ(stored.size(), 1u);
+    const GameRecord& record = stored.front();
+    EXPECT_TRUE(record.finished);
+    EXPECT_EQ(record.deal, 1642194958u);
+    EXPECT_EQ(record.finds, state.FoundCount);
+    EXPECT_EQ(record.finds * 3 + state.Table.size(), 81);
+    EXPECT_EQ(record.misses, 1);
+    EXPECT_EQ(record.playingTimeMs, state.PlayingTimeMs);
+}
+
 TEST_F(GameRecorderTest, HintsOnAtAnyTimeAndTheSimpleDeckAreRecorded) {
     settings.SimpleGame = true;
     game.Nieuwspel1Click();

@@ -23,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+#include "../game/TestTables.h"
 #include "Cards.h"
 #include "Colors.h"
 #include "FindGroup.h"
@@ -747,6 +748,57 @@ TEST_F(NewsTest, DealtCardsAreNamedAfterTheFindOrAloneAfterAddCards) {
               QStringList{QStringLiteral(
                   "New cards: Slot 13: three waves, purple, dotted; Slot 14: three "
                   "ovals, purple, dotted; Slot 15: three rectangles, purple, dotted")});
+}
+
+// Cards dealt beside fifteen without a KWINK are news, items of the table and places the
+// arrow keys reach, as any other; the items go again with the cards.
+TEST_F(NewsTest, CardsBeyondFifteenAreHeardListedAndReachedByKeys) {
+    const QStringList twenty = tryngo::testing::TwentyWithoutKwink();
+    GameState& state = form_->Play().ArrangeForTest();
+    state.Table = twenty.mid(0, 15);
+    state.Deck = twenty.mid(15, 3) + QStringList{"1111", "1112", "1113"};
+    state.Selection.clear();
+    form_->PaintTable();
+    QAccessibleInterface* table = Table();
+    ASSERT_EQ(table->childCount(), 15);
+    news_.heard.clear();
+    HeardEvents().clear();
+    form_->Button1Click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(state.Table.size(), 18);
+    QStringList names;
+    for (int slot : {16, 17, 18}) names << SlotName(slot, state, form_->Settings());
+    EXPECT_EQ(news_.heard, QStringList{QStringLiteral("New cards: ") + names.join("; ")});
+    ASSERT_EQ(table->childCount(), 18);
+    for (int slot : {16, 17, 18}) {
+        EXPECT_TRUE(HeardAbout(slot, QAccessible::ObjectCreated)) << slot;
+        QAccessibleInterface* item = table->child(slot - 1);
+        ASSERT_NE(item, nullptr) << slot;
+        EXPECT_EQ(item->text(QAccessible::Name), SlotName(slot, state, form_->Settings()));
+        const QPoint centre = item->rect().center();
+        EXPECT_EQ(table->childAt(centre.x(), centre.y()), item) << slot;
+    }
+
+    // The keys walk onto the new column and select there.
+    form_->TableWidget()->setFocus();
+    MoveTo(*form_, 13);
+    Key(*form_, Qt::Key_Right);
+    EXPECT_EQ(Keyboard(*form_).FocusSlot(), 16);
+    Key(*form_, Qt::Key_Down);
+    Key(*form_, Qt::Key_Space);
+    EXPECT_EQ(state.Selection, QStringList{"17"});
+    const QRect mark = form_->Layout().FocusMarkRect(17);
+    EXPECT_TRUE(QRect(QPoint(0, 0), form_->TableWidget()->size()).contains(mark));
+    Key(*form_, Qt::Key_Space);
+
+    // A KWINK among them goes, and the table is fifteen again.
+    state.Table[17] = tryngo::testing::Third(state.Table.at(0), state.Table.at(1));
+    form_->PaintTable();
+    Judge({1, 2, 18});
+    ASSERT_EQ(state.Table.size(), 15);
+    EXPECT_EQ(table->childCount(), 15);
+    EXPECT_EQ(table->child(15), nullptr);
+    EXPECT_EQ(form_->TableWidget()->width(), 659 + 130) << "fifteen without a KWINK again";
 }
 
 TEST_F(NewsTest, TheEndOfAGameTellsItsResultWithTheQuestionAndNewGameForgetsOldNews) {

@@ -28,7 +28,9 @@
 
 #include "Cards.h"
 #include "Colors.h"
+#include "Deal.h"
 #include "FindGroup.h"
+#include "GamePlay.h"
 #include "MainUnit.h"
 #include "MainWindowFixture.h"
 #include "MessageCatalogue.h"
@@ -46,13 +48,17 @@ namespace {
 QPoint SlotCentre(int slot) { return TableLayout().CardOrigin(slot) + QPoint(50, 70); }
 
 // Pixels inside the card box of slot that differ from the background.
-int ForegroundPixels(const QImage& image, int slot, QRgb background) {
-    const QPoint origin = TableLayout().CardOrigin(slot);
+int ForegroundPixels(const QImage& image, const TableLayout& layout, int slot, QRgb background) {
+    const QPoint origin = layout.CardOrigin(slot);
     int count = 0;
     for (int y = origin.y(); y < origin.y() + 140; ++y)
         for (int x = origin.x(); x < origin.x() + 100; ++x)
             if (image.pixel(x, y) != background) ++count;
     return count;
+}
+
+int ForegroundPixels(const QImage& image, int slot, QRgb background) {
+    return ForegroundPixels(image, TableLayout(), slot, background);
 }
 
 class MainWindowTest : public MainWindowFixture {
@@ -68,6 +74,12 @@ protected:
         QWidget* table = form_->TableWidget();
         QTest::mousePress(table, Qt::LeftButton, Qt::NoModifier, SlotCentre(slot));
         QTest::mouseRelease(table, Qt::LeftButton, Qt::NoModifier, SlotCentre(slot));
+    }
+    // A click on a slot wherever the table's layout puts it.
+    void ClickOn(const TableLayout& layout, int slot) {
+        const QPoint centre = layout.CardRect(slot).center();
+        QTest::mousePress(form_->TableWidget(), Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::mouseRelease(form_->TableWidget(), Qt::LeftButton, Qt::NoModifier, centre);
     }
 };
 
@@ -177,6 +189,71 @@ TEST_F(MainWindowTest, ThreeClickedCardsAreJudged) {
         EXPECT_EQ(Panel(2), QStringLiteral("Cards left: %1").arg(c.kwink ? 66 : 69));
         EXPECT_EQ(prompter_.informations, QStringList{c.message});
     }
+}
+
+// Deal 1642194958 holds no KWINK in its first twelve cards, nor in the fifteen after "Add
+// cards": the button comes again in a sixth column the window grows to show, and deals three
+// more from the top of the deck. The game then plays to its end, the window as wide as its
+// cards need and no wider.
+TEST_F(MainWindowTest, AStuckDealOffersAddCardsInANewColumnAndPlaysToItsEnd) {
+    constexpr DealNumber kStuckDeal = 1642194958;
+    const QStringList deck = DealDeck(kStuckDeal, false);
+    form_->show();
+    ASSERT_TRUE(form_->PlayDeal(kStuckDeal));
+    ASSERT_FALSE(TableHasMatch(form_->State().Table));
+    EXPECT_EQ(AddCards()->geometry(), QRect(553, 232, 75, 25));
+    QTest::mouseClick(AddCards(), Qt::LeftButton);
+    ASSERT_EQ(form_->State().Table, deck.mid(0, 15));
+    ASSERT_FALSE(TableHasMatch(form_->State().Table));
+
+    EXPECT_TRUE(AddCards()->isVisible()) << "the game can go on";
+    EXPECT_EQ(AddCards()->geometry(), QRect(553 + 130, 232, 75, 25)) << "in the sixth column";
+    EXPECT_EQ(form_->centralWidget()->size(), QSize(659 + 130, 521));
+    EXPECT_EQ(form_->TableWidget()->geometry(), QRect(0, 0, 659 + 130, 499));
+    const auto* statusBar = form_->findChild<QWidget*>(QStringLiteral("StatusBar1"));
+    EXPECT_EQ(statusBar->geometry(), QRect(0, 499, 659 + 130, 22));
+    const QRgb background = form_->Painter().BackBuffer().pixel(5, 5);
+    for (int slot : {16, 17, 18})
+        EXPECT_EQ(
+            ForegroundPixels(form_->Painter().BackBuffer(), form_->Layout(), slot, background), 0)
+            << "slot " << slot << " is empty";
+
+    QTest::mouseClick(AddCards(), Qt::LeftButton);
+    ASSERT_EQ(form_->State().Table, deck.mid(0, 18)) << "from the top of the deck";
+    EXPECT_EQ(Panel(2), QStringLiteral("Cards left: 63"));
+    for (int slot : {16, 17, 18})
+        EXPECT_GT(
+            ForegroundPixels(form_->Painter().BackBuffer(), form_->Layout(), slot, background),
+            1000)
+            << "slot " << slot << " shows its card";
+    // A card beyond fifteen is picked with the mouse like any other.
+    ClickOn(form_->Layout(), 17);
+    EXPECT_EQ(form_->State().Selection, QStringList{"17"});
+    ClickOn(form_->Layout(), 17);
+
+    for (int move = 0; !form_->State().GameOver; ++move) {
+        ASSERT_LT(move, 100);
+        const GameState& state = form_->State();
+        const int slotCount =
+            SlotsInUse(static_cast<int>(state.Table.size()), NeedsMoreCards(state));
+        const int extra = (slotCount - 15) / 3;
+        EXPECT_EQ(form_->centralWidget()->size(), QSize(659 + 130 * extra, 521))
+            << state.Table.size() << " cards";
+        EXPECT_EQ(AddCards()->isVisible(), form_->Play().AddCardsOffered());
+        if (AddCards()->isVisible()) {
+            EXPECT_EQ(AddCards()->geometry(), QRect(553 + 130 * extra, 232, 75, 25))
+                << "in the last column";
+        }
+        if (const auto kwink = FindGroup(state.Table, true)) {
+            for (int index : *kwink) ClickOn(form_->Layout(), index + 1);
+        } else {
+            ASSERT_TRUE(AddCards()->isVisible()) << "stuck with " << state.Table.size();
+            QTest::mouseClick(AddCards(), Qt::LeftButton);
+        }
+    }
+    EXPECT_TRUE(form_->State().Deck.isEmpty());
+    EXPECT_EQ(form_->State().FoundCount * 3 + form_->State().Table.size(), 81);
+    EXPECT_EQ(prompter_.questions.back(), QStringLiteral("There's no KWINK left, deal again?"));
 }
 
 TEST_F(MainWindowTest, PressOnOneCardAndReleaseOnAnotherSelectsNothing) {
