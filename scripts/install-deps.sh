@@ -20,7 +20,7 @@ if [ "$mode" = test ]; then
                lintian man-db
                dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi orca speech-dispatcher
                speech-dispatcher-espeak-ng openbox xclip
-               xdg-desktop-portal xdg-desktop-portal-gtk libglib2.0-bin gsettings-desktop-schemas
+               xdg-desktop-portal xdg-desktop-portal-gtk libglib2.0-bin gsettings-desktop-schemas x11-session-utils x11-xserver-utils
                dconf-gsettings-backend dconf-service)
 fi
 

@@ -83,7 +83,13 @@ GameKeeping::GameKeeping(QMainWindow& window, GamePlay& play, SettingsRecord& se
         connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
                 [this](QSessionManager&) { SessionEnding(); });
         connect(qGuiApp, &QGuiApplication::saveStateRequest, this,
-                [this](QSessionManager&) { SessionEnding(); });
+                [this](QSessionManager& manager) {
+                    SessionEnding();
+                    // Back at the next login as a plain start, which continues the kept
+                    // game; this start's own arguments (a deal to play) are not repeated.
+                    manager.setRestartCommand({QCoreApplication::applicationFilePath(),
+                                               QStringLiteral("-session"), manager.sessionId()});
+                });
     }
 #endif
     InstallSignalHandlers();
@@ -122,10 +128,20 @@ void GameKeeping::SignalArrived() {
     QCoreApplication::exit(0);
 }
 
+bool GameKeeping::RestoredBySession() {
+#ifndef QT_NO_SESSIONMANAGER
+    return qGuiApp && qGuiApp->isSessionRestored();
+#else
+    return false;
+#endif
+}
+
 void GameKeeping::Start() {
     const KeptGameLook look = keeper_.Look();
     if (look.kind == KeptGameLook::Kind::SetAside) CurrentPrompter().Error(SetAsideText(look));
-    if (look.kind == KeptGameLook::Kind::Waiting && settings_.KeepGame) ContinueLastGame();
+    // A start by the session manager, after a logout kept the game, puts it back too.
+    if (look.kind == KeptGameLook::Kind::Waiting && (settings_.KeepGame || RestoredBySession()))
+        ContinueLastGame();
     FollowMenu();
 }
 

@@ -86,6 +86,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // This start was the session manager's, bringing back the last session.
+    static bool RestoredBySession();
     void Retranslate();
     void FollowMenu();
     void Keep();

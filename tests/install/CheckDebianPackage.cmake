@@ -77,11 +77,16 @@ endif()
 # Debian's own checker: no error and no warning (overrides, if ever needed, go
 # in the package with their reason). Its notes of lower rank are shown, not failed.
 find_program(LINTIAN lintian REQUIRED)
-execute_process(COMMAND "${LINTIAN}" --fail-on error,warning --info "${deb}"
+execute_process(COMMAND "${LINTIAN}" --fail-on error,warning --info --pedantic "${deb}"
                 RESULT_VARIABLE rc OUTPUT_VARIABLE tags ERROR_VARIABLE tags)
 message(STATUS "lintian ${deb}:\n${tags}")
 if(NOT rc EQUAL 0 OR tags MATCHES "(^|\n)[EW]: ")
   list(APPEND failures "lintian finds errors or warnings (${rc}):\n${tags}")
+endif()
+# The build's hardening flags reach the binaries: lintian names any that are missing.
+string(REGEX MATCHALL "[^\n]*hardening-[^\n]*" unhardened "${tags}")
+if(unhardened)
+  list(APPEND failures "the binaries lack hardening:\n${unhardened}")
 endif()
 
 report_failures("${failures}" "The package ${deb} is wrong")

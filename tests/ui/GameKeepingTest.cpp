@@ -299,6 +299,7 @@ TEST_F(GameKeepingTest, AProcessKilledMidGameIsContinuedAtItsLastWrite) {
     } cases[] = {
         {"SIGKILL", SIGKILL, GameKeeping::kSaveIntervalMs + 1000},
         {"SIGTERM", SIGTERM, 0},
+        {"SIGHUP", SIGHUP, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -311,7 +312,7 @@ TEST_F(GameKeepingTest, AProcessKilledMidGameIsContinuedAtItsLastWrite) {
         ASSERT_GT(lastTick, 0);
         ::kill(static_cast<pid_t>(playing.process.processId()), c.signal);
         ASSERT_TRUE(playing.process.waitForFinished(30000));
-        if (c.signal == SIGTERM) {
+        if (c.signal != SIGKILL) {
             EXPECT_EQ(playing.process.exitStatus(), QProcess::NormalExit);
             EXPECT_EQ(playing.process.exitCode(), 0);
         }

@@ -6,7 +6,8 @@
 // settings file (the game is kept beside it), argv[2] what to do.
 //   play: continues the kept game (resumed) or deals 4242, makes four moves, prints
 //         "ready <game>", then plays on the clock and prints "tick <ms>" each second;
-//   look: prints "continue <0|1>", continues when it can and prints "game <game> <ms> <paused>".
+//   look: prints "continue <0|1>" and "at start <0|1>" (a game on the table at start),
+//         continues when it can and prints "game <game> <ms> <paused>".
 // <game> is the finds, misses, cards in the deck and the table.
 
 #include <QAction>
@@ -25,12 +26,20 @@
 
 namespace {
 
+// Answers nothing, but says what the player would have been shown.
 class SilentPrompter : public tryngo::Prompter {
 public:
-    void Information(const QString&) override {}
-    bool Confirm(const QString&) override { return false; }
-    void Error(const QString& text) override {
-        std::printf("error %s\n", qUtf8Printable(text));
+    void Information(const QString& text) override { Say("asked", text); }
+    bool Confirm(const QString& text) override {
+        Say("asked", text);
+        return false;
+    }
+    void Error(const QString& text) override { Say("error", text); }
+
+private:
+    static void Say(const char* what, const QString& text) {
+        std::printf("%s %s\n", what,
+                    qUtf8Printable(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '))));
         std::fflush(stdout);
     }
 };
@@ -82,9 +91,11 @@ int main(int argc, char* argv[]) {
     const tryngo::GameState& state = form.State();
 
     if (mode == QLatin1String("look")) {
+        // A start by the session manager continues the game by itself.
+        const bool atStart = state.GameInProgress();
         const bool offered = keeping.ContinueAction()->isEnabled();
-        std::printf("continue %d\n", offered ? 1 : 0);
-        if (offered && keeping.ContinueLastGame())
+        std::printf("continue %d\nat start %d\n", offered ? 1 : 0, atStart ? 1 : 0);
+        if (atStart || (offered && keeping.ContinueLastGame()))
             std::printf("game %s %lld %d\n", qUtf8Printable(Game(state)),
                         static_cast<long long>(state.PlayingTimeMs), state.Paused ? 1 : 0);
         std::fflush(stdout);
