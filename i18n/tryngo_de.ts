@@ -1074,21 +1074,21 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     <message numerus="yes">
         <source>%1 faster than the %n game(s) before.</source>
         <translation>
-            <numerusform>%1 schneller als das %n Spiel davor.</numerusform>
+            <numerusform>%1 schneller als das Spiel davor.</numerusform>
             <numerusform>%1 schneller als die %n Spiele davor.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 slower than the %n game(s) before.</source>
         <translation>
-            <numerusform>%1 langsamer als das %n Spiel davor.</numerusform>
+            <numerusform>%1 langsamer als das Spiel davor.</numerusform>
             <numerusform>%1 langsamer als die %n Spiele davor.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>As fast as the %n game(s) before.</source>
         <translation>
-            <numerusform>So schnell wie das %n Spiel davor.</numerusform>
+            <numerusform>So schnell wie das Spiel davor.</numerusform>
             <numerusform>So schnell wie die %n Spiele davor.</numerusform>
         </translation>
     </message>
@@ -1169,11 +1169,15 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
         <translation>Bisher beste</translation>
     </message>
     <message numerus="yes">
-        <source>Average of %n game(s)</source>
+        <source>Average of the last %n game(s)</source>
         <translation>
-            <numerusform>Schnitt über %n Spiel</numerusform>
-            <numerusform>Schnitt über %n Spiele</numerusform>
+            <numerusform>Schnitt des letzten Spiels</numerusform>
+            <numerusform>Schnitt der letzten %n Spiele</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Off the scale</source>
+        <translation>Außerhalb der Skala</translation>
     </message>
 </context>
 <context>

@@ -1074,21 +1074,21 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
     <message numerus="yes">
         <source>%1 faster than the %n game(s) before.</source>
         <translation>
-            <numerusform>%1 faster than the %n game before.</numerusform>
+            <numerusform>%1 faster than the game before.</numerusform>
             <numerusform>%1 faster than the %n games before.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 slower than the %n game(s) before.</source>
         <translation>
-            <numerusform>%1 slower than the %n game before.</numerusform>
+            <numerusform>%1 slower than the game before.</numerusform>
             <numerusform>%1 slower than the %n games before.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>As fast as the %n game(s) before.</source>
         <translation>
-            <numerusform>As fast as the %n game before.</numerusform>
+            <numerusform>As fast as the game before.</numerusform>
             <numerusform>As fast as the %n games before.</numerusform>
         </translation>
     </message>
@@ -1169,11 +1169,15 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
         <translation>Best so far</translation>
     </message>
     <message numerus="yes">
-        <source>Average of %n game(s)</source>
+        <source>Average of the last %n game(s)</source>
         <translation>
-            <numerusform>Average of %n game</numerusform>
-            <numerusform>Average of %n games</numerusform>
+            <numerusform>Average of the last game</numerusform>
+            <numerusform>Average of the last %n games</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Off the scale</source>
+        <translation>Off the scale</translation>
     </message>
 </context>
 <context>

@@ -1074,21 +1074,21 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
     <message numerus="yes">
         <source>%1 faster than the %n game(s) before.</source>
         <translation>
-            <numerusform>%1 de gagné sur la %n partie précédente.</numerusform>
+            <numerusform>%1 de gagné sur la partie précédente.</numerusform>
             <numerusform>%1 de gagné sur les %n parties précédentes.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 slower than the %n game(s) before.</source>
         <translation>
-            <numerusform>%1 de perdu sur la %n partie précédente.</numerusform>
+            <numerusform>%1 de perdu sur la partie précédente.</numerusform>
             <numerusform>%1 de perdu sur les %n parties précédentes.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>As fast as the %n game(s) before.</source>
         <translation>
-            <numerusform>Aussi rapide que la %n partie précédente.</numerusform>
+            <numerusform>Aussi rapide que la partie précédente.</numerusform>
             <numerusform>Aussi rapide que les %n parties précédentes.</numerusform>
         </translation>
     </message>
@@ -1169,11 +1169,15 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
         <translation>Meilleur jusqu’ici</translation>
     </message>
     <message numerus="yes">
-        <source>Average of %n game(s)</source>
+        <source>Average of the last %n game(s)</source>
         <translation>
-            <numerusform>Moyenne sur %n partie</numerusform>
-            <numerusform>Moyenne sur %n parties</numerusform>
+            <numerusform>Moyenne de la dernière partie</numerusform>
+            <numerusform>Moyenne des %n dernières parties</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Off the scale</source>
+        <translation>Hors échelle</translation>
     </message>
 </context>
 <context>

@@ -1074,21 +1074,21 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     <message numerus="yes">
         <source>%1 faster than the %n game(s) before.</source>
         <translation>
-            <numerusform>%1 sneller dan het %n spel daarvoor.</numerusform>
+            <numerusform>%1 sneller dan het spel daarvoor.</numerusform>
             <numerusform>%1 sneller dan de %n spellen daarvoor.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 slower than the %n game(s) before.</source>
         <translation>
-            <numerusform>%1 langzamer dan het %n spel daarvoor.</numerusform>
+            <numerusform>%1 langzamer dan het spel daarvoor.</numerusform>
             <numerusform>%1 langzamer dan de %n spellen daarvoor.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>As fast as the %n game(s) before.</source>
         <translation>
-            <numerusform>Even snel als het %n spel daarvoor.</numerusform>
+            <numerusform>Even snel als het spel daarvoor.</numerusform>
             <numerusform>Even snel als de %n spellen daarvoor.</numerusform>
         </translation>
     </message>
@@ -1169,11 +1169,15 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
         <translation>Beste tot nu</translation>
     </message>
     <message numerus="yes">
-        <source>Average of %n game(s)</source>
+        <source>Average of the last %n game(s)</source>
         <translation>
-            <numerusform>Gemiddelde van %n spel</numerusform>
-            <numerusform>Gemiddelde van %n spellen</numerusform>
+            <numerusform>Gemiddelde van het laatste spel</numerusform>
+            <numerusform>Gemiddelde van de laatste %n spellen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Off the scale</source>
+        <translation>Buiten de schaal</translation>
     </message>
 </context>
 <context>

@@ -13,4 +13,9 @@ namespace tryngo {
 // QT_TRANSLATE_N_NOOP(context, source).
 QString CountedText(const char* context, const char* source, int n);
 
+// As CountedText, for texts where a count of one reads as words: "the game before", not "the
+// 1 game before". The built-in English leaves "%n " out for one; a module's singular form is
+// written without %n.
+QString CountedWords(const char* context, const char* source, int n);
+
 }  // namespace tryngo

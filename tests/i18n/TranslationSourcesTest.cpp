@@ -236,13 +236,20 @@ TEST_F(TranslationSources, TranslationsKeepPlaceholdersBlanksAndMnemonics) {
             if (it == ts.translations.end()) continue;  // reported above
             const std::string where =
                 name + ": " + key.first.toStdString() + " / " + key.second.toStdString();
-            // A text with forms by count has them in every language, each with the count.
+            // A text with forms by count has them in every language, each with the count; the
+            // singular form may say "the game before" instead of "the 1 game before".
             const auto forms = ts.forms.find(key);
             ASSERT_EQ(forms != ts.forms.end(), english_.forms.count(key) == 1) << where;
-            for (const QString& text :
-                 forms != ts.forms.end() ? forms->second : QStringList{it->second}) {
+            const QStringList texts =
+                forms != ts.forms.end() ? forms->second : QStringList{it->second};
+            for (qsizetype i = 0; i < texts.size(); ++i) {
+                const QString& text = texts[i];
                 EXPECT_EQ(Placeholders(text), Placeholders(english)) << where;
-                EXPECT_EQ(text.contains("%n"), english.contains("%n")) << where;
+                if (i == 0 && texts.size() > 1) {
+                    EXPECT_TRUE(english.contains("%n") || !text.contains("%n")) << where;
+                } else {
+                    EXPECT_EQ(text.contains("%n"), english.contains("%n")) << where;
+                }
                 EXPECT_EQ(text.endsWith(' '), english.endsWith(' ')) << where;
                 EXPECT_EQ(text.startsWith(' '), english.startsWith(' ')) << where;
                 EXPECT_EQ(Mnemonic(text).isNull(), Mnemonic(english).isNull()) << where;
