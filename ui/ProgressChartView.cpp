@@ -28,9 +28,9 @@ constexpr int kChartHeight = 170;
 constexpr int kGap = 4;
 // Between the words and the widget's edge, where the focus frame is drawn.
 constexpr int kMargin = 4;
-// A game's dot: big enough to see at a glance, smaller as games crowd, so that neighbours keep
-// apart down to 1.5 pixels; from one game a pixel column on, each column draws the spread of
-// its games as one stroke.
+// A game's dot: 6 pixels across, to be seen at a glance; as games crowd, 0.4 of their spacing
+// down to 3 pixels, so that a long history stays a cloud of points. From one game a pixel
+// column on, each column draws the spread of its games as one stroke.
 constexpr double kDotRadius = 3.0;
 constexpr double kSmallestDotRadius = 1.5;
 constexpr double kDotShareOfSpacing = 0.4;
