@@ -190,12 +190,15 @@ TEST_F(TranslationSources, EnglishCatalogueIsTheBuiltInOne) {
         } else {
             // The windows' own texts and the help text are the English source texts themselves;
             // a text with a count has the singular and the plural of its "(s)" or "(es)", as
-            // the program makes them without a module.
+            // the program makes them without a module; a singular that reads the count as
+            // words ("the game before") leaves out "%n " too.
             if (const auto forms = english_.forms.find(key); forms != english_.forms.end()) {
                 QString one = source, many = source;
                 one.remove(QStringLiteral("(es)")).remove(QStringLiteral("(s)"));
                 many.replace(QStringLiteral("(es)"), QStringLiteral("es"))
                     .replace(QStringLiteral("(s)"), QStringLiteral("s"));
+                if (!forms->second.isEmpty() && !forms->second.front().contains("%n"))
+                    one.remove(QStringLiteral("%n "));
                 EXPECT_EQ(forms->second, (QStringList{one, many})) << source.toStdString();
             } else {
                 EXPECT_EQ(text, source) << context.toStdString();

@@ -148,6 +148,10 @@ TEST(ProgressChart, AverageTakesTheLastTenAndSummaryComparesWithTheTenBefore) {
     EXPECT_EQ(ProgressTexts::Summary(one, kEnglish),
               "Last 10 games: average 1:40. 1:00 slower than the game before. "
               "Best: 0:40 on 11/1/2026.");
+    // The English module reads as the built-in texts.
+    const QString builtIn = ProgressTexts::Summary(one, kEnglish);
+    ASSERT_EQ(LoadLanguageModule(QStringLiteral(TRYNGO_ENGLISH_MODULE)), ModuleLoad::Loaded);
+    EXPECT_EQ(ProgressTexts::Summary(one, kEnglish), builtIn);
     ASSERT_EQ(LoadLanguageModule(QStringLiteral(TRYNGO_GERMAN_MODULE)), ModuleLoad::Loaded);
     EXPECT_TRUE(ProgressTexts::Summary(one, QLocale(QLocale::German, QLocale::Germany))
                     .contains(QStringLiteral("1:00 langsamer als das Spiel davor.")));
