@@ -1279,11 +1279,15 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
         <translation>Bisherige Bestzeit</translation>
     </message>
     <message numerus="yes">
-        <source>Average of %n game(s)</source>
+        <source>Average of the last %n game(s)</source>
         <translation>
-            <numerusform>Durchschnitt eines Spiels</numerusform>
-            <numerusform>Durchschnitt von %n Spielen</numerusform>
+            <numerusform>Durchschnitt des letzten Spiels</numerusform>
+            <numerusform>Durchschnitt der letzten %n Spiele</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Off the scale</source>
+        <translation>Außerhalb der Skala</translation>
     </message>
 </context>
 <context>

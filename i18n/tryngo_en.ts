@@ -1279,11 +1279,15 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
         <translation>Best so far</translation>
     </message>
     <message numerus="yes">
-        <source>Average of %n game(s)</source>
+        <source>Average of the last %n game(s)</source>
         <translation>
-            <numerusform>Average of one game</numerusform>
-            <numerusform>Average of %n games</numerusform>
+            <numerusform>Average of the last game</numerusform>
+            <numerusform>Average of the last %n games</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Off the scale</source>
+        <translation>Off the scale</translation>
     </message>
 </context>
 <context>

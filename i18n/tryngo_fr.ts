@@ -1279,11 +1279,15 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
         <translation>Meilleur temps jusqu’ici</translation>
     </message>
     <message numerus="yes">
-        <source>Average of %n game(s)</source>
+        <source>Average of the last %n game(s)</source>
         <translation>
-            <numerusform>Moyenne d’une partie</numerusform>
-            <numerusform>Moyenne de %n parties</numerusform>
+            <numerusform>Moyenne de la dernière partie</numerusform>
+            <numerusform>Moyenne des %n dernières parties</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Off the scale</source>
+        <translation>Hors échelle</translation>
     </message>
 </context>
 <context>

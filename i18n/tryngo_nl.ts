@@ -1279,11 +1279,15 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
         <translation>Beste tot nu toe</translation>
     </message>
     <message numerus="yes">
-        <source>Average of %n game(s)</source>
+        <source>Average of the last %n game(s)</source>
         <translation>
-            <numerusform>Gemiddelde van één spel</numerusform>
-            <numerusform>Gemiddelde van %n spellen</numerusform>
+            <numerusform>Gemiddelde van het laatste spel</numerusform>
+            <numerusform>Gemiddelde van de laatste %n spellen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Off the scale</source>
+        <translation>Buiten de schaal</translation>
     </message>
 </context>
 <context>

@@ -38,7 +38,47 @@ QString TimeSeparator(const QLocale& locale) {
     return format.mid(i, minute - i).remove(QLatin1Char('\''));
 }
 
+// Steps of the time axis, in seconds: round numbers of a clock.
+constexpr std::int64_t kTimeSteps[] = {1,   2,   5,    10,   15,   30,    60,    120,  300,
+                                       600, 900, 1800, 3600, 7200, 14400, 28800, 86400};
+// Marks above 0:00; more would crowd the chart's height.
+constexpr std::int64_t kMostSteps = 4;
+
+// The q-quantile of sorted values, between neighbours as a spreadsheet's QUARTILE does.
+double Quantile(const std::vector<std::int64_t>& sorted, double q) {
+    const double at = q * static_cast<double>(sorted.size() - 1);
+    const auto below = static_cast<std::size_t>(at);
+    const std::size_t above = std::min(below + 1, sorted.size() - 1);
+    const double share = at - static_cast<double>(below);
+    return static_cast<double>(sorted[below]) * (1 - share) +
+           static_cast<double>(sorted[above]) * share;
+}
+
 }  // namespace
+
+ProgressScale ScaleOfProgress(const ProgressChart& chart) {
+    std::vector<std::int64_t> times;
+    times.reserve(chart.points.size());
+    for (const ProgressPoint& p : chart.points) times.push_back(p.record.playingTimeMs);
+    if (times.empty()) return {kTimeSteps[0] * 1000, kTimeSteps[0] * 1000};
+    std::sort(times.begin(), times.end());
+    const double q1 = Quantile(times, 0.25);
+    const double q3 = Quantile(times, 0.75);
+    const double fence = q3 + 1.5 * (q3 - q1);
+    // The slowest game within the fence; the fastest always is.
+    const std::int64_t typical = *std::prev(
+        std::upper_bound(times.begin(), times.end(), fence,
+                         [](double f, std::int64_t t) { return f < static_cast<double>(t); }));
+    ProgressScale scale;
+    for (const std::int64_t seconds : kTimeSteps) {
+        scale.stepMs = seconds * 1000;
+        if (typical <= kMostSteps * scale.stepMs) break;
+    }
+    const std::int64_t steps =
+        std::max<std::int64_t>((typical + scale.stepMs - 1) / scale.stepMs, 1);
+    scale.topMs = steps * scale.stepMs;
+    return scale;
+}
 
 ProgressChart ChartOfProgress(const std::vector<GameRecord>& records, bool simpleDeck) {
     ProgressChart chart;

@@ -38,6 +38,21 @@ struct ProgressChart {
 // The finished games without hints of one deck, in the file's order (the order of play).
 ProgressChart ChartOfProgress(const std::vector<GameRecord>& records, bool simpleDeck);
 
+// The time axis of a chart: from 0:00, so that the heights compare as the times do, up to
+// a round time above the typical games. One slow game would otherwise flatten all others
+// onto the axis: a game beyond the upper fence of the box-plot rule (Q3 + 1.5 IQR) is drawn at
+// the top, marked as beyond it.
+struct ProgressScale {
+    std::int64_t topMs = 0;
+    // Between the axis' marks; the top is a whole number of steps.
+    std::int64_t stepMs = 0;
+
+    bool Beyond(std::int64_t ms) const { return ms > topMs; }
+    bool operator==(const ProgressScale&) const = default;
+};
+
+ProgressScale ScaleOfProgress(const ProgressChart& chart);
+
 class ProgressTexts {
     Q_DECLARE_TR_FUNCTIONS(ProgressTexts)
 

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -26,44 +27,20 @@ namespace {
 constexpr int kChartWidth = 356;
 constexpr int kChartHeight = 170;
 constexpr int kGap = 4;
-constexpr double kDotRadius = 2.0;
+// Between the words and the widget's edge, where the focus frame is drawn.
+constexpr int kMargin = 4;
+// A game's dot: 6 pixels across, to be seen at a glance; as games crowd, 0.4 of their spacing
+// down to 3 pixels, so that a long history stays a cloud of points. From one game a pixel
+// column on, each column draws the spread of its games as one stroke.
+constexpr double kDotRadius = 3.0;
+constexpr double kSmallestDotRadius = 1.5;
+constexpr double kDotShareOfSpacing = 0.4;
+// The first and the last game lie a dot's width inside the frame.
 constexpr int kInset = 4;
-constexpr int kSmallestLegendPixels = 8;
-// Below this many pixels a game, single dots would only smear into each other: each pixel
-// column then shows the spread of its games as one stroke.
-constexpr double kPixelsPerDot = 3.0;
-
-// Tick steps of the time axis, in seconds: round numbers of a clock.
-constexpr std::int64_t kTimeSteps[] = {1,   2,   5,    10,   15,   30,    60,    120,  300,
-                                       600, 900, 1800, 3600, 7200, 14400, 28800, 86400};
-constexpr int kMostTimeTicks = 4;
-
-// Where the chart's parts lie in a rectangle, and the scale of its axes.
-struct Frame {
-    QRect plot;
-    int legendTop = 0;
-    int axisTop = 0;
-    std::int64_t lowMs = 0;
-    std::int64_t highMs = 1;
-    std::int64_t stepMs = 1;
-    int count = 0;
-
-    // The first and the last game lie a dot's width inside the frame.
-    double X(std::size_t i) const {
-        if (count < 2) return plot.center().x();
-        return plot.left() + kInset + Span() * static_cast<double>(i) / (count - 1);
-    }
-    double Span() const { return std::max(plot.width() - 1 - 2 * kInset, 1); }
-    double Y(std::int64_t ms) const {
-        return plot.bottom() - (plot.height() - 1) * static_cast<double>(ms - lowMs) /
-                                   static_cast<double>(highMs - lowMs);
-    }
-    int IndexAt(int x) const {
-        if (count < 2) return 0;
-        const double at = (x - plot.left() - kInset) * static_cast<double>(count - 1) / Span();
-        return std::clamp(static_cast<int>(std::lround(at)), 0, count - 1);
-    }
-};
+constexpr int kSample = 16;
+// A game beyond the axis' top: an upward triangle at the top edge.
+constexpr double kMarkHalfWidth = 4.0;
+constexpr double kMarkHeight = 6.0;
 
 QString TimeCaption() { return QCoreApplication::translate("TProgressChart", "Time"); }
 QString GamesCaption() {
@@ -71,40 +48,161 @@ QString GamesCaption() {
 }
 QString GameLegend() { return QCoreApplication::translate("TProgressChart", "Game"); }
 QString BestLegend() { return QCoreApplication::translate("TProgressChart", "Best so far"); }
-QString AverageLegend() {
+QString AverageLegend(int games) {
     return CountedText("TProgressChart",
-                       QT_TRANSLATE_N_NOOP("TProgressChart", "Average of %n game(s)"),
-                       kProgressSpan);
+                       QT_TRANSLATE_N_NOOP("TProgressChart", "Average of the last %n game(s)"),
+                       games);
+}
+QString BeyondLegend() { return QCoreApplication::translate("TProgressChart", "Off the scale"); }
+
+enum class Sample { Dot, Best, Average, Beyond };
+
+// Where the chart's parts lie in a rectangle, and the scale of its axes.
+struct Frame {
+    TProgressChart::Layout layout;
+    // Beside each legend entry (layout.captions from the second on), what it names.
+    std::vector<std::pair<QRectF, Sample>> samples;
+    ProgressScale scale;
+    int count = 0;
+
+    const QRect& Plot() const { return layout.plot; }
+    double X(std::size_t i) const {
+        if (count < 2) return Plot().center().x();
+        return Plot().left() + kInset + Span() * static_cast<double>(i) / (count - 1);
+    }
+    double Span() const { return std::max(Plot().width() - 1 - 2 * kInset, 1); }
+    double Spacing() const { return count < 2 ? Span() : Span() / (count - 1); }
+    // A time beyond the top lies on the top edge.
+    double Y(std::int64_t ms) const {
+        return Plot().bottom() - (Plot().height() - 1) *
+                                     static_cast<double>(std::min(ms, scale.topMs)) /
+                                     static_cast<double>(scale.topMs);
+    }
+    // A line above the top leaves the plot and comes back, clipped at its edge, rather than
+    // running along the top as if it stood there.
+    double LineY(std::int64_t ms) const {
+        return Plot().bottom() - (Plot().height() - 1) *
+                                     static_cast<double>(std::min(ms, 2 * scale.topMs)) /
+                                     static_cast<double>(scale.topMs);
+    }
+    double DotRadius() const {
+        return std::clamp(Spacing() * kDotShareOfSpacing, kSmallestDotRadius, kDotRadius);
+    }
+    int IndexAt(int x) const {
+        if (count < 2) return 0;
+        const double at = (x - Plot().left() - kInset) * static_cast<double>(count - 1) / Span();
+        return std::clamp(static_cast<int>(std::lround(at)), 0, count - 1);
+    }
+};
+
+QPolygonF BeyondMark(double x, double top) {
+    return QPolygonF{QPointF(x, top + 1), QPointF(x + kMarkHalfWidth, top + 1 + kMarkHeight),
+                     QPointF(x - kMarkHalfWidth, top + 1 + kMarkHeight)};
 }
 
-Frame FrameOf(const QRect& rect, const ProgressChart& chart, const QFontMetrics& metrics,
+// The legend's entries right of the axis' caption, as many to a row as fit and the rest on
+// rows below, each row flush with the right margin; a language's longer words take a row more
+// rather than a smaller face. Returns the rows taken.
+int LayOutLegend(Frame& frame, const QRect& inner, const QFontMetrics& metrics,
+                 const ProgressChart& chart) {
+    std::vector<std::pair<QString, Sample>> entries = {
+        {GameLegend(), Sample::Dot},
+        {BestLegend(), Sample::Best},
+        {AverageLegend(static_cast<int>(std::min<std::size_t>(chart.points.size(), kProgressSpan))),
+         Sample::Average}};
+    if (std::any_of(chart.points.begin(), chart.points.end(), [&](const ProgressPoint& p) {
+            return frame.scale.Beyond(p.record.playingTimeMs);
+        }))
+        entries.push_back({BeyondLegend(), Sample::Beyond});
+    const int line = metrics.height();
+    const int spacing = 3 * kGap;
+    const int firstRowLeft = frame.layout.captions.front().rect.right() + 1 + spacing;
+    struct Placed {
+        QString text;
+        Sample sample;
+        int width;
+    };
+    std::vector<std::vector<Placed>> rows(1);
+    int used = 0;
+    for (const auto& [text, sample] : entries) {
+        const int left = rows.size() == 1 ? firstRowLeft : inner.left();
+        QString shown = text;
+        int width = kSample + kGap + metrics.horizontalAdvance(shown);
+        const int need = used + (rows.back().empty() ? 0 : spacing) + width;
+        if (need > inner.right() + 1 - left && !rows.back().empty()) {
+            rows.emplace_back();
+            used = 0;
+        }
+        const int room = inner.right() + 1 - (rows.size() == 1 ? firstRowLeft : inner.left());
+        if (width > room) {
+            // Only a word longer than the chart is wide: cut, never over the edge.
+            shown = metrics.elidedText(text, Qt::ElideRight, room - kSample - kGap);
+            width = kSample + kGap + metrics.horizontalAdvance(shown);
+        }
+        used += (rows.back().empty() ? 0 : spacing) + width;
+        rows.back().push_back({shown, sample, width});
+    }
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        int rowWidth = -spacing;
+        for (const Placed& p : rows[r]) rowWidth += p.width + spacing;
+        int x = inner.right() + 1 - rowWidth;
+        const int top = inner.top() + static_cast<int>(r) * line;
+        for (const Placed& p : rows[r]) {
+            frame.samples.push_back({QRectF(x, top, kSample, line), p.sample});
+            const int textWidth = p.width - kSample - kGap;
+            frame.layout.captions.push_back(
+                {QRect(x + kSample + kGap, top, textWidth, line), p.text});
+            x += p.width + spacing;
+        }
+    }
+    return static_cast<int>(rows.size());
+}
+
+Frame FrameOf(const QRect& rect, const ProgressChart& chart, const QFont& font,
               const QLocale& locale) {
     Frame frame;
+    if (!chart.Drawable()) return frame;
+    const QFontMetrics metrics(font);
     frame.count = static_cast<int>(chart.points.size());
-    std::int64_t low = chart.points.front().record.playingTimeMs;
-    std::int64_t high = low;
-    for (const ProgressPoint& p : chart.points) {
-        low = std::min(low, p.record.playingTimeMs);
-        high = std::max(high, p.record.playingTimeMs);
-    }
-    std::int64_t step = kTimeSteps[std::size(kTimeSteps) - 1] * 1000;
-    for (const std::int64_t seconds : kTimeSteps)
-        if ((high - low) / (seconds * 1000) < kMostTimeTicks) {
-            step = seconds * 1000;
-            break;
-        }
-    frame.stepMs = step;
-    frame.lowMs = low / step * step;
-    frame.highMs = std::max((high + step - 1) / step * step, frame.lowMs + step);
-    const int labelWidth =
-        std::max(metrics.horizontalAdvance(ProgressTexts::Duration(frame.highMs, locale)),
-                 metrics.horizontalAdvance(TimeCaption()) / 2);
+    frame.scale = ScaleOfProgress(chart);
     const int line = metrics.height();
-    frame.legendTop = rect.top();
-    frame.plot = QRect(QPoint(rect.left() + labelWidth + 2 * kGap, rect.top() + line + kGap),
-                       QPoint(rect.right() - kGap - metrics.horizontalAdvance(QLatin1Char('0')),
-                              rect.bottom() - line - kGap));
-    frame.axisTop = frame.plot.bottom() + kGap / 2;
+    const QRect inner = rect.adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    TProgressChart::Layout& layout = frame.layout;
+    layout.captions.push_back(
+        {QRect(inner.topLeft(), QSize(metrics.horizontalAdvance(TimeCaption()), line)),
+         TimeCaption()});
+    const int legendRows = LayOutLegend(frame, inner, metrics, chart);
+
+    std::vector<std::pair<std::int64_t, QString>> ticks;
+    int labelWidth = 0;
+    for (std::int64_t ms = 0; ms <= frame.scale.topMs; ms += frame.scale.stepMs) {
+        ticks.push_back({ms, ProgressTexts::Duration(ms, locale)});
+        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(ticks.back().second));
+    }
+    // The top time is centred on the plot's top edge, clear of the legend above.
+    const int axisTop = inner.bottom() + 1 - line;
+    layout.plot = QRect(QPoint(inner.left() + labelWidth + kGap,
+                               inner.top() + legendRows * line + line / 2 + kGap / 2),
+                        QPoint(inner.right(), axisTop - kGap / 2 - 1));
+    const QRect& plot = layout.plot;
+    for (const auto& [ms, text] : ticks) {
+        const int y = static_cast<int>(std::lround(frame.Y(ms)));
+        const int width = metrics.horizontalAdvance(text);
+        layout.axisLabels.push_back(
+            {QRect(plot.left() - kGap - width, y - line / 2, width, line), text});
+    }
+    const QString first = locale.toString(1);
+    const QString last = locale.toString(frame.count);
+    const int firstWidth = metrics.horizontalAdvance(first);
+    const int lastWidth = metrics.horizontalAdvance(last);
+    layout.axisLabels.push_back({QRect(plot.left(), axisTop, firstWidth, line), first});
+    layout.axisLabels.push_back(
+        {QRect(plot.right() + 1 - lastWidth, axisTop, lastWidth, line), last});
+    const int captionWidth = metrics.horizontalAdvance(GamesCaption());
+    if (captionWidth <= plot.width() - 2 * std::max(firstWidth, lastWidth) - 2 * kGap)
+        layout.axisLabels.push_back(
+            {QRect(plot.left() + (plot.width() - captionWidth) / 2, axisTop, captionWidth, line),
+             GamesCaption()});
     return frame;
 }
 
@@ -131,89 +229,70 @@ Pens PensOf(const QPalette& palette) {
     return pens;
 }
 
-void PaintLegend(QPainter& painter, const QRect& rect, const Frame& frame, const Pens& pens) {
-    const int line = painter.fontMetrics().height();
-    const int mid = frame.legendTop + line / 2;
-    painter.setPen(pens.text);
-    const QString caption = TimeCaption();
-    const int captionWidth = painter.fontMetrics().horizontalAdvance(caption);
-    painter.drawText(QRect(rect.left(), frame.legendTop, captionWidth + 1, line),
-                     Qt::AlignLeft | Qt::AlignVCenter, caption);
-    // Right of the axis' caption; a language with longer words gets a smaller face.
-    const int sample = 16;
-    const QString texts[] = {GameLegend(), BestLegend(), AverageLegend()};
-    const int room = rect.right() - (rect.left() + captionWidth + 3 * kGap);
-    QFont font = painter.font();
-    const auto widthIn = [&](const QFontMetrics& metrics) {
-        int width = 0;
-        for (const QString& text : texts)
-            width += sample + kGap + metrics.horizontalAdvance(text) + 3 * kGap;
-        return width - 3 * kGap;
-    };
-    const auto smaller = [](QFont& f) {
-        if (f.pixelSize() > 0) {
-            if (f.pixelSize() <= kSmallestLegendPixels) return false;
-            f.setPixelSize(f.pixelSize() - 1);
-        } else {
-            if (f.pointSizeF() <= kSmallestLegendPixels * 0.75) return false;
-            f.setPointSizeF(f.pointSizeF() - 0.5);
+void PaintWords(QPainter& painter, const std::vector<TProgressChart::Layout::Words>& words,
+                const QColor& colour) {
+    painter.setPen(colour);
+    for (const auto& w : words)
+        painter.drawText(w.rect.adjusted(0, 0, 1, 0), Qt::AlignLeft | Qt::AlignVCenter, w.text);
+}
+
+void PaintLegend(QPainter& painter, const Frame& frame, const Pens& pens) {
+    PaintWords(painter, frame.layout.captions, pens.text);
+    for (const auto& [rect, sample] : frame.samples) {
+        const QPointF mid = rect.center();
+        switch (sample) {
+            case Sample::Dot:
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(pens.dots);
+                painter.drawEllipse(mid, kDotRadius, kDotRadius);
+                break;
+            case Sample::Beyond:
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(pens.dots);
+                painter.drawPolygon(BeyondMark(mid.x(), mid.y() - 1 - kMarkHeight / 2));
+                break;
+            case Sample::Best:
+            case Sample::Average:
+                painter.setPen(sample == Sample::Best ? pens.best : pens.average);
+                painter.drawLine(QPointF(rect.left(), mid.y()), QPointF(rect.right(), mid.y()));
+                break;
         }
-        return true;
-    };
-    while (widthIn(QFontMetrics(font)) > room && smaller(font)) {
     }
+}
+
+void PaintAxes(QPainter& painter, const Frame& frame, const Pens& pens) {
+    painter.setPen(pens.grid);
+    for (std::int64_t ms = 0; ms <= frame.scale.topMs; ms += frame.scale.stepMs) {
+        const int y = static_cast<int>(std::lround(frame.Y(ms)));
+        painter.drawLine(frame.Plot().left(), y, frame.Plot().right(), y);
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(frame.Plot().adjusted(0, 0, -1, -1));
+    PaintWords(painter, frame.layout.axisLabels, pens.text);
+}
+
+void PaintBeyond(QPainter& painter, const Frame& frame, const std::vector<double>& xs,
+                 const Pens& pens) {
+    if (xs.empty()) return;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(pens.dots);
+    for (const double x : xs) painter.drawPolygon(BeyondMark(x, frame.Plot().top()));
+}
+
+void PaintLines(QPainter& painter, const Frame& frame, const QPolygonF& best,
+                const QPolygonF& average, const Pens& pens) {
     painter.save();
-    painter.setFont(font);
-    const QFontMetrics metrics(font);
-    int x = rect.right() - widthIn(metrics);
-    for (int i = 0; i < 3; ++i) {
-        if (i == 0) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(pens.dots);
-            painter.drawEllipse(QPointF(x + sample / 2.0, mid), kDotRadius + 0.5, kDotRadius + 0.5);
-        } else {
-            painter.setPen(i == 1 ? pens.best : pens.average);
-            painter.drawLine(QPointF(x, mid), QPointF(x + sample, mid));
-        }
-        x += sample + kGap;
-        painter.setPen(pens.text);
-        const int textWidth = metrics.horizontalAdvance(texts[i]);
-        painter.drawText(QRect(x, frame.legendTop, textWidth + 1, line),
-                         Qt::AlignLeft | Qt::AlignVCenter, texts[i]);
-        x += textWidth + 3 * kGap;
-    }
+    painter.setClipRect(frame.Plot(), Qt::IntersectClip);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(pens.average);
+    painter.drawPolyline(average);
+    painter.setPen(pens.best);
+    painter.drawPolyline(best);
     painter.restore();
 }
 
-void PaintAxes(QPainter& painter, const Frame& frame, const Pens& pens, const QLocale& locale) {
-    const QFontMetrics metrics = painter.fontMetrics();
-    const int line = metrics.height();
-    for (std::int64_t ms = frame.lowMs; ms <= frame.highMs; ms += frame.stepMs) {
-        const int y = static_cast<int>(std::lround(frame.Y(ms)));
-        painter.setPen(pens.grid);
-        painter.drawLine(frame.plot.left(), y, frame.plot.right(), y);
-        painter.setPen(pens.text);
-        painter.drawText(QRect(0, y - line / 2, frame.plot.left() - kGap, line),
-                         Qt::AlignRight | Qt::AlignVCenter, ProgressTexts::Duration(ms, locale));
-    }
-    painter.setPen(pens.grid);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(frame.plot.adjusted(0, 0, -1, -1));
-    painter.setPen(pens.text);
-    const QString first = locale.toString(1);
-    const QString last = locale.toString(frame.count);
-    const QRect axis(frame.plot.left(), frame.axisTop, frame.plot.width(), line);
-    painter.drawText(axis, Qt::AlignLeft | Qt::AlignVCenter, first);
-    painter.drawText(axis.adjusted(0, 0, metrics.horizontalAdvance(last) / 2, 0),
-                     Qt::AlignRight | Qt::AlignVCenter, last);
-    const int room =
-        axis.width() -
-        2 * std::max(metrics.horizontalAdvance(first), metrics.horizontalAdvance(last)) - 2 * kGap;
-    if (metrics.horizontalAdvance(GamesCaption()) <= room)
-        painter.drawText(axis, Qt::AlignHCenter | Qt::AlignVCenter, GamesCaption());
-}
-
-// Each game a dot, the two lines through every game.
+// Each game a dot, or a mark at the top for one beyond it, and the two lines through every
+// game.
 void PaintEveryGame(QPainter& painter, const Frame& frame, const ProgressChart& chart,
                     const Pens& pens) {
     const std::size_t n = chart.points.size();
@@ -225,25 +304,29 @@ void PaintEveryGame(QPainter& painter, const Frame& frame, const ProgressChart& 
         // The best holds until the next game beats it: a step.
         if (i > 0) best << QPointF(frame.X(i), frame.Y(chart.points[i - 1].bestMs));
         best << QPointF(frame.X(i), frame.Y(p.bestMs));
-        average << QPointF(frame.X(i), frame.Y(p.averageMs));
+        average << QPointF(frame.X(i), frame.LineY(p.averageMs));
     }
+    const double radius = frame.DotRadius();
+    std::vector<double> beyond;
     painter.setPen(Qt::NoPen);
     painter.setBrush(pens.dots);
-    for (std::size_t i = 0; i < n; ++i)
-        painter.drawEllipse(QPointF(frame.X(i), frame.Y(chart.points[i].record.playingTimeMs)),
-                            kDotRadius, kDotRadius);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(pens.average);
-    painter.drawPolyline(average);
-    painter.setPen(pens.best);
-    painter.drawPolyline(best);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::int64_t ms = chart.points[i].record.playingTimeMs;
+        if (frame.scale.Beyond(ms))
+            beyond.push_back(frame.X(i));
+        else
+            painter.drawEllipse(QPointF(frame.X(i), frame.Y(ms)), radius, radius);
+    }
+    PaintBeyond(painter, frame, beyond, pens);
+    PaintLines(painter, frame, best, average, pens);
 }
 
-// More games than the plot has room for: per pixel column, the spread of its games as a
-// stroke and the lines through the column's last game.
+// A game or more to each pixel column: per column, the spread of its games as a stroke and
+// the lines through the column's last game.
 void PaintColumns(QPainter& painter, const Frame& frame, const ProgressChart& chart,
                   const Pens& pens) {
-    const int columns = std::max(frame.plot.width(), 1);
+    const QRect& plot = frame.Plot();
+    const int columns = std::max(plot.width(), 1);
     struct Column {
         std::int64_t low = 0, high = 0, best = 0, average = 0;
         bool used = false;
@@ -253,7 +336,7 @@ void PaintColumns(QPainter& painter, const Frame& frame, const ProgressChart& ch
     for (std::size_t i = 0; i < n; ++i) {
         const ProgressPoint& p = chart.points[i];
         const auto c = static_cast<std::size_t>(
-            std::clamp(static_cast<int>(frame.X(i)) - frame.plot.left(), 0, columns - 1));
+            std::clamp(static_cast<int>(frame.X(i)) - plot.left(), 0, columns - 1));
         Column& column = at[c];
         const std::int64_t ms = p.record.playingTimeMs;
         if (!column.used) column = {ms, ms, p.bestMs, p.averageMs, true};
@@ -264,25 +347,35 @@ void PaintColumns(QPainter& painter, const Frame& frame, const ProgressChart& ch
     }
     QVector<QLineF> strokes;
     QPolygonF best, average;
+    std::vector<double> beyond;
     strokes.reserve(columns);
     best.reserve(2 * columns);
     average.reserve(columns);
     for (int c = 0; c < columns; ++c) {
         const Column& column = at[static_cast<std::size_t>(c)];
         if (!column.used) continue;
-        const double x = frame.plot.left() + c + 0.5;
-        strokes << QLineF(x, frame.Y(column.low) + kDotRadius, x,
-                          frame.Y(column.high) - kDotRadius);
+        const double x = plot.left() + c + 0.5;
+        if (!frame.scale.Beyond(column.low))
+            strokes << QLineF(x, frame.Y(column.low) + kSmallestDotRadius, x,
+                              frame.Y(column.high) - kSmallestDotRadius);
+        // Marks at least a mark apart, so that neighbours do not merge into a bar.
+        if (frame.scale.Beyond(column.high) &&
+            (beyond.empty() || x - beyond.back() >= 2 * kMarkHalfWidth))
+            beyond.push_back(x);
         if (!best.isEmpty()) best << QPointF(x, best.back().y());
         best << QPointF(x, frame.Y(column.best));
-        average << QPointF(x, frame.Y(column.average));
+        average << QPointF(x, frame.LineY(column.average));
     }
     painter.setPen(QPen(pens.dots, 1.0));
     painter.drawLines(strokes);
-    painter.setPen(pens.average);
-    painter.drawPolyline(average);
-    painter.setPen(pens.best);
-    painter.drawPolyline(best);
+    PaintBeyond(painter, frame, beyond, pens);
+    PaintLines(painter, frame, best, average, pens);
+}
+
+QWidget* VisibleToolTip() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible()) return w;
+    return nullptr;
 }
 
 // The chart as screen readers see it: a chart, named and described by the widget.
@@ -340,6 +433,15 @@ void TProgressChart::RetranslateUi() {
     setToolTip(chart_.Drawable() ? QString() : summary_);
 }
 
+TProgressChart::Layout TProgressChart::LayoutOf(const QRect& rect, const ProgressChart& chart,
+                                                const QFont& font, const QLocale& locale) {
+    return FrameOf(rect, chart, font, locale).layout;
+}
+
+TProgressChart::Layout TProgressChart::CurrentLayout() const {
+    return LayoutOf(rect(), chart_, font(), LanguageInForceLocale());
+}
+
 void TProgressChart::Paint(QPainter& painter, const QRect& rect, const ProgressChart& chart,
                            const QPalette& palette, const QLocale& locale, int current) {
     painter.save();
@@ -352,24 +454,28 @@ void TProgressChart::Paint(QPainter& painter, const QRect& rect, const ProgressC
         painter.restore();
         return;
     }
-    const Frame frame = FrameOf(rect, chart, painter.fontMetrics(), locale);
+    const Frame frame = FrameOf(rect, chart, painter.font(), locale);
     const Pens pens = PensOf(palette);
-    painter.fillRect(frame.plot, palette.color(QPalette::Base));
-    PaintAxes(painter, frame, pens, locale);
-    PaintLegend(painter, rect, frame, pens);
-    painter.setClipRect(frame.plot.adjusted(-1, -1, 1, 1));
-    if (chart.points.size() * kPixelsPerDot <= static_cast<std::size_t>(frame.plot.width()))
+    painter.fillRect(frame.Plot(), palette.color(QPalette::Base));
+    PaintAxes(painter, frame, pens);
+    PaintLegend(painter, frame, pens);
+    painter.setClipRect(frame.Plot().adjusted(-kInset, -kInset, kInset, kInset));
+    if (frame.Spacing() >= 1.0)
         PaintEveryGame(painter, frame, chart, pens);
     else
         PaintColumns(painter, frame, chart, pens);
     if (current >= 0 && current < frame.count) {
         const auto i = static_cast<std::size_t>(current);
-        const QPointF at(frame.X(i), frame.Y(chart.points[i].record.playingTimeMs));
+        const bool beyond = frame.scale.Beyond(chart.points[i].record.playingTimeMs);
+        const QPointF at(frame.X(i), beyond ? frame.Plot().top() + 1 + kMarkHeight * 0.6
+                                            : frame.Y(chart.points[i].record.playingTimeMs));
+        const double ring = (beyond ? kMarkHeight : frame.DotRadius()) + 2.5;
         painter.setPen(QPen(tryngo::LineColor(palette), 1.0, Qt::DotLine));
-        painter.drawLine(QPointF(at.x(), frame.plot.top()), QPointF(at.x(), frame.plot.bottom()));
+        painter.drawLine(QPointF(at.x(), frame.Plot().top()),
+                         QPointF(at.x(), frame.Plot().bottom()));
         painter.setPen(QPen(palette.color(QPalette::Text), 2.0));
-        painter.setBrush(palette.color(QPalette::Base));
-        painter.drawEllipse(at, kDotRadius + 2.5, kDotRadius + 2.5);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(at, ring, ring);
     }
     painter.restore();
 }
@@ -387,13 +493,13 @@ void TProgressChart::paintEvent(QPaintEvent*) {
 
 void TProgressChart::mouseMoveEvent(QMouseEvent* event) {
     if (!chart_.Drawable()) return;
-    const Frame frame = FrameOf(rect(), chart_, fontMetrics(), LanguageInForceLocale());
+    const Frame frame = FrameOf(rect(), chart_, font(), LanguageInForceLocale());
     const QPoint p = event->position().toPoint();
-    if (!frame.plot.adjusted(-kGap, -kGap, kGap, kGap).contains(p)) {
+    if (!frame.Plot().adjusted(-kGap, -kGap, kGap, kGap).contains(p)) {
         SetCurrent(-1, false);
         return;
     }
-    SetCurrent(frame.IndexAt(p.x()), false);
+    SetCurrent(frame.IndexAt(p.x()), false, p.y());
 }
 
 void TProgressChart::leaveEvent(QEvent* event) {
@@ -407,20 +513,21 @@ void TProgressChart::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
-    const int from = current_ < 0 ? last : current_;
-    int to = from;
+    // With none chosen, a key back in time starts at the newest game, one forward at the oldest.
+    const bool none = current_ < 0;
+    int to = current_;
     switch (event->key()) {
         case Qt::Key_Left:
-            to = current_ < 0 ? last : from - 1;
+            to = none ? last : current_ - 1;
             break;
         case Qt::Key_Right:
-            to = current_ < 0 ? last : from + 1;
+            to = none ? 0 : current_ + 1;
             break;
         case Qt::Key_PageUp:
-            to = from - kProgressSpan;
+            to = none ? last : current_ - kProgressSpan;
             break;
         case Qt::Key_PageDown:
-            to = from + kProgressSpan;
+            to = none ? 0 : current_ + kProgressSpan;
             break;
         case Qt::Key_Home:
             to = 0;
@@ -448,7 +555,7 @@ void TProgressChart::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-void TProgressChart::SetCurrent(int point, bool fromKeyboard) {
+void TProgressChart::SetCurrent(int point, bool fromKeyboard, int mouseY) {
     if (point == current_ && !fromKeyboard) return;
     current_ = point;
     FollowAccessibleName();
@@ -457,12 +564,28 @@ void TProgressChart::SetCurrent(int point, bool fromKeyboard) {
         QToolTip::hideText();
         return;
     }
-    const Frame frame = FrameOf(rect(), chart_, fontMetrics(), LanguageInForceLocale());
+    if (!fromKeyboard) {
+        ShowPointTip(mouseY);
+        return;
+    }
+    const Frame frame = FrameOf(rect(), chart_, font(), LanguageInForceLocale());
     const auto i = static_cast<std::size_t>(current_);
-    ShowPointTip(QPoint(static_cast<int>(frame.X(i)),
-                        static_cast<int>(frame.Y(chart_.points[i].record.playingTimeMs))));
+    ShowPointTip(static_cast<int>(frame.Y(chart_.points[i].record.playingTimeMs)));
 }
 
-void TProgressChart::ShowPointTip(const QPoint& at) {
-    QToolTip::showText(mapToGlobal(at + QPoint(8, 8)), CurrentPointText(), this);
+void TProgressChart::ShowPointTip(int awayFromY) {
+    const Frame frame = FrameOf(rect(), chart_, font(), LanguageInForceLocale());
+    const QRect plot = frame.Plot().adjusted(kGap, kGap, -kGap, -kGap);
+    QToolTip::showText(mapToGlobal(plot.center()), CurrentPointText(), this);
+    // Qt puts a tip below the pointer, over the axes' numbers near the bottom; ours lies in the
+    // plot, in the half away from the pointer or point and the side away from the game.
+    QWidget* tip = VisibleToolTip();
+    if (!tip) return;
+    const QSize size = tip->size();
+    int x = frame.X(static_cast<std::size_t>(current_)) < plot.center().x()
+                ? plot.right() + 1 - size.width()
+                : plot.left();
+    if (size.width() > plot.width()) x = plot.left() + (plot.width() - size.width()) / 2;
+    const int y = awayFromY > plot.center().y() ? plot.top() : plot.bottom() + 1 - size.height();
+    tip->move(mapToGlobal(QPoint(x, y)));
 }

@@ -8,8 +8,10 @@
 // it follows every colour scheme.
 
 #include <QPalette>
+#include <QRect>
 #include <QString>
 #include <QWidget>
+#include <vector>
 
 #include "Progress.h"
 
@@ -28,13 +30,31 @@ public:
     // The name screen readers read before the summary ("Progress, full game").
     void SetCaption(const QString& caption);
 
-    // The point hovered or chosen by keyboard, -1 for none.
+    // The point hovered or chosen by keyboard, -1 for none. Left with none chosen starts at the
+    // newest game and Right at the oldest: each key enters from its own end and moves the way it
+    // points.
     int CurrentPoint() const { return current_; }
     // The point's date, time and deal, as hovering shows them; empty for none.
     QString CurrentPointText() const;
     QString Summary() const { return summary_; }
 
     QSize sizeHint() const override;
+
+    // Where Paint puts the plot and each of its words in a rectangle.
+    struct Layout {
+        struct Words {
+            QRect rect;
+            QString text;
+        };
+        QRect plot;
+        // The axis' caption and the legend's entries above the plot.
+        std::vector<Words> captions;
+        // The times left of the plot, the games below it.
+        std::vector<Words> axisLabels;
+    };
+    static Layout LayoutOf(const QRect& rect, const tryngo::ProgressChart& chart, const QFont& font,
+                           const QLocale& locale);
+    Layout CurrentLayout() const;
 
     // Draws chart into rect with the colours of palette and the numbers of locale, the point
     // current marked (-1: none). Fewer than two games draw the summary's words instead.
@@ -50,8 +70,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void SetCurrent(int point, bool fromKeyboard);
-    void ShowPointTip(const QPoint& at);
+    void SetCurrent(int point, bool fromKeyboard, int mouseY = 0);
+    void ShowPointTip(int awayFromY);
     void FollowAccessibleName();
     void RetranslateUi();
 

@@ -240,7 +240,8 @@ TEST_F(TranslationSources, TranslationsKeepPlaceholdersBlanksAndMnemonics) {
             if (it == ts.translations.end()) continue;  // reported above
             const std::string where =
                 name + ": " + key.first.toStdString() + " / " + key.second.toStdString();
-            // A text with forms by count has them in every language, each with the count.
+            // A text with forms by count has them in every language, each with the count; the
+            // singular form may say "the game before" instead of "the 1 game before".
             const auto forms = ts.forms.find(key);
             ASSERT_EQ(forms != ts.forms.end(), english_.forms.count(key) == 1) << where;
             const QStringList texts =

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "LanguageModules.h"
 #include "Progress.h"
 
 using namespace tryngo;
@@ -139,6 +140,27 @@ TEST(ProgressChart, AverageTakesTheLastTenAndSummaryComparesWithTheTenBefore) {
         EXPECT_EQ(ProgressTexts::Summary(ChartOfProgress(Records(c.games), false), kEnglish)
                       .toStdString(),
                   c.summary);
+
+    // One game before reads as words, in the built-in English and in the modules.
+    std::vector<Game> slower = Steady(11, 100, 0);
+    slower.front().seconds = 40;
+    const ProgressChart one = ChartOfProgress(Records(slower), false);
+    EXPECT_EQ(ProgressTexts::Summary(one, kEnglish),
+              "Last 10 games: average 1:40. 1:00 slower than the game before. "
+              "Best: 0:40 on 11/1/2026.");
+    // The English module reads as the built-in texts.
+    const QString builtIn = ProgressTexts::Summary(one, kEnglish);
+    ASSERT_EQ(LoadLanguageModule(QStringLiteral(TRYNGO_ENGLISH_MODULE)), ModuleLoad::Loaded);
+    EXPECT_EQ(ProgressTexts::Summary(one, kEnglish), builtIn);
+    ASSERT_EQ(LoadLanguageModule(QStringLiteral(TRYNGO_GERMAN_MODULE)), ModuleLoad::Loaded);
+    EXPECT_TRUE(ProgressTexts::Summary(one, QLocale(QLocale::German, QLocale::Germany))
+                    .contains(QStringLiteral("1:00 langsamer als das Spiel davor.")));
+    EXPECT_TRUE(ProgressTexts::Summary(faster, QLocale(QLocale::German, QLocale::Germany))
+                    .contains(QStringLiteral("1:40 schneller als die 10 Spiele davor.")));
+    ASSERT_EQ(LoadLanguageModule(QStringLiteral(TRYNGO_FRENCH_MODULE)), ModuleLoad::Loaded);
+    EXPECT_TRUE(ProgressTexts::Summary(one, QLocale(QLocale::French, QLocale::France))
+                    .contains(QStringLiteral("1:00 de perdu sur la partie précédente.")));
+    UnloadLanguageModule();
 }
 
 TEST(ProgressChart, PointTextGivesDateTimeAndDeal) {
@@ -153,4 +175,46 @@ TEST(ProgressChart, PointTextGivesDateTimeAndDeal) {
     EXPECT_EQ(ProgressTexts::Duration(192000, QLocale(QLocale::Finnish, QLocale::Finland)), "3.12");
     EXPECT_EQ(ProgressTexts::Duration(4000000, QLocale(QLocale::German, QLocale::Germany)),
               "1:06:40");
+}
+
+TEST(ProgressChart, ScaleStartsAtZeroAndMarksGamesBeyondTheTypicalRange) {
+    std::vector<Game> outlier = Steady(19, 60, -1);
+    outlier.insert(outlier.begin() + 7, {814});
+    const struct {
+        const char* name;
+        std::vector<Game> games;
+        // The axis' top and step in seconds, and the games drawn at the top as beyond it.
+        int top, step;
+        std::vector<std::size_t> beyond;
+    } cases[] = {
+        // 1:00 down to 0:42 with one game of 13:34 among them.
+        {"one outlier", outlier, 60, 15, {7}},
+        {"the player's own three and a slow one", {{57}, {814}, {53}, {45}}, 60, 15, {1}},
+        {"all equal", Steady(5, 60, 0), 60, 15, {}},
+        // Two games tell nothing typical: both are shown.
+        {"two games", {{60}, {814}}, 900, 300, {}},
+        // The easy game's short times start from 0:00 too.
+        {"easy game short times", {{14}, {22}, {30}, {18}, {16}}, 30, 10, {}},
+        {"a fast game is no outlier", {{300}, {290}, {10}, {310}, {305}}, 360, 120, {}},
+        {"games over an hour", {{3700}, {4000}, {3900}}, 5400, 1800, {}},
+        {"no time at all", {{0}, {0}}, 1, 1, {}},
+        {"two of many far above",
+         {{50}, {55}, {2000}, {52}, {48}, {51}, {3000}, {53}, {49}},
+         60,
+         15,
+         {2, 6}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgressChart chart = ChartOfProgress(Records(c.games), false);
+        const ProgressScale scale = ScaleOfProgress(chart);
+        EXPECT_EQ(scale.topMs, c.top * 1000LL);
+        EXPECT_EQ(scale.stepMs, c.step * 1000LL);
+        std::vector<std::size_t> beyond;
+        for (std::size_t i = 0; i < chart.points.size(); ++i)
+            if (scale.Beyond(chart.points[i].record.playingTimeMs)) beyond.push_back(i);
+        EXPECT_EQ(beyond, c.beyond);
+        // Never below the best time: the fastest game lies within the axis.
+        EXPECT_FALSE(scale.Beyond(chart.points.back().bestMs));
+    }
 }
