@@ -57,7 +57,7 @@ class ProgressTexts {
     Q_DECLARE_TR_FUNCTIONS(ProgressTexts)
 
 public:
-    // "Last 10 games: average 3:45. 0:20 faster than the 10 games before. Best: 2:58 on
+    // "The last 10 games: average 3:45. 0:20 faster than the 10 games before. Best: 2:58 on
     // 12/16/2026." in the language in force, dates in the locale's short form with the full year;
     // with fewer than two games, that there is no chart yet.
     static QString Summary(const ProgressChart& chart, const QLocale& locale);

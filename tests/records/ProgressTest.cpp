@@ -146,7 +146,7 @@ TEST(ProgressChart, AverageTakesTheLastTenAndSummaryComparesWithTheTenBefore) {
     slower.front().seconds = 40;
     const ProgressChart one = ChartOfProgress(Records(slower), false);
     EXPECT_EQ(ProgressTexts::Summary(one, kEnglish),
-              "Last 10 games: average 1:40. 1:00 slower than the game before. "
+              "The last 10 games: average 1:40. 1:00 slower than the game before. "
               "Best: 0:40 on 11/1/2026.");
     // The English module reads as the built-in texts.
     const QString builtIn = ProgressTexts::Summary(one, kEnglish);
