@@ -731,7 +731,7 @@ and Tryngo goes on without it.</source>
         <translation>Das gespeicherte Spiel kann nicht fortgesetzt werden. %2
 Es wurde beiseitegelegt unter dem Namen
 %1
-und Tryngo macht ohne es weiter.</translation>
+und Tryngo macht ohne dieses Spiel weiter.</translation>
     </message>
     <message>
         <source>Last game continued, paused. Kwinks: %1, no Kwink: %2, cards left: %3, playing time %4. Press P to play on.</source>

@@ -731,7 +731,7 @@ and Tryngo goes on without it.</source>
         <translation>Het bewaarde spel kan niet worden voortgezet. %2
 Het is opzijgezet als
 %1
-en Tryngo gaat zonder verder.</translation>
+en Tryngo gaat verder zonder dit spel.</translation>
     </message>
     <message>
         <source>Last game continued, paused. Kwinks: %1, no Kwink: %2, cards left: %3, playing time %4. Press P to play on.</source>
