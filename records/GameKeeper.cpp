@@ -241,7 +241,7 @@ KeptGameLook GameKeeper::Read(const QString& path, bool setAside) {
             look.problem = KeptGameProblem::Unreadable;
             break;
     }
-    // Never deleted: the player, or a newer program, may still want it.
+    // Set aside, not deleted: the player, or a newer program, may still want it.
     look.kind = KeptGameLook::Kind::SetAside;
     if (!setAside) return look;
     look.asidePath = SetAside(path);

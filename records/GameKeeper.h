@@ -31,7 +31,7 @@ struct KeptGameLook {
         None,      // no kept game, or one that was being recorded and now is
         Waiting,   // a game to continue
         Taken,     // another copy of the game plays it
-        SetAside,  // the file could not be taken; it was renamed, never deleted
+        SetAside,  // the file could not be taken; it was renamed, not deleted
     };
     Kind kind = Kind::None;
     std::optional<KeptGame> game;                     // for Waiting
