@@ -658,7 +658,7 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     </message>
     <message>
         <source>&amp;Keep the game on exit</source>
-        <translation>&amp;Laufendes Spiel beim Beenden behalten</translation>
+        <translation>&amp;Laufendes Spiel beim Beenden speichern</translation>
     </message>
     <message>
         <source>Your last game is waiting: %1 → %2</source>
@@ -671,7 +671,7 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     </message>
     <message>
         <source>There is no kept game to continue.</source>
-        <translation>Es gibt kein behaltenes Spiel zum Fortsetzen.</translation>
+        <translation>Es gibt kein gespeichertes Spiel zum Fortsetzen.</translation>
     </message>
     <message>
         <source>The last game is being played in another copy of Tryngo.</source>

@@ -658,7 +658,7 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
     </message>
     <message>
         <source>&amp;Keep the game on exit</source>
-        <translation>&amp;Garder la partie en quittant</translation>
+        <translation>Sauve&amp;garder la partie en quittant</translation>
     </message>
     <message>
         <source>Your last game is waiting: %1 → %2</source>
@@ -671,7 +671,7 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
     </message>
     <message>
         <source>There is no kept game to continue.</source>
-        <translation>Il n’y a pas de partie gardée à continuer.</translation>
+        <translation>Il n’y a pas de partie sauvegardée à reprendre.</translation>
     </message>
     <message>
         <source>The last game is being played in another copy of Tryngo.</source>
