@@ -58,12 +58,12 @@ void GamePlay::Tell(Event&& event) {
 }
 
 void GamePlay::Nieuwspel1Click() {
-    if (!MayAbandonGame()) return;
+    if (!MayStartNewGame()) return;
     StartDeal(random_.NextDealNumber(), settings_.SimpleGame);
 }
 
 bool GamePlay::PlayDeal(DealNumber deal) {
-    if (deal < kFirstDeal || !MayAbandonGame()) return false;
+    if (deal < kFirstDeal || !MayStartNewGame()) return false;
     StartDeal(deal, settings_.SimpleGame);
     return true;
 }
@@ -71,7 +71,7 @@ bool GamePlay::PlayDeal(DealNumber deal) {
 bool GamePlay::RestartDeal() {
     const DealNumber deal = state_.Deal;
     const bool simpleDeck = state_.SimpleDeck;
-    if (deal < kFirstDeal || !MayAbandonGame()) return false;
+    if (deal < kFirstDeal || !MayStartNewGame()) return false;
     StartDeal(deal, simpleDeck);
     return true;
 }
@@ -107,6 +107,11 @@ bool GamePlay::MayAbandonGame() {
     if (!window_.Confirm(MessageText(kMsgAbortGame))) return false;
     Tell([](GameListener& l) { l.GameAborted(); });
     return true;
+}
+
+bool GamePlay::MayStartNewGame() {
+    if (guard_ && !guard_->MayStartNewGame()) return false;
+    return MayAbandonGame();
 }
 
 void GamePlay::StartDeal(DealNumber deal, bool simpleDeck) {

@@ -31,6 +31,8 @@ public:
     // Listeners hear every event in the order they were added.
     void AddListener(GameListener& listener);
     void RemoveListener(GameListener& listener);
+    // Asked before every new game, before the game in progress is; nullptr for none.
+    void SetNewGameGuard(NewGameGuard* guard) { guard_ = guard; }
 
     // A new game of a deal drawn at random.
     void Nieuwspel1Click();
@@ -94,6 +96,8 @@ public:
 private:
     // Asks first when a game is in progress; the abandoned game is told of.
     bool MayAbandonGame();
+    // The guard first: once the game in progress is told abandoned, it is gone.
+    bool MayStartNewGame();
     void StartDeal(DealNumber deal, bool simpleDeck);
     void DropSelectionBeyondTable();
     void FoundPath(const SlotGroup& group);
@@ -114,6 +118,7 @@ private:
     GameRequests& window_;
     Random& random_;
     std::vector<GameListener*> listeners_;
+    NewGameGuard* guard_ = nullptr;
     bool minimized_ = false;
     bool playerPaused_ = false;
     bool autoPaused_ = false;

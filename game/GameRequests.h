@@ -25,4 +25,14 @@ public:
     virtual void Beep() = 0;
 };
 
+// Whatever else a new game would end, besides the game in progress: a game kept on disk to
+// be continued, say. Asked before every new game, but not when a kept game is continued.
+class NewGameGuard {
+public:
+    virtual ~NewGameGuard() = default;
+
+    // Asks the player when needed; true when the new game may start.
+    virtual bool MayStartNewGame() = 0;
+};
+
 }  // namespace tryngo

@@ -671,6 +671,15 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
         <translation>&amp;Laufendes Spiel beim Beenden speichern</translation>
     </message>
     <message>
+        <source>Your last game is waiting: %1 → %2</source>
+        <extracomment>Told once at a start that finds a kept game: %1 is the Game menu, %2 its item &quot;Continue last game&quot;.</extracomment>
+        <translation>Dein letztes Spiel wartet: %1 → %2</translation>
+    </message>
+    <message>
+        <source>Your last game is waiting to be continued. Do you want to abort it?</source>
+        <translation>Dein gespeichertes Spiel wartet darauf, fortgesetzt zu werden. Willst du es abbrechen?</translation>
+    </message>
+    <message>
         <source>There is no kept game to continue.</source>
         <translation>Es gibt kein gespeichertes Spiel zum Fortsetzen.</translation>
     </message>
@@ -703,8 +712,8 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
         <translation>Es enthält eine Karte zweimal.</translation>
     </message>
     <message>
-        <source>Its cards and counts do not add up.</source>
-        <translation>Karten und Zählerstände passen nicht zusammen.</translation>
+        <source>The cards in it do not match the number of KWINKs found.</source>
+        <translation>Die Karten darin passen nicht zur Zahl der gefundenen KWINKs.</translation>
     </message>
     <message>
         <source>Its deck is not the deck of its deal.</source>
@@ -715,12 +724,24 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
         <translation>Das Spiel war schon zu Ende.</translation>
     </message>
     <message>
-        <source>The kept game %1 cannot be continued. %2 It could not be renamed either and is left as it is.</source>
-        <translation>Das gespeicherte Spiel %1 kann nicht fortgesetzt werden. %2 Es ließ sich auch nicht umbenennen und bleibt, wie es ist.</translation>
+        <source>The kept game cannot be continued. %2
+%1
+It could not be renamed either and is left as it is.</source>
+        <extracomment>%1 is the file, on a line of its own; %2 says what is wrong with it.</extracomment>
+        <translation>Das gespeicherte Spiel kann nicht fortgesetzt werden. %2
+%1
+Es ließ sich auch nicht umbenennen und bleibt, wie es ist.</translation>
     </message>
     <message>
-        <source>The kept game %1 cannot be continued. %2 It was set aside as %3; the game goes on without it.</source>
-        <translation>Das gespeicherte Spiel %1 kann nicht fortgesetzt werden. %2 Es wurde als %3 beiseitegelegt; das Spiel läuft ohne es weiter.</translation>
+        <source>The kept game cannot be continued. %2
+It was set aside as
+%1
+and Tryngo goes on without it.</source>
+        <extracomment>%1 is the file&apos;s new name, on a line of its own; %2 says what is wrong with it.</extracomment>
+        <translation>Das gespeicherte Spiel kann nicht fortgesetzt werden. %2
+Es wurde beiseitegelegt unter dem Namen
+%1
+und Tryngo macht ohne dieses Spiel weiter.</translation>
     </message>
     <message>
         <source>Last game continued, paused. Kwinks: %1, no Kwink: %2, cards left: %3, playing time %4. Press P to play on.</source>
@@ -1295,6 +1316,10 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     <message>
         <source>Copy re&amp;sult</source>
         <translation>&amp;Ergebnis kopieren</translation>
+    </message>
+    <message>
+        <source>Result copied</source>
+        <translation>Ergebnis kopiert</translation>
     </message>
     <message>
         <source>Deal of the da&amp;y</source>

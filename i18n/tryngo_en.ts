@@ -671,6 +671,15 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
         <translation>&amp;Keep the game on exit</translation>
     </message>
     <message>
+        <source>Your last game is waiting: %1 → %2</source>
+        <extracomment>Told once at a start that finds a kept game: %1 is the Game menu, %2 its item &quot;Continue last game&quot;.</extracomment>
+        <translation>Your last game is waiting: %1 → %2</translation>
+    </message>
+    <message>
+        <source>Your last game is waiting to be continued. Do you want to abort it?</source>
+        <translation>Your last game is waiting to be continued. Do you want to abort it?</translation>
+    </message>
+    <message>
         <source>There is no kept game to continue.</source>
         <translation>There is no kept game to continue.</translation>
     </message>
@@ -703,8 +712,8 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
         <translation>It holds a card twice.</translation>
     </message>
     <message>
-        <source>Its cards and counts do not add up.</source>
-        <translation>Its cards and counts do not add up.</translation>
+        <source>The cards in it do not match the number of KWINKs found.</source>
+        <translation>The cards in it do not match the number of KWINKs found.</translation>
     </message>
     <message>
         <source>Its deck is not the deck of its deal.</source>
@@ -715,12 +724,24 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
         <translation>Its game had already ended.</translation>
     </message>
     <message>
-        <source>The kept game %1 cannot be continued. %2 It could not be renamed either and is left as it is.</source>
-        <translation>The kept game %1 cannot be continued. %2 It could not be renamed either and is left as it is.</translation>
+        <source>The kept game cannot be continued. %2
+%1
+It could not be renamed either and is left as it is.</source>
+        <extracomment>%1 is the file, on a line of its own; %2 says what is wrong with it.</extracomment>
+        <translation>The kept game cannot be continued. %2
+%1
+It could not be renamed either and is left as it is.</translation>
     </message>
     <message>
-        <source>The kept game %1 cannot be continued. %2 It was set aside as %3; the game goes on without it.</source>
-        <translation>The kept game %1 cannot be continued. %2 It was set aside as %3; the game goes on without it.</translation>
+        <source>The kept game cannot be continued. %2
+It was set aside as
+%1
+and Tryngo goes on without it.</source>
+        <extracomment>%1 is the file&apos;s new name, on a line of its own; %2 says what is wrong with it.</extracomment>
+        <translation>The kept game cannot be continued. %2
+It was set aside as
+%1
+and Tryngo goes on without it.</translation>
     </message>
     <message>
         <source>Last game continued, paused. Kwinks: %1, no Kwink: %2, cards left: %3, playing time %4. Press P to play on.</source>
@@ -1295,6 +1316,10 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
     <message>
         <source>Copy re&amp;sult</source>
         <translation>Copy re&amp;sult</translation>
+    </message>
+    <message>
+        <source>Result copied</source>
+        <translation>Result copied</translation>
     </message>
     <message>
         <source>Deal of the da&amp;y</source>

@@ -668,7 +668,16 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
     </message>
     <message>
         <source>&amp;Keep the game on exit</source>
-        <translation>&amp;Sauvegarder la partie en quittant</translation>
+        <translation>Sauve&amp;garder la partie en quittant</translation>
+    </message>
+    <message>
+        <source>Your last game is waiting: %1 → %2</source>
+        <extracomment>Told once at a start that finds a kept game: %1 is the Game menu, %2 its item &quot;Continue last game&quot;.</extracomment>
+        <translation>Votre dernière partie vous attend : %1 → %2</translation>
+    </message>
+    <message>
+        <source>Your last game is waiting to be continued. Do you want to abort it?</source>
+        <translation>Votre dernière partie attend d’être reprise. Voulez-vous l’abandonner ?</translation>
     </message>
     <message>
         <source>There is no kept game to continue.</source>
@@ -703,8 +712,8 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
         <translation>Elle contient deux fois la même carte.</translation>
     </message>
     <message>
-        <source>Its cards and counts do not add up.</source>
-        <translation>Ses cartes et ses compteurs ne concordent pas.</translation>
+        <source>The cards in it do not match the number of KWINKs found.</source>
+        <translation>Ses cartes ne correspondent pas au nombre de KWINKs trouvés.</translation>
     </message>
     <message>
         <source>Its deck is not the deck of its deal.</source>
@@ -715,12 +724,24 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
         <translation>Sa partie était déjà terminée.</translation>
     </message>
     <message>
-        <source>The kept game %1 cannot be continued. %2 It could not be renamed either and is left as it is.</source>
-        <translation>La partie sauvegardée %1 ne peut pas être reprise. %2 Elle n’a pas pu être renommée non plus et reste telle quelle.</translation>
+        <source>The kept game cannot be continued. %2
+%1
+It could not be renamed either and is left as it is.</source>
+        <extracomment>%1 is the file, on a line of its own; %2 says what is wrong with it.</extracomment>
+        <translation>La partie sauvegardée ne peut pas être reprise. %2
+%1
+Elle n’a pas pu non plus être renommée et reste telle quelle.</translation>
     </message>
     <message>
-        <source>The kept game %1 cannot be continued. %2 It was set aside as %3; the game goes on without it.</source>
-        <translation>La partie sauvegardée %1 ne peut pas être reprise. %2 Elle a été mise de côté sous le nom %3 ; le jeu se poursuit sans elle.</translation>
+        <source>The kept game cannot be continued. %2
+It was set aside as
+%1
+and Tryngo goes on without it.</source>
+        <extracomment>%1 is the file&apos;s new name, on a line of its own; %2 says what is wrong with it.</extracomment>
+        <translation>La partie sauvegardée ne peut pas être reprise. %2
+Elle a été mise de côté sous le nom
+%1
+et Tryngo continue sans elle.</translation>
     </message>
     <message>
         <source>Last game continued, paused. Kwinks: %1, no Kwink: %2, cards left: %3, playing time %4. Press P to play on.</source>
@@ -1295,6 +1316,10 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
     <message>
         <source>Copy re&amp;sult</source>
         <translation>Copi&amp;er le résultat</translation>
+    </message>
+    <message>
+        <source>Result copied</source>
+        <translation>Résultat copié</translation>
     </message>
     <message>
         <source>Deal of the da&amp;y</source>

@@ -671,6 +671,15 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
         <translation>Spel &amp;bewaren bij afsluiten</translation>
     </message>
     <message>
+        <source>Your last game is waiting: %1 → %2</source>
+        <extracomment>Told once at a start that finds a kept game: %1 is the Game menu, %2 its item &quot;Continue last game&quot;.</extracomment>
+        <translation>Je laatste spel staat nog klaar: %1 → %2</translation>
+    </message>
+    <message>
+        <source>Your last game is waiting to be continued. Do you want to abort it?</source>
+        <translation>Je laatste spel staat nog klaar om verder te spelen. Wil je het afbreken?</translation>
+    </message>
+    <message>
         <source>There is no kept game to continue.</source>
         <translation>Er is geen bewaard spel om voort te zetten.</translation>
     </message>
@@ -703,8 +712,8 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
         <translation>Er staat een kaart twee keer in.</translation>
     </message>
     <message>
-        <source>Its cards and counts do not add up.</source>
-        <translation>De kaarten en de tellers kloppen niet met elkaar.</translation>
+        <source>The cards in it do not match the number of KWINKs found.</source>
+        <translation>De kaarten erin kloppen niet met het aantal gevonden KWINKs.</translation>
     </message>
     <message>
         <source>Its deck is not the deck of its deal.</source>
@@ -715,12 +724,24 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
         <translation>Het spel was al afgelopen.</translation>
     </message>
     <message>
-        <source>The kept game %1 cannot be continued. %2 It could not be renamed either and is left as it is.</source>
-        <translation>Het bewaarde spel %1 kan niet worden voortgezet. %2 Het kon ook niet worden hernoemd en blijft zoals het is.</translation>
+        <source>The kept game cannot be continued. %2
+%1
+It could not be renamed either and is left as it is.</source>
+        <extracomment>%1 is the file, on a line of its own; %2 says what is wrong with it.</extracomment>
+        <translation>Het bewaarde spel kan niet worden voortgezet. %2
+%1
+Het kon ook niet worden hernoemd en blijft zoals het is.</translation>
     </message>
     <message>
-        <source>The kept game %1 cannot be continued. %2 It was set aside as %3; the game goes on without it.</source>
-        <translation>Het bewaarde spel %1 kan niet worden voortgezet. %2 Het is opzijgezet als %3; het spel gaat zonder verder.</translation>
+        <source>The kept game cannot be continued. %2
+It was set aside as
+%1
+and Tryngo goes on without it.</source>
+        <extracomment>%1 is the file&apos;s new name, on a line of its own; %2 says what is wrong with it.</extracomment>
+        <translation>Het bewaarde spel kan niet worden voortgezet. %2
+Het is opzijgezet als
+%1
+en Tryngo gaat verder zonder dit spel.</translation>
     </message>
     <message>
         <source>Last game continued, paused. Kwinks: %1, no Kwink: %2, cards left: %3, playing time %4. Press P to play on.</source>
@@ -1295,6 +1316,10 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     <message>
         <source>Copy re&amp;sult</source>
         <translation>&amp;Uitslag kopiëren</translation>
+    </message>
+    <message>
+        <source>Result copied</source>
+        <translation>Uitslag gekopieerd</translation>
     </message>
     <message>
         <source>Deal of the da&amp;y</source>

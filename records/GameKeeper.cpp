@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -103,10 +104,53 @@ QString GameKeeper::Path() const {
     return QFileInfo(locate_().writePath).dir().filePath(QString::fromLatin1(kKeptGameFileName));
 }
 
+namespace {
+
+// The number of a file set aside: 1 for path.bad, n for path.bad.n; 0 for any other name.
+qint64 AsideNumber(const QString& name, const QString& bad) {
+    if (name == bad) return 1;
+    if (!name.startsWith(bad + QLatin1Char('.'))) return 0;
+    const QString digits = name.mid(bad.size() + 1);
+    bool ok = false;
+    const qint64 n = digits.toLongLong(&ok);
+    // Only the names given here: no sign, no leading zero.
+    return ok && n >= 2 && digits == QString::number(n) ? n : 0;
+}
+
+// The files set aside beside path, by their numbers.
+std::map<qint64, QString> FilesAside(const QString& path) {
+    const QFileInfo info(path);
+    const QString bad = info.fileName() + QStringLiteral(".bad");
+    std::map<qint64, QString> aside;
+    const QDir dir = info.dir();
+    // Whatever takes such a name counts for the numbering; only files are ever deleted.
+    const QStringList names =
+        dir.entryList({bad + QLatin1Char('*')}, QDir::AllEntries | QDir::System | QDir::Hidden);
+    for (const QString& name : names)
+        if (const qint64 n = AsideNumber(name, bad)) aside[n] = dir.filePath(name);
+    return aside;
+}
+
+}  // namespace
+
 QString GameKeeper::AsidePath(const QString& path) {
-    QString aside = path + QStringLiteral(".bad");
-    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
-        aside = path + QStringLiteral(".bad.") + QString::number(n);
+    // Numbered on from the newest, so that the numbers tell which are the oldest.
+    const std::map<qint64, QString> aside = FilesAside(path);
+    const qint64 next = aside.empty() ? 1 : aside.rbegin()->first + 1;
+    if (next == 1) return path + QStringLiteral(".bad");
+    return path + QStringLiteral(".bad.") + QString::number(next);
+}
+
+QString GameKeeper::SetAside(const QString& path) {
+    const QString aside = AsidePath(path);
+    // Another copy may have taken the name since it was looked for: never written over.
+    if (QFileInfo::exists(aside) || QFileInfo(aside).isSymLink() || !QFile::rename(path, aside))
+        return {};
+    // Only once the new one is safe do the oldest go.
+    const std::map<qint64, QString> all = FilesAside(path);
+    qsizetype excess = static_cast<qsizetype>(all.size()) - kKeptAside;
+    for (auto it = all.begin(); excess > 0 && it != all.end(); ++it, --excess)
+        if (it->second != aside) QFile::remove(it->second);
     return aside;
 }
 
@@ -151,6 +195,16 @@ void GameKeeper::Disown() {
 
 bool GameKeeper::MayHaveWaitingGame() const { return !ours_ && QFileInfo::exists(Path()); }
 
+bool GameKeeper::HasWaitingGame() {
+    if (!MayHaveWaitingGame()) return false;
+    const QString path = Path();
+    // Another copy's game is not this copy's to abandon: a new game leaves it alone.
+    if (OwnedElsewhere(path)) return false;
+    const KeptGameLook look = Read(path, false);
+    // A game being recorded is over already.
+    return look.kind == KeptGameLook::Kind::Waiting && look.game->recording.isEmpty();
+}
+
 bool GameKeeper::OwnedElsewhere(const QString& path) {
 #ifdef Q_OS_UNIX
     QFile owner(path + QStringLiteral(".owner"));
@@ -187,11 +241,10 @@ KeptGameLook GameKeeper::Read(const QString& path, bool setAside) {
             look.problem = KeptGameProblem::Unreadable;
             break;
     }
-    // Never deleted: the player, or a newer program, may still want it.
+    // Set aside, not deleted: the player, or a newer program, may still want it.
     look.kind = KeptGameLook::Kind::SetAside;
     if (!setAside) return look;
-    const QString aside = AsidePath(path);
-    if (QFile::rename(path, aside)) look.asidePath = aside;
+    look.asidePath = SetAside(path);
     return look;
 }
 

@@ -31,7 +31,7 @@ struct KeptGameLook {
         None,      // no kept game, or one that was being recorded and now is
         Waiting,   // a game to continue
         Taken,     // another copy of the game plays it
-        SetAside,  // the file could not be taken; it was renamed, never deleted
+        SetAside,  // the file could not be taken; it was renamed, not deleted
     };
     Kind kind = Kind::None;
     std::optional<KeptGame> game;                     // for Waiting
@@ -57,6 +57,9 @@ public:
     KeptGameLook Look();
     // Cheap, for a menu: a file lies there that is not this copy's own game.
     bool MayHaveWaitingGame() const;
+    // A game waiting to be continued, which a new game of this copy would abandon; looked at
+    // without changing anything on disk.
+    bool HasWaitingGame();
 
     // Takes the waiting game for this copy to play, as it is on disk now; nothing when another
     // copy has it, or it has gone. Until Continued or Released nothing is written.
@@ -82,8 +85,10 @@ public:
 
     // The record of a kept game abandoned at ended.
     static GameRecord AbandonedRecord(const KeptGame& game, const QDateTime& ended);
-    // Tryngo.game.bad, or .bad.2 and on when taken.
+    // Tryngo.game.bad, or .bad.2 and on: one number past the newest set aside.
     static QString AsidePath(const QString& path);
+    // How many files set aside are kept, the newest ones.
+    static constexpr int kKeptAside = 3;
 
 private:
     bool Own();
@@ -95,6 +100,9 @@ private:
     bool RemoveNow();
     // A file that cannot be taken is renamed only with setAside.
     KeptGameLook Read(const QString& path, bool setAside = true);
+    // Renames the file at path to AsidePath and deletes the files set aside before the newest
+    // kKeptAside; the name it took, or empty when it could not be renamed.
+    static QString SetAside(const QString& path);
     // Another copy plays the kept game now.
     static bool OwnedElsewhere(const QString& path);
 

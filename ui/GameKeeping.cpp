@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -78,6 +79,7 @@ GameKeeping::GameKeeping(QMainWindow& window, GamePlay& play, SettingsRecord& se
 
     recorder_.SetKeeper(&keeper_);
     play_.AddListener(*this);
+    play_.SetNewGameGuard(this);
 #ifndef QT_NO_SESSIONMANAGER
     if (qGuiApp) {
         connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
@@ -97,6 +99,7 @@ GameKeeping::GameKeeping(QMainWindow& window, GamePlay& play, SettingsRecord& se
 }
 
 GameKeeping::~GameKeeping() {
+    play_.SetNewGameGuard(nullptr);
     play_.RemoveListener(*this);
     recorder_.SetKeeper(nullptr);
 }
@@ -138,11 +141,37 @@ bool GameKeeping::RestoredBySession() {
 
 void GameKeeping::Start() {
     const KeptGameLook look = keeper_.Look();
-    if (look.kind == KeptGameLook::Kind::SetAside) CurrentPrompter().Error(SetAsideText(look));
-    // A start by the session manager, after a logout kept the game, puts it back too.
-    if (look.kind == KeptGameLook::Kind::Waiting && (settings_.KeepGame || RestoredBySession()))
-        ContinueLastGame();
+    if (look.kind == KeptGameLook::Kind::SetAside) CurrentPrompter().Warning(SetAsideText(look));
+    if (look.kind == KeptGameLook::Kind::Waiting) {
+        // A start by the session manager, after a logout kept the game, puts it back too.
+        if (settings_.KeepGame || RestoredBySession())
+            ContinueLastGame();
+        else
+            emit Notice(WaitingNotice());
+    }
     FollowMenu();
+}
+
+QString GameKeeping::WaitingNotice() const {
+    // The words of the menu as it shows them, without their mnemonics.
+    const auto shown = [](QString text) {
+        return text.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+    };
+    const auto* menu = window_.findChild<QMenu*>(QStringLiteral("Spel1"));
+    //: Told once at a start that finds a kept game: %1 is the Game menu, %2 its item
+    //: "Continue last game".
+    return QCoreApplication::translate("GameKeeping", "Your last game is waiting: %1 → %2")
+        .arg(shown(menu ? menu->title() : QString()), shown(continue_->text()));
+}
+
+bool GameKeeping::MayStartNewGame() {
+    if (!keeper_.HasWaitingGame()) return true;
+    // Yes loses the game kept for later: No is the answer a stray Enter gives.
+    return CurrentPrompter().ConfirmWithDefault(
+        QCoreApplication::translate("GameKeeping",
+                                    "Your last game is waiting to be continued. Do you want to "
+                                    "abort it?"),
+        DefaultButton::No);
 }
 
 bool GameKeeping::eventFilter(QObject* watched, QEvent* event) {
@@ -172,7 +201,7 @@ bool GameKeeping::ContinueLastGame() {
                 "GameKeeping", "The last game is being played in another copy of Tryngo."));
             return false;
         case KeptGameLook::Kind::SetAside:
-            CurrentPrompter().Error(SetAsideText(look));
+            CurrentPrompter().Warning(SetAsideText(look));
             FollowMenu();
             return false;
     }
@@ -232,7 +261,8 @@ void GameKeeping::Dealt() {
     if (continuing_) return;
     const GameState& state = play_.State();
     const KeptGameLook before = keeper_.NewGame(KeptGameOf(state, state.PlayingTimeMs));
-    if (before.kind == KeptGameLook::Kind::SetAside) CurrentPrompter().Error(SetAsideText(before));
+    if (before.kind == KeptGameLook::Kind::SetAside)
+        CurrentPrompter().Warning(SetAsideText(before));
     FollowMenu();
 }
 
@@ -297,7 +327,8 @@ QString GameKeeping::SetAsideText(const KeptGameLook& look) {
             why = QCoreApplication::translate("GameKeeping", "It holds a card twice.");
             break;
         case KeptGameProblem::CountsDisagree:
-            why = QCoreApplication::translate("GameKeeping", "Its cards and counts do not add up.");
+            why = QCoreApplication::translate(
+                "GameKeeping", "The cards in it do not match the number of KWINKs found.");
             break;
         case KeptGameProblem::NotTheDeal:
             why =
@@ -307,18 +338,32 @@ QString GameKeeping::SetAsideText(const KeptGameLook& look) {
             why = QCoreApplication::translate("GameKeeping", "Its game had already ended.");
             break;
     }
-    const QString path = QDir::toNativeSeparators(look.path);
+    // Rich text, so that a path stands on a line of its own that never wraps: a path breaks
+    // after every slash, which a player cannot read back.
+    QString text;
     if (look.asidePath.isEmpty())
-        return QCoreApplication::translate(
-                   "GameKeeping",
-                   "The kept game %1 cannot be continued. %2 It could not be renamed either and "
-                   "is left as it is.")
-            .arg(path, why);
-    return QCoreApplication::translate(
-               "GameKeeping",
-               "The kept game %1 cannot be continued. %2 It was set aside as %3; the game goes "
-               "on without it.")
-        .arg(path, why, QDir::toNativeSeparators(look.asidePath));
+        //: %1 is the file, on a line of its own; %2 says what is wrong with it.
+        text = QCoreApplication::translate("GameKeeping",
+                                           "The kept game cannot be continued. %2\n%1\nIt could "
+                                           "not be renamed either and is left as it is.");
+    else
+        //: %1 is the file's new name, on a line of its own; %2 says what is wrong with it.
+        text = QCoreApplication::translate("GameKeeping",
+                                           "The kept game cannot be continued. %2\nIt was set "
+                                           "aside as\n%1\nand Tryngo goes on without it.");
+    const QString path =
+        QDir::toNativeSeparators(look.asidePath.isEmpty() ? look.path : look.asidePath);
+    QString html;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const bool pathLine = line.contains(QStringLiteral("%1"));
+        html += pathLine ? QStringLiteral("<p style=\"white-space:pre\">") : QStringLiteral("<p>");
+        // The path goes in last, so that nothing in it is taken for a placeholder.
+        html += line.toHtmlEscaped()
+                    .replace(QStringLiteral("%2"), why.toHtmlEscaped())
+                    .replace(QStringLiteral("%1"), path.toHtmlEscaped());
+        html += QStringLiteral("</p>");
+    }
+    return html;
 }
 
 QString GameKeeping::ContinuedNews(const GameState& state) {

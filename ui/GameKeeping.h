@@ -30,7 +30,7 @@ class QTimer;
 namespace tryngo {
 
 // Its texts are in the translation context "GameKeeping".
-class GameKeeping : public QObject, public GameListener {
+class GameKeeping : public QObject, public GameListener, public NewGameGuard {
     Q_OBJECT
 
 public:
@@ -46,7 +46,8 @@ public:
     ~GameKeeping() override;
 
     // Looks for a kept game once the window is built: a bad file is set aside with a message,
-    // and with "Keep the game on exit" a waiting game is continued at once.
+    // and with "Keep the game on exit" a waiting game is continued at once; otherwise the
+    // player is told it waits (Notice).
     void Start();
 
     // Asked first when the window closes: true when the game in progress was kept, so the
@@ -70,6 +71,9 @@ public:
     // What a screen reader hears when a game was continued.
     static QString ContinuedNews(const GameState& state);
 
+    // A new game would abandon a game waiting on disk: only when the player agrees.
+    bool MayStartNewGame() override;
+
     void Dealt() override;
     void KwinkFound(const FoundKwink& kwink) override;
     void Missed(const SlotGroup& group) override;
@@ -81,6 +85,8 @@ public:
 signals:
     // For screen readers.
     void News(const QString& text);
+    // For the player to see in the status bar, and for screen readers.
+    void Notice(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -90,6 +96,8 @@ private:
     static bool RestoredBySession();
     void Retranslate();
     void FollowMenu();
+    // "Your last game is waiting: Game → Continue last game", with the menu's own words.
+    QString WaitingNotice() const;
     void Keep();
     // The part of the running second, as the clock has gone on since its last tick.
     std::int64_t SecondPartMs() const;

@@ -91,11 +91,13 @@ TMainForm::TMainForm(const QString& settingsPath, QWidget* parent,
         *Spel1, N2, [this] { return recorder_.RecordOfGame(true); },
         [this](DealNumber deal) { play_.PlayDeal(deal); });
     play_.AddListener(*sharing_);
+    connect(sharing_, &ResultSharing::Notice, this, &TMainForm::ShowNotice);
     // Hears the game after the records do, and may continue a kept game at once.
     keeping_ = std::make_unique<GameKeeping>(
         *this, play_, settings_, records_, recorder_, [this] { return files_.RecordsPlace(); },
         [this](Setting setting) { return files_.SaveOne(setting, settings_); });
     connect(keeping_.get(), &GameKeeping::News, news_, &ScreenReaderNews::Tell);
+    connect(keeping_.get(), &GameKeeping::Notice, this, &TMainForm::ShowNotice);
     keeping_->Start();
     CentreOnScreen(*this);
     centredAt_ = pos();
@@ -351,6 +353,11 @@ void TMainForm::PaintTable() {
 void TMainForm::UpdateStatusBar() { StatusBar1->ShowCounts(); }
 
 void TMainForm::ClearHintPanel() { StatusBar1->ClearHint(); }
+
+void TMainForm::ShowNotice(const QString& text) {
+    StatusBar1->ShowNotice(text);
+    news_->Tell(text);
+}
 
 QString TMainForm::StatusPanelText(int panel) const { return StatusBar1->PanelText(panel); }
 

@@ -123,6 +123,8 @@ public:
     void SetGameTimer(bool on);
     void SetAddCardsVisible(bool visible);
     void ClearHintPanel();
+    // Tells the player something in passing: in the status bar, and to screen readers.
+    void ShowNotice(const QString& text);
 
     QString StatusPanelText(int panel) const;
     bool GameTimerActive() const;

@@ -19,10 +19,9 @@ Prompter* installed = nullptr;
 
 QString ApplicationTitle() { return QString::fromLatin1(kApplicationTitle); }
 
-}  // namespace
-
-void MessageBoxPrompter::Information(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::NoButton,
+// A box captioned "Tryngo!" with one OK button.
+void Notice(QMessageBox::Icon icon, const QString& text) {
+    QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::NoButton,
                     QApplication::activeWindow());
     QPushButton* ok = box.addButton(MessageText(kMsgOk), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
@@ -30,14 +29,8 @@ void MessageBoxPrompter::Information(const QString& text) {
     box.exec();
 }
 
-bool MessageBoxPrompter::Confirm(const QString& text) { return ConfirmWithDetail(text, {}); }
-
-bool MessageBoxPrompter::ConfirmWithDetail(const QString& text, const QString& spokenDetail) {
-    return ConfirmWithAction(text, spokenDetail, {});
-}
-
-bool MessageBoxPrompter::ConfirmWithAction(const QString& text, const QString& spokenDetail,
-                                           const BoxAction& action) {
+bool Ask(const QString& text, const QString& spokenDetail, const BoxAction& action,
+         DefaultButton button) {
     QMessageBox box(QMessageBox::Question, MessageText(kMsgConfirmTitle), text,
                     QMessageBox::NoButton, QApplication::activeWindow());
     // Screen readers read a box's description after its text.
@@ -50,21 +43,35 @@ bool MessageBoxPrompter::ConfirmWithAction(const QString& text, const QString& s
         QObject::disconnect(extra, &QAbstractButton::clicked, nullptr, nullptr);
         QObject::connect(extra, &QAbstractButton::clicked, &box, action.pressed);
     }
-    box.setDefaultButton(yes);
+    box.setDefaultButton(button == DefaultButton::Yes ? yes : no);
     // Escape and the close button both count as No.
     box.setEscapeButton(no);
     box.exec();
     return box.clickedButton() == yes;
 }
 
-void MessageBoxPrompter::Error(const QString& text) {
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
-    QPushButton* ok = box.addButton(MessageText(kMsgOk), QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
-    box.exec();
+}  // namespace
+
+void MessageBoxPrompter::Information(const QString& text) { Notice(QMessageBox::NoIcon, text); }
+
+bool MessageBoxPrompter::Confirm(const QString& text) { return ConfirmWithDetail(text, {}); }
+
+bool MessageBoxPrompter::ConfirmWithDefault(const QString& text, DefaultButton button) {
+    return Ask(text, {}, {}, button);
 }
+
+bool MessageBoxPrompter::ConfirmWithDetail(const QString& text, const QString& spokenDetail) {
+    return ConfirmWithAction(text, spokenDetail, {});
+}
+
+bool MessageBoxPrompter::ConfirmWithAction(const QString& text, const QString& spokenDetail,
+                                           const BoxAction& action) {
+    return Ask(text, spokenDetail, action, DefaultButton::Yes);
+}
+
+void MessageBoxPrompter::Error(const QString& text) { Notice(QMessageBox::Critical, text); }
+
+void MessageBoxPrompter::Warning(const QString& text) { Notice(QMessageBox::Warning, text); }
 
 std::optional<QString> MessageBoxPrompter::AskDealNumber(std::uint32_t current,
                                                          const DealNumberCheck& check) {

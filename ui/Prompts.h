@@ -13,6 +13,9 @@
 
 namespace tryngo {
 
+// The button Enter presses in a question box.
+enum class DefaultButton { Yes, No };
+
 // A button of a question box beside Yes and No: it does its deed and leaves the box open.
 struct BoxAction {
     QString text;
@@ -29,6 +32,14 @@ public:
     virtual bool Confirm(const QString& text) = 0;
     // An error notice captioned "Tryngo!".
     virtual void Error(const QString& text) = 0;
+    // A warning captioned "Tryngo!": something the player should know of, and play goes on.
+    virtual void Warning(const QString& text) { Error(text); }
+    // Confirm with the default button given: No for a question whose Yes destroys what the
+    // player keeps, so that a stray Enter keeps it.
+    virtual bool ConfirmWithDefault(const QString& text, DefaultButton button) {
+        (void)button;
+        return Confirm(text);
+    }
     // Confirm, with words that only screen readers read along with the
     // question (the result of a game before "deal again?"); the box looks the same.
     virtual bool ConfirmWithDetail(const QString& text, const QString& spokenDetail) {
@@ -64,6 +75,8 @@ public:
     void Information(const QString& text) override;
     bool Confirm(const QString& text) override;
     void Error(const QString& text) override;
+    void Warning(const QString& text) override;
+    bool ConfirmWithDefault(const QString& text, DefaultButton button) override;
     bool ConfirmWithDetail(const QString& text, const QString& spokenDetail) override;
     bool ConfirmWithAction(const QString& text, const QString& spokenDetail,
                            const BoxAction& action) override;

@@ -48,6 +48,7 @@ void ResultSharing::CopyResult() {
     clipboard->setText(line, QClipboard::Clipboard);
     // Where X keeps a selection, a middle click pastes it too.
     if (clipboard->supportsSelection()) clipboard->setText(line, QClipboard::Selection);
+    emit Notice(QCoreApplication::translate("ResultSharing", "Result copied"));
 }
 
 void ResultSharing::PlayDealOfTheDay() {

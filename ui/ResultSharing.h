@@ -46,6 +46,10 @@ public:
     void Dealt() override;
     void GameEnded() override;
 
+signals:
+    // For the player to see that something happened ("Result copied").
+    void Notice(const QString& text);
+
 protected:
     // The menu's change of language retranslates the items.
     bool eventFilter(QObject* watched, QEvent* event) override;

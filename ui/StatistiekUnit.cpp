@@ -271,7 +271,10 @@ TProgressChart* TStatistiekForm::Chart(bool simple) const {
 }
 
 void TStatistiekForm::ResetClick() {
-    if (!CurrentPrompter().Confirm(tr("Do you want to erase the records of all games?"))) return;
+    // Nothing brings the records back: a stray Enter answers No.
+    if (!CurrentPrompter().ConfirmWithDefault(tr("Do you want to erase the records of all games?"),
+                                              DefaultButton::No))
+        return;
     if (!store_.Reset()) CurrentPrompter().Error(SettingsWriteErrorText(store_.WritePath()));
     ShowRecords();
 }

@@ -61,6 +61,8 @@ void StatusBar::ShowCounts() {
 
 void StatusBar::ClearHint() { SetPanel(kHintPanel, QString()); }
 
+void StatusBar::ShowNotice(const QString& text) { SetPanel(kHintPanel, text); }
+
 void StatusBar::ShowPlayingTime() {
     SetPanel(kTimePanel, MessageText(kMsgPlayingTime) + FormatPlayingTime(state_.PlayingTimeMs));
 }

@@ -38,6 +38,9 @@ public:
     // The counts and the playing time, as the game state has them.
     void ShowCounts();
     void ClearHint();
+    // A word to the player in the hint panel, until a new game, a hint or a language takes
+    // its place.
+    void ShowNotice(const QString& text);
     // The playing time in the language in force.
     void ShowPlayingTime();
 

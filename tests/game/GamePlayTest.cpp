@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <algorithm>
+#include <deque>
+#include <functional>
 
 #include "Cards.h"
 #include "FindGroup.h"
@@ -158,6 +161,66 @@ TEST_F(GamePlayTest, NewGameDuringAGameAsksFirstAndOnlyYesDeals) {
     EXPECT_NE(state.Table, before.Table);
     EXPECT_EQ(state.FoundCount, 0);
     EXPECT_EQ(state.PlayingTimeMs, 0);
+}
+
+// Something else a new game would end (a kept game waiting, say) is asked first: once
+// the game in progress is told aborted it is gone, so a No to the guard must come before.
+TEST_F(GamePlayTest, EveryNewGameAsksTheGuardFirstButContinuingAndClosingDoNot) {
+    struct Guard : NewGameGuard {
+        RecordingWindow& window;
+        std::deque<bool> answers;
+        explicit Guard(RecordingWindow& w) : window(w) {}
+        bool MayStartNewGame() override {
+            window.ShowInformation(QStringLiteral("guard"));
+            const bool answer = answers.front();
+            answers.pop_front();
+            return answer;
+        }
+    } guard(window);
+    game.SetNewGameGuard(&guard);
+    const std::string asked = "Info guard";
+    const struct {
+        const char* way;
+        std::function<void()> start;
+    } ways[] = {
+        {"new game", [this] { game.Nieuwspel1Click(); }},
+        {"deal number", [this] { game.PlayDeal(5); }},
+        {"restart deal", [this] { game.RestartDeal(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        guard.answers = {true};
+        window.answers = {true};
+        game.PlayDeal(77);
+        window.Take();
+        const GameState before = state;
+
+        guard.answers = {false};
+        way.start();
+        EXPECT_EQ(window.Take(), Requests{asked});
+        EXPECT_EQ(state.Table, before.Table);
+        EXPECT_EQ(state.Deal, before.Deal);
+
+        guard.answers = {true};
+        window.answers = {false};
+        way.start();
+        EXPECT_EQ(window.Take(), (Requests{asked, kAbort}));
+
+        guard.answers = {true};
+        window.answers = {true};
+        way.start();
+        EXPECT_EQ(window.Take(), Concat({asked, kAbort, "Aborted"}, kNewGameRequests));
+    }
+
+    // Continuing a kept game and closing the window abandon only the game in progress.
+    const KeptGame kept = KeptGameOf(state, state.PlayingTimeMs);
+    window.answers = {true};
+    EXPECT_TRUE(game.Continue(kept));
+    window.answers = {false};
+    EXPECT_FALSE(game.FormCloseQuery());
+    const Requests requests = window.Take();
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), asked), 0);
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), kAbort), 2);
 }
 
 // --- Deal numbers ----------------------------------------------------------------

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tryngo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tryngo.game on disk: one copy of the game owns it, a game waiting there is recorded once
-// however the program stopped, and a file that cannot be taken is set aside, never deleted.
+// however the program stopped, and a file that cannot be taken is set aside, the newest few kept.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "GamePlay.h"
 #include "Random.h"
 #include "RecordingWindow.h"
+#include "Unprivileged.h"
 
 using namespace tryngo;
 
@@ -154,4 +155,46 @@ TEST_F(GameKeeperTest, AFileThatCannotBeTakenIsSetAsideUnderAnotherName) {
         EXPECT_EQ(ReadBytes(c.aside), c.bytes);
     }
     EXPECT_EQ(ReadBytes(gamePath + ".bad"), bad) << "never written over";
+}
+
+TEST_F(GameKeeperTest, OnlyTheNewestFilesSetAsideAreKept) {
+    // Three set aside before, and files of other names that only look alike.
+    for (const char* n : {"", ".2", ".3"}) WriteBytes(gamePath + ".bad" + n, QByteArray("old") + n);
+    for (const char* other : {".bad.03", ".bad.old", ".bad-2"})
+        WriteBytes(gamePath + other, "other");
+    const struct {
+        QByteArray bytes;
+        QString aside;
+        QStringList kept;
+        QString gone;
+    } cases[] = {
+        {"fourth", gamePath + ".bad.4", {".bad.2", ".bad.3", ".bad.4"}, gamePath + ".bad"},
+        {"fifth", gamePath + ".bad.5", {".bad.3", ".bad.4", ".bad.5"}, gamePath + ".bad.2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes.toStdString());
+        WriteBytes(gamePath, c.bytes);
+        const KeptGameLook look = Copy()->Look();
+        EXPECT_EQ(look.kind, KeptGameLook::Kind::SetAside);
+        EXPECT_EQ(look.asidePath, c.aside);
+        EXPECT_EQ(ReadBytes(c.aside), c.bytes);
+        for (const QString& kept : c.kept)
+            EXPECT_TRUE(QFile::exists(gamePath + kept)) << kept.toStdString();
+        EXPECT_FALSE(QFile::exists(c.gone));
+        for (const char* other : {".bad.03", ".bad.old", ".bad-2"})
+            EXPECT_TRUE(QFile::exists(gamePath + other)) << other;
+    }
+
+    // A file that cannot be renamed deletes nothing.
+    WriteBytes(gamePath, "sixth");
+    RunUnprivileged(dir.path(), [&] {
+        ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        const KeptGameLook look = Copy()->Look();
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_EQ(look.kind, KeptGameLook::Kind::SetAside);
+        EXPECT_TRUE(look.asidePath.isEmpty());
+        EXPECT_EQ(ReadBytes(gamePath), QByteArray("sixth"));
+        for (const char* kept : {".bad.3", ".bad.4", ".bad.5"})
+            EXPECT_TRUE(QFile::exists(gamePath + kept)) << kept;
+    });
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <memory>
@@ -35,6 +36,9 @@ protected:
     QString IniPath() const { return dir_.filePath(QStringLiteral("Tryngo.ini")); }
     // Another window on the same files, as the next run of the program.
     std::unique_ptr<TMainForm> MakeForm() const { return std::make_unique<TMainForm>(IniPath()); }
+    // The next run starts as the first: the game a window left waiting on disk goes, so that
+    // no new game asks about it.
+    void ForgetKeptGame() const { QFile::remove(dir_.filePath(QStringLiteral("Tryngo.game"))); }
     QAction* Action(const char* name) const {
         return form_->findChild<QAction*>(QLatin1String(name));
     }

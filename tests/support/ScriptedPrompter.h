@@ -3,8 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Answers every message box from a script and remembers what was asked, so no
-// window test ever blocks on a box. An unscripted question is answered No.
+// Answers every message box from a script and remembers what was asked, with the
+// default button of each question, so no window test ever blocks on a box. An
+// unscripted question is answered No.
 
 #include <QStringList>
 #include <deque>
@@ -17,7 +18,11 @@ class ScriptedPrompter : public tryngo::Prompter {
 public:
     void Information(const QString& text) override { informations.append(text); }
     bool Confirm(const QString& text) override {
+        return ConfirmWithDefault(text, tryngo::DefaultButton::Yes);
+    }
+    bool ConfirmWithDefault(const QString& text, tryngo::DefaultButton button) override {
         questions.append(text);
+        defaults.push_back(button);
         if (answers.empty()) return false;
         const bool answer = answers.front();
         answers.pop_front();
@@ -31,6 +36,7 @@ public:
         return ConfirmWithDetail(text, spokenDetail);
     }
     void Error(const QString& text) override { errors.append(text); }
+    void Warning(const QString& text) override { warnings.append(text); }
     // Typed from dealNumbers, one after another while check finds them wrong
     // (the box stays open); with none left the box is cancelled.
     std::optional<QString> AskDealNumber(std::uint32_t current,
@@ -48,7 +54,10 @@ public:
 
     QStringList informations;
     QStringList questions;
+    // The default button of each question, beside questions.
+    std::vector<tryngo::DefaultButton> defaults;
     QStringList errors;
+    QStringList warnings;
     // The extra buttons of the questions asked, in order.
     QStringList actions;
     bool pressActions = false;

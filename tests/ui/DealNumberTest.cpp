@@ -267,6 +267,8 @@ TEST(DealCommandLine, TheProgramStartsWithTheDealItIsGiven) {
     };
     for (const auto& c : cases) {
         const std::string trace = c.arguments.join(' ').toStdString();
+        // Each run a first start: the game the run before kept would be asked about first.
+        QFile::remove(home.filePath(QStringLiteral("Tryngo.game")));
         QProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -301,6 +303,8 @@ TEST(DealCommandLine, TheProgramStartsWithTheDealItIsGiven) {
     };
     for (const auto& c : withoutDisplay) {
         const std::string trace = c.arguments.join(' ').toStdString();
+        // Each run a first start: the game the run before kept would be asked about first.
+        QFile::remove(home.filePath(QStringLiteral("Tryngo.game")));
         QProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));

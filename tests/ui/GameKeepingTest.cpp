@@ -11,10 +11,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <functional>
 #include <memory>
 
 #include "FileBytes.h"
@@ -54,6 +56,10 @@ protected:
         return Form().findChild<QAction*>(QString::fromLatin1(name));
     }
     QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    // The Game menu opens, and looks at the disk afresh.
+    void OpenGameMenu() const {
+        emit Form().findChild<QMenu*>(QStringLiteral("Spel1"))->aboutToShow();
+    }
     std::vector<GameRecord> Records() const {
         return ParseRecords(ReadBytes(Path("Tryngo.records"))).records;
     }
@@ -242,7 +248,7 @@ TEST_F(GameKeepingTest, ABadFileIsRefusedWithItsMessageAndSetAside) {
                                   "table=" + good.mid(good.indexOf("table=") + 11, 4)),
          "It holds a card twice."},
         {"counts that do not add up", QByteArray(good).replace("\nfinds=", "\nfinds=1"),
-         "Its cards and counts do not add up."},
+         "The cards in it do not match the number of KWINKs found."},
         {"another deal's deck", QByteArray(good).replace("deal=4242", "deal=4243"),
          "Its deck is not the deck of its deal."},
     };
@@ -250,10 +256,11 @@ TEST_F(GameKeepingTest, ABadFileIsRefusedWithItsMessageAndSetAside) {
         SCOPED_TRACE(c.what);
         QFile::remove(Path("Tryngo.game.bad"));
         WriteBytes(Path("Tryngo.game"), c.bytes);
-        prompter.errors.clear();
+        prompter.warnings.clear();
         Start();
-        ASSERT_EQ(prompter.errors.size(), 1);
-        const QString& message = prompter.errors.at(0);
+        EXPECT_TRUE(prompter.errors.isEmpty()) << "a warning, not an error";
+        ASSERT_EQ(prompter.warnings.size(), 1);
+        const QString& message = prompter.warnings.at(0);
         EXPECT_TRUE(message.contains(QString::fromLatin1(c.reason))) << message.toStdString();
         EXPECT_TRUE(message.contains(Path("Tryngo.game.bad"))) << message.toStdString();
         EXPECT_EQ(ReadBytes(Path("Tryngo.game.bad")), c.bytes);
@@ -261,6 +268,143 @@ TEST_F(GameKeepingTest, ABadFileIsRefusedWithItsMessageAndSetAside) {
         EXPECT_FALSE(Item("Verder1")->isEnabled());
         EXPECT_FALSE(Form().State().GameRunning);
     }
+}
+
+TEST_F(GameKeepingTest, EveryWayToStartAnotherGameAsksBeforeAbortingAWaitingGame) {
+    // A game cut short: it waits on disk for the next start.
+    Start();
+    Form().PlayDeal(4242);
+    Moves(3);
+    const int waitingFinds = Form().State().FoundCount;
+    windows.reset();
+    const QByteArray waiting = ReadBytes(Path("Tryngo.game"));
+    ASSERT_TRUE(ParseKeptGame(waiting).game);
+    const QString question =
+        QStringLiteral("Your last game is waiting to be continued. Do you want to abort it?");
+
+    const struct {
+        const char* way;
+        // Brings the window to where the way is offered; the game waiting is written after.
+        std::function<void()> before;
+        std::function<void()> start;
+    } ways[] = {
+        {"New game", [] {}, [this] { Item("Nieuwspel1")->trigger(); }},
+        {"Deal number", [] {},
+         [this] {
+             prompter.dealNumbers = {QStringLiteral("77")};
+             Item("Spelnummer1")->trigger();
+         }},
+        {"Deal of the day", [] {}, [this] { Item("DealOfTheDay1")->trigger(); }},
+        {"--deal", [] {}, [this] { Form().PlayDeal(77); }},
+        // A deal played to its end in this copy, while another copy left its game waiting.
+        {"Restart deal",
+         [this] {
+             Form().PlayDeal(77);
+             Moves(200);
+             ASSERT_TRUE(Form().State().GameOver);
+         },
+         [this] { Item("Opnieuw1")->trigger(); }},
+    };
+    for (const auto& way : ways) {
+        for (const bool yes : {false, true}) {
+            SCOPED_TRACE(std::string(way.way) + (yes ? ", Yes" : ", No"));
+            QFile::remove(Path("Tryngo.game"));
+            QFile::remove(Path("Tryngo.records"));
+            Start();
+            way.before();
+            WriteBytes(Path("Tryngo.game"), waiting);
+            OpenGameMenu();
+            const std::vector<GameRecord> before = Records();
+            const GameState was = Form().State();
+            prompter.questions.clear();
+            prompter.defaults.clear();
+            prompter.answers = {yes};
+
+            way.start();
+            ASSERT_EQ(prompter.questions, QStringList{question});
+            EXPECT_EQ(prompter.defaults, std::vector{DefaultButton::No});
+            const std::vector<GameRecord> after = Records();
+            if (!yes) {
+                EXPECT_EQ(ReadBytes(Path("Tryngo.game")), waiting);
+                EXPECT_EQ(after.size(), before.size());
+                EXPECT_EQ(Form().State().Deal, was.Deal) << "nothing dealt";
+                EXPECT_EQ(Form().State().GameRunning, was.GameRunning);
+                EXPECT_TRUE(Item("Verder1")->isEnabled());
+                continue;
+            }
+            ASSERT_EQ(after.size(), before.size() + 1);
+            EXPECT_FALSE(after.back().finished);
+            EXPECT_EQ(after.back().deal, 4242u);
+            EXPECT_EQ(after.back().finds, waitingFinds);
+            EXPECT_TRUE(Form().State().GameInProgress());
+            EXPECT_EQ(Form().State().FoundCount, 0);
+            Form().Keeping().Keeper().Flush();
+            const KeptGameReading kept = ParseKeptGame(ReadBytes(Path("Tryngo.game")));
+            ASSERT_TRUE(kept.game) << "the new game is kept in its place";
+            EXPECT_EQ(kept.game->deal, Form().State().Deal);
+        }
+    }
+    // Continuing it is no new game: nothing to ask.
+    prompter.questions.clear();
+    QFile::remove(Path("Tryngo.game"));
+    Start();
+    WriteBytes(Path("Tryngo.game"), waiting);
+    OpenGameMenu();
+    Item("Verder1")->trigger();
+    EXPECT_TRUE(prompter.questions.isEmpty());
+    EXPECT_EQ(Form().State().FoundCount, waitingFinds);
+}
+
+TEST_F(GameKeepingTest, AStartThatFindsAGameWaitingSaysSoOnce) {
+    const QString notice = QStringLiteral("Your last game is waiting: Game → Continue last game");
+    QLabel* news = nullptr;
+    const auto heard = [&] {
+        QCoreApplication::processEvents();
+        news = Form().findChild<QLabel*>(QStringLiteral("StatusNotice"));
+        return news->isVisible() ? news->text() : QString();
+    };
+
+    // Without a game waiting, the designed start: nothing in the status bar.
+    Start();
+    EXPECT_EQ(Form().StatusPanelText(3), QString());
+    EXPECT_EQ(heard(), QString());
+    Form().PlayDeal(4242);
+    Moves(2);
+    windows.reset();
+
+    // The start after a crash: seen in the status bar, heard by screen readers.
+    int shown = 0;
+    Start();
+    EXPECT_EQ(Form().StatusPanelText(3), notice);
+    EXPECT_EQ(heard(), notice);
+    // Once: the notice is not told again while the window is used.
+    struct ShowCounter : QObject {
+        int& count;
+        explicit ShowCounter(int& c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Show) ++count;
+            return false;
+        }
+    } counter(shown);
+    news->installEventFilter(&counter);
+    OpenGameMenu();
+    Form().Timer1Timer();
+    heard();
+    EXPECT_EQ(shown, 0);
+    news->removeEventFilter(&counter);
+
+    // Continued, the notice has done its work.
+    Item("Verder1")->trigger();
+    EXPECT_EQ(Form().StatusPanelText(3), QString());
+    EXPECT_TRUE(heard().startsWith(QStringLiteral("Last game continued"))) << heard().toStdString();
+
+    // With "Keep the game on exit" the game is continued at once, and nothing needs telling.
+    Item("Bewaren1")->trigger();
+    windows.reset();
+    Start();
+    EXPECT_TRUE(Form().State().GameInProgress());
+    EXPECT_EQ(Form().StatusPanelText(3), QString());
+    EXPECT_FALSE(heard().contains(QStringLiteral("waiting")));
 }
 
 namespace {

@@ -273,6 +273,7 @@ TEST_F(KeyboardTest, GroupJudgedByKeysEndsAsTheSameGroupClicked) {
             QImage picture;
         };
         const auto play = [&](bool byKeys) {
+            ForgetKeptGame();
             auto form = MakeForm();
             form->Settings().Sounds = false;
             Random::Shared().Pin(kSeed);

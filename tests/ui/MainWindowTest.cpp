@@ -351,6 +351,8 @@ TEST_F(MainWindowTest, ClosingAsksOnlyWhileAGameIsInProgressAndOnlyYesCloses) {
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.game) * 10 + c.answer);
         Random::Shared().Pin(7);
+        form_.reset();
+        ForgetKeptGame();
         form_ = std::make_unique<TMainForm>(dir_.filePath(QStringLiteral("Tryngo.ini")));
         form_->show();
         if (c.game != Game::None) NewGame();

@@ -10,12 +10,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDeadlineTimer>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "DailyDeal.h"
@@ -145,6 +147,7 @@ TEST_F(ResultSharingTest, TheRealLastBoxCopiesWithoutClosingAndStillAsksTheQuest
     MessageBoxPrompter real;
     ScopedPrompter boxes(real);
     QStringList buttons;
+    QString defaultButton;
     bool openAfterCopy = false;
     QString copied;
     // Answers the box once it is up: copies, looks, then declines to deal again.
@@ -154,6 +157,7 @@ TEST_F(ResultSharingTest, TheRealLastBoxCopiesWithoutClosingAndStillAsksTheQuest
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return;
         answer.stop();
+        defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
         QPushButton* copy = nullptr;
         for (QAbstractButton* button : box->buttons()) {
             buttons << button->text();
@@ -171,10 +175,44 @@ TEST_F(ResultSharingTest, TheRealLastBoxCopiesWithoutClosingAndStillAsksTheQuest
     FinishGame();
     buttons.sort();  // in the order of the platform's style
     EXPECT_EQ(buttons, (QStringList{"&No", "&Yes", "Copy re&sult"}));
+    EXPECT_EQ(defaultButton, QStringLiteral("&Yes")) << "the designed question keeps its default";
     EXPECT_TRUE(openAfterCopy) << "copying is no answer to the question";
     EXPECT_EQ(copied, QStringLiteral("Tryngo! deal 4242: 0:05, one miss, no hints"));
     // No was the answer: the finished game stays on the table, its result still stands.
     EXPECT_EQ(form_->State().Deal, 4242u);
     EXPECT_TRUE(form_->State().GameOver);
     EXPECT_TRUE(Item("CopyResult1")->isEnabled());
+}
+
+TEST_F(ResultSharingTest, CopyingSaysSoInTheStatusBarAndToScreenReaders) {
+    const QString copied = QStringLiteral("Result copied");
+    Item("Nieuwspel1")->trigger();
+    auto* news = form_->findChild<QLabel*>(QStringLiteral("StatusNotice"));
+    ASSERT_NE(news, nullptr);
+    const struct {
+        const char* from;
+        std::function<void()> copy;
+    } ways[] = {
+        {"the last box",
+         [this] {
+             prompter_.pressActions = true;
+             FinishGame();
+         }},
+        {"the Game menu", [this] { Item("CopyResult1")->trigger(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.from);
+        form_->ClearHintPanel();
+        news->clear();
+        way.copy();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ReadXClipboard(), QStringLiteral("Tryngo! deal 4242: 0:05, 1 miss, no hints"));
+        EXPECT_EQ(form_->StatusPanelText(3), copied);
+        EXPECT_EQ(news->text(), copied);
+        EXPECT_TRUE(news->isVisibleTo(form_.get()));
+    }
+    // The next deal has news of its own.
+    prompter_.answers = {true};
+    Item("Nieuwspel1")->trigger();
+    EXPECT_EQ(form_->StatusPanelText(3), QString());
 }

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -148,6 +149,7 @@ TEST_F(StatisticsWindowTest, ResetAsksFirstThenEmptiesTheRecords) {
     prompter_.answers = {false};
     reset->click();
     EXPECT_EQ(prompter_.questions, QStringList{"Do you want to erase the records of all games?"});
+    EXPECT_EQ(prompter_.defaults, std::vector{DefaultButton::No}) << "Enter keeps the records";
     EXPECT_EQ(ReadBytes(path_), kFixture);
 
     prompter_.answers = {true};
@@ -156,6 +158,35 @@ TEST_F(StatisticsWindowTest, ResetAsksFirstThenEmptiesTheRecords) {
     EXPECT_EQ(Read(form).full, (QStringList{"0", "0", "none", "none", "none"}));
     EXPECT_EQ(Fastest(form, "Full")->rowCount(), 0);
     EXPECT_TRUE(prompter_.errors.isEmpty());
+}
+
+// The real box, as the player meets it: a stray Enter in the question answers No.
+TEST_F(StatisticsWindowTest, EnterInTheRealResetQuestionKeepsTheRecords) {
+    WriteBytes(path_, kFixture);
+    RecordsStore store(Here());
+    TStatistiekForm form(store);
+    form.show();
+    form.ShowRecords();
+    MessageBoxPrompter real;
+    ScopedPrompter boxes(real);
+    QString asked;
+    QString defaultButton;
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        answer.stop();
+        asked = box->text();
+        defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    answer.start();
+    form.findChild<QPushButton*>(QStringLiteral("ResetButton"))->click();
+    EXPECT_EQ(asked, QStringLiteral("Do you want to erase the records of all games?"));
+    EXPECT_EQ(defaultButton, QStringLiteral("&No"));
+    EXPECT_EQ(ReadBytes(path_), kFixture);
+    EXPECT_EQ(Read(form).full.at(0), QStringLiteral("4"));
 }
 
 TEST_F(StatisticsWindowTest, EnterClosesAndNeverResets) {

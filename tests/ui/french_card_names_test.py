@@ -82,6 +82,10 @@ def inner(program, work):
         env.update({"QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
                     "QT_ACCESSIBILITY": "1", "LC_ALL": "C.UTF-8", "LANG": "C.UTF-8",
                     "LANGUAGE": ""})
+        # Each run a first start: the game the run before kept would be asked about first.
+        kept = os.path.join(work, "Tryngo.game")
+        if os.path.exists(kept):
+            os.remove(kept)
         game = subprocess.Popen([os.path.join(work, "Tryngo"), "--deal", DEAL], env=env,
                                 cwd=work)
         try:

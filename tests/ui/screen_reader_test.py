@@ -5,7 +5,7 @@
 outside, over the desktop's accessibility bus (AT-SPI): reads the status bar
 and the table, finds a KWINK, misses one, waits for a hint, and checks what a
 screen reader hears after each; then, sent SIGTERM, the program keeps the game,
-and the next start continues it from the menu.
+and the next start says the game waits and continues it from the menu.
 
     screen_reader_test.py PATH/TO/Tryngo
 
@@ -156,6 +156,11 @@ def run_game(pyatspi, game, heard, pump, wait_for, continuing=None):
         wait_for("a name change to %r %s" % (pattern, moment), change)
 
     if continuing is not None:
+        # A start that finds the game waiting says so once, in the status bar's hint panel
+        # and to screen readers.
+        waiting = r"Your last game is waiting: Game → Continue last game"
+        expect_news(waiting, "at a start with a game waiting")
+        expect_status(["", "", "", waiting, ""], "at a start with a game waiting")
         # The game the last run kept when it was sent SIGTERM, continued from the menu: heard
         # with its counts and time, paused, with the counts of the status bar as they were.
         item = wait_for("the Continue last game menu item",
