@@ -24,8 +24,6 @@ struct HintDelay {
 constexpr HintDelay kHintDelays[] = {{5, 5}, {15, 15}, {25, 25}};
 constexpr int kNormalHintSpeed = 1;
 
-constexpr std::int64_t kMsPerDay = 24LL * 60 * 60 * 1000;
-
 }  // namespace
 
 GamePlay::GamePlay(const SettingsRecord& settings, GameRequests& window, Random& random)
@@ -331,9 +329,8 @@ void GamePlay::FollowClock(bool ranBefore) {
 }
 
 QString FormatPlayingTime(std::int64_t playingTimeMs) {
-    std::int64_t ms = playingTimeMs % kMsPerDay;
-    if (ms < 0) ms += kMsPerDay;
-    const std::int64_t seconds = ms / 1000;
+    // The hours go on past a day: a long game keeps the time it took.
+    const std::int64_t seconds = std::max<std::int64_t>(playingTimeMs, 0) / 1000;
     return QStringLiteral("%1:%2:%3")
         .arg(seconds / 3600)
         .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))

@@ -119,7 +119,7 @@ private:
     bool addCardsTold_ = false;
 };
 
-// "H:mm:ss" of the elapsed time of the current day, hours not padded.
+// "H:mm:ss" of the playing time, hours not padded and going on past 24.
 QString FormatPlayingTime(std::int64_t playingTimeMs);
 
 }  // namespace tryngo
