@@ -355,11 +355,19 @@ void TMainForm::SetAddCardsVisible(bool visible) { Button1->setVisible(visible);
 
 // --- requests of the game play ---
 
-void TMainForm::ShowInformation(const QString& text) { CurrentPrompter().Information(text); }
+// The game's own boxes leave the cards in view, even with AutoPause on.
+void TMainForm::ShowInformation(const QString& text) {
+    const AutoPause::PlayBoxes playBox(autoPause_);
+    CurrentPrompter().Information(text);
+}
 
-void TMainForm::ShowError(const QString& text) { CurrentPrompter().Error(text); }
+void TMainForm::ShowError(const QString& text) {
+    const AutoPause::PlayBoxes playBox(autoPause_);
+    CurrentPrompter().Error(text);
+}
 
 bool TMainForm::Confirm(const QString& text) {
+    const AutoPause::PlayBoxes playBox(autoPause_);
     const QString detail = news_->TakeSpokenWithQuestion();
     // A finished game's last box offers to copy its result.
     if (sharing_ && sharing_->ResultStands())
