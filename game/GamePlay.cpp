@@ -57,9 +57,11 @@ void GamePlay::Nieuwspel1Click() {
     StartDeal(random_.NextDealNumber(), settings_.SimpleGame);
 }
 
-bool GamePlay::PlayDeal(DealNumber deal) {
+bool GamePlay::PlayDeal(DealNumber deal) { return PlayDeal(deal, settings_.SimpleGame); }
+
+bool GamePlay::PlayDeal(DealNumber deal, bool simpleDeck) {
     if (deal < kFirstDeal || !MayAbandonGame()) return false;
-    StartDeal(deal, settings_.SimpleGame);
+    StartDeal(deal, simpleDeck);
     return true;
 }
 

@@ -37,6 +37,9 @@ public:
     // A new game of the given deal (1 to 4294967295); false when the player
     // kept the game in progress.
     bool PlayDeal(DealNumber deal);
+    // The same with the deck given for this one game (a shared result names
+    // it), whatever the option says; the option stays as it is.
+    bool PlayDeal(DealNumber deal, bool simpleDeck);
     // The deal on the table, or last played, again from its first card and
     // with its own deck, whatever the option says now; false when there was
     // none or the player kept the game in progress.

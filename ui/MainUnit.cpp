@@ -454,7 +454,14 @@ void TMainForm::Spelnummer1Click() {
     const std::optional<QString> typed = CurrentPrompter().AskDealNumber(
         play_.State().Deal,
         [](const QString& text) { return DealNumberProblem(DealTextOfPaste(text)); });
-    if (typed) play_.PlayDeal(ParseDealNumber(DealTextOfPaste(*typed)).deal);
+    if (!typed) return;
+    // A result line names its deck too: the friend's cards, whatever the option says here.
+    const PastedDeal pasted = ReadPastedDeal(*typed);
+    const DealNumber deal = ParseDealNumber(pasted.number).deal;
+    if (pasted.simpleDeck)
+        play_.PlayDeal(deal, *pasted.simpleDeck);
+    else
+        play_.PlayDeal(deal);
 }
 
 QString TMainForm::DealNumberProblem(const QString& typed) {
