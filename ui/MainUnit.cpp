@@ -24,6 +24,7 @@
 #include "Colors.h"
 #include "DailyDeal.h"
 #include "DesktopScheme.h"
+#include "FeaturesUnit.h"
 #include "GameKeeping.h"
 #include "HelpUnit.h"
 #include "LanguageModules.h"
@@ -176,6 +177,8 @@ void TMainForm::BuildMenus() {
     Spel1->setObjectName(QStringLiteral("Spel1"));
     Nieuwspel1 = Spel1->addAction(QString(), this, &TMainForm::Nieuwspel1Click);
     Nieuwspel1->setObjectName(QStringLiteral("Nieuwspel1"));
+    // The keys every desktop's games have; the menu shows the first.
+    Nieuwspel1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)});
     Opnieuw1 = Spel1->addAction(QString(), this, &TMainForm::Opnieuw1Click);
     Opnieuw1->setObjectName(QStringLiteral("Opnieuw1"));
     // Nothing to restart before the first deal.
@@ -203,6 +206,7 @@ void TMainForm::BuildMenus() {
     N1->setObjectName(QStringLiteral("N1"));
     Afsluiten1 = Spel1->addAction(QString(), this, &TMainForm::Afsluiten1Click);
     Afsluiten1->setObjectName(QStringLiteral("Afsluiten1"));
+    Afsluiten1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     Beeld1 = bar->addMenu(QString());
     Beeld1->setObjectName(QStringLiteral("Beeld1"));
     Inzoomen1 = Beeld1->addAction(QString(), this, &TMainForm::ZoomIn1Click);
@@ -227,8 +231,12 @@ void TMainForm::BuildMenus() {
     Help1->setObjectName(QStringLiteral("Help1"));
     Help2 = Help1->addAction(QString(), this, &TMainForm::Help2Click);
     Help2->setObjectName(QStringLiteral("Help2"));
+    Help2->setShortcut(QKeySequence(Qt::Key_F1));
     Info1 = Help1->addAction(QString(), this, &TMainForm::Info1Click);
     Info1->setObjectName(QStringLiteral("Info1"));
+    // What the program does beyond the rules, after the designed items.
+    Features1 = Help1->addAction(QString(), this, &TMainForm::Features1Click);
+    Features1->setObjectName(QStringLiteral("Features1"));
     // Menus are windows of their own, which take no font from the window they
     // drop down from: they would show the system's face beside the menu bar's.
     for (QMenu* menu : {Spel1, Beeld1, Help1}) menu->setFont(WindowFont());
@@ -256,6 +264,7 @@ void TMainForm::RetranslateUi() {
     Help1->setTitle(tr("&Help"));
     Help2->setText(tr("&Help"));
     Info1->setText(tr("&About"));
+    Features1->setText(tr("&Keys and features"));
     Button1->setText(tr("&Add cards"));
     Button1->setToolTip(tr("If there's no KWINK on the table, you can add 3 cards..."));
 }
@@ -535,6 +544,25 @@ void TMainForm::Help2Click() {
 
 void TMainForm::Info1Click() {
     if (aboutBox_) aboutBox_->exec();
+}
+
+void TMainForm::Features1Click() {
+    // Made when asked for, in the language in force, with the keys as the menus have them.
+    TFeaturesForm form(MenuKeys(), this);
+    form.exec();
+}
+
+std::vector<MenuKey> TMainForm::MenuKeys() const {
+    std::vector<MenuKey> keys;
+    for (const QMenu* menu : {Spel1, Beeld1, Help1})
+        for (const QAction* action : menu->actions()) {
+            if (action->shortcuts().isEmpty()) continue;
+            QStringList sequences;
+            for (const QKeySequence& key : action->shortcuts())
+                sequences << key.toString(QKeySequence::NativeText);
+            keys.push_back({QString(action->text()).remove(QLatin1Char('&')), sequences});
+        }
+    return keys;
 }
 
 void TMainForm::ZoomIn1Click() { zoom_->StepZoom(1); }
