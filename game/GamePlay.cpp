@@ -24,8 +24,6 @@ struct HintDelay {
 constexpr HintDelay kHintDelays[] = {{5, 5}, {15, 15}, {25, 25}};
 constexpr int kNormalHintSpeed = 1;
 
-constexpr std::int64_t kMsPerDay = 24LL * 60 * 60 * 1000;
-
 // A fresh deal, and the table "&Add cards" deals onto as designed.
 constexpr qsizetype kDealtCards = 12;
 
@@ -62,9 +60,11 @@ void GamePlay::Nieuwspel1Click() {
     StartDeal(random_.NextDealNumber(), settings_.SimpleGame);
 }
 
-bool GamePlay::PlayDeal(DealNumber deal) {
+bool GamePlay::PlayDeal(DealNumber deal) { return PlayDeal(deal, settings_.SimpleGame); }
+
+bool GamePlay::PlayDeal(DealNumber deal, bool simpleDeck) {
     if (deal < kFirstDeal || !MayStartNewGame()) return false;
-    StartDeal(deal, settings_.SimpleGame);
+    StartDeal(deal, simpleDeck);
     return true;
 }
 
@@ -349,9 +349,8 @@ bool NeedsMoreCards(const GameState& state) {
 }
 
 QString FormatPlayingTime(std::int64_t playingTimeMs) {
-    std::int64_t ms = playingTimeMs % kMsPerDay;
-    if (ms < 0) ms += kMsPerDay;
-    const std::int64_t seconds = ms / 1000;
+    // The hours go on past a day: a long game keeps the time it took.
+    const std::int64_t seconds = std::max<std::int64_t>(playingTimeMs, 0) / 1000;
     return QStringLiteral("%1:%2:%3")
         .arg(seconds / 3600)
         .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))

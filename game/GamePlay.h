@@ -39,6 +39,9 @@ public:
     // A new game of the given deal (1 to 4294967295); false when the player
     // kept the game in progress.
     bool PlayDeal(DealNumber deal);
+    // The same with the deck given for this one game (a shared result names
+    // it), whatever the option says; the option stays as it is.
+    bool PlayDeal(DealNumber deal, bool simpleDeck);
     // The deal on the table, or last played, again from its first card and
     // with its own deck, whatever the option says now; false when there was
     // none or the player kept the game in progress.
@@ -129,7 +132,7 @@ private:
 // let the game go on.
 bool NeedsMoreCards(const GameState& state);
 
-// "H:mm:ss" of the elapsed time of the current day, hours not padded.
+// "H:mm:ss" of the playing time, hours not padded and going on past 24.
 QString FormatPlayingTime(std::int64_t playingTimeMs);
 
 }  // namespace tryngo

@@ -226,35 +226,65 @@ QLocale UserInterfaceLocale() {
     return languages.isEmpty() ? QLocale::system() : QLocale(languages.first());
 }
 
-ModuleLoad LoadLanguageModule(const QString& modulePath) {
-    if (modulePath.isEmpty()) return ModuleLoad::Missing;
+namespace {
+
+// The module in modulePath, read and checked but not made active; null with
+// what was wrong in outcome.
+std::unique_ptr<LoadedModule> ReadModule(const QString& modulePath, ModuleLoad& outcome) {
+    outcome = ModuleLoad::Missing;
+    if (modulePath.isEmpty()) return nullptr;
     const QFileInfo info(modulePath);
-    if (!info.exists()) return ModuleLoad::Missing;
+    if (!info.exists()) return nullptr;
+    outcome = ModuleLoad::Invalid;
     if (!QCoreApplication::instance() || !info.isFile() || info.size() > kMaxModuleSize)
-        return ModuleLoad::Invalid;
+        return nullptr;
 
     QFile file(modulePath);
-    if (!file.open(QIODevice::ReadOnly)) return ModuleLoad::Invalid;
+    if (!file.open(QIODevice::ReadOnly)) return nullptr;
     // The bytes stay for as long as the module is active: exactly the file, no more.
     const qint64 size = file.size();
-    if (size > kMaxModuleSize) return ModuleLoad::Invalid;
+    if (size > kMaxModuleSize) return nullptr;
     auto module = std::make_unique<LoadedModule>();
     module->path = modulePath;
     module->bytes = file.read(size);
-    if (module->bytes.size() != size || file.error() != QFileDevice::NoError)
-        return ModuleLoad::Invalid;
+    if (module->bytes.size() != size || file.error() != QFileDevice::NoError) return nullptr;
     // QTranslator would accept lengths and offsets running out of the file, and
     // follow dependencies to other files: the structure is checked first.
-    if (!IsSoundModule(module->bytes)) return ModuleLoad::Invalid;
+    if (!IsSoundModule(module->bytes)) return nullptr;
     // An empty translation would be installed to no effect and answer every
     // message with the empty text: not a module.
     if (!module->translator.load(reinterpret_cast<const uchar*>(module->bytes.constData()),
                                  static_cast<int>(module->bytes.size())) ||
         module->translator.isEmpty())
-        return ModuleLoad::Invalid;
+        return nullptr;
+    outcome = ModuleLoad::Loaded;
+    return module;
+}
 
+}  // namespace
+
+ModuleLoad LoadLanguageModule(const QString& modulePath) {
+    ModuleLoad outcome = ModuleLoad::Missing;
+    std::unique_ptr<LoadedModule> module = ReadModule(modulePath, outcome);
+    if (!module) return outcome;
     Activate(std::move(module));
     return ModuleLoad::Loaded;
+}
+
+QStringList TextInEveryLanguage(const char* context, const char* source, const QString& exePath) {
+    QStringList texts{QString::fromUtf8(source)};
+    const auto add = [&texts](const QString& text) {
+        if (!text.isEmpty() && !texts.contains(text)) texts.append(text);
+    };
+    // The language in force, even when its module lies elsewhere.
+    add(QCoreApplication::translate(context, source));
+    for (const QString& code : QStringLiteral(TRYNGO_BUILT_LANGUAGES).split(QLatin1Char(','))) {
+        ModuleLoad outcome = ModuleLoad::Missing;
+        const std::unique_ptr<LoadedModule> module =
+            ReadModule(ModulePath(exePath, code.toUpper()), outcome);
+        if (module) add(module->translator.translate(context, source));
+    }
+    return texts;
 }
 
 bool LoadLanguage(PrimaryLanguage language, const QString& exePath) {

@@ -72,6 +72,13 @@ enum class ModuleLoad {
 // and re-reads it. On failure nothing changes.
 [[nodiscard]] ModuleLoad LoadLanguageModule(const QString& modulePath);
 
+// A text in every language the build makes: the source first, then its
+// translation in force and in each module found beside exePath (the two-letter
+// ones), without making any of them active. For reading what a player of
+// another language passed on.
+QStringList TextInEveryLanguage(const char* context, const char* source,
+                                const QString& exePath = ExecutablePath());
+
 // Tries the three-letter and then the two-letter module of language beside exePath.
 [[nodiscard]] bool LoadLanguage(PrimaryLanguage language,
                                 const QString& exePath = ExecutablePath());

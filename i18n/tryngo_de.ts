@@ -76,6 +76,10 @@
         <translation>&amp;Info</translation>
     </message>
     <message>
+        <source>&amp;Keys and features</source>
+        <translation>&amp;Tasten und Funktionen</translation>
+    </message>
+    <message>
         <source>&amp;Add cards</source>
         <translation>&amp;Nachlegen</translation>
     </message>
@@ -300,6 +304,86 @@ Ein Klick auf eine bereits ausgewählte Karte hebt die Auswahl wieder auf.
 
 Wenn du glaubst, dass kein Kwink auf dem Tisch liegt, klicke auf „Nachlegen“. Liegt
 doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Bescheid.</translation>
+    </message>
+</context>
+<context>
+    <name>TFeaturesForm</name>
+    <message>
+        <source>Keys and features</source>
+        <translation>Tasten und Funktionen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>The menus show the keys of their items:</source>
+        <translation>Die Menüs zeigen die Tasten ihrer Befehle:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A menu item and its keys: "New game: Ctrl+N, F2".</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Playing with the keyboard</source>
+        <translation>Spielen mit der Tastatur</translation>
+    </message>
+    <message>
+        <source>The arrow keys move a mark over the cards; Space or Enter selects or deselects the marked card, as a click does. Tab goes between the table and “Add cards”. Alt with the underlined letter of a menu or a button opens or presses it.</source>
+        <translation>Die Pfeiltasten bewegen eine Markierung über die Karten; die Leertaste oder die Eingabetaste wählt die markierte Karte aus oder ab, wie ein Klick. Tab wechselt zwischen dem Tisch und „Nachlegen“. Alt mit dem unterstrichenen Buchstaben eines Menüs oder einer Schaltfläche öffnet das Menü oder drückt die Schaltfläche.</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>“Game” → “Pause” (P or the Pause key) stops the clock and the hints and hides the cards; the same key, or a click on the table, goes on. With “Pause automatically” the game also pauses while another window of the program is open (the options, the help, the statistics) or while you work in another program, and goes on by itself when you come back. The boxes of the game itself, such as “KWINK!”, leave the cards in view, and the clock runs on under them.</source>
+        <translation>„Spiel“ → „Pause“ (P oder die Pause-Taste) hält die Uhr und die Tipps an und verdeckt die Karten; dieselbe Taste oder ein Klick auf den Tisch setzt das Spiel fort. Mit „Automatisch pausieren“ pausiert das Spiel auch, solange ein anderes Fenster des Programms offen ist (die Optionen, die Hilfe, die Statistik) oder du in einem anderen Programm arbeitest, und geht von selbst weiter, wenn du zurückkommst. Die Meldungen des Spiels selbst, etwa „KWINK!“, lassen die Karten sichtbar, und die Uhr läuft dabei weiter.</translation>
+    </message>
+    <message>
+        <source>Zoom and full screen</source>
+        <translation>Zoom und Vollbild</translation>
+    </message>
+    <message>
+        <source>“View” makes the table larger or smaller, step by step, as far as the screen can show it; “Actual size” goes back to the normal size. “Full screen” shows the largest table that fits the screen; Escape leaves it. The zoom is kept for the next start.</source>
+        <translation>„Ansicht“ macht den Tisch Stufe für Stufe größer oder kleiner, so weit der Bildschirm ihn zeigen kann; „Originalgröße“ kehrt zur normalen Größe zurück. „Vollbild“ zeigt den größten Tisch, der auf den Bildschirm passt; Escape beendet es. Der Zoom bleibt für den nächsten Start erhalten.</translation>
+    </message>
+    <message>
+        <source>Deal numbers</source>
+        <translation>Spielnummern</translation>
+    </message>
+    <message>
+        <source>Every deal has a number from 1 to 4294967295, and the same number gives the same cards on every computer. “Game” → “Deal number…” shows the number of the deal on the table and plays any other you type; “Restart deal” deals the same cards again from the first one. “Deal of the day” plays the deal of today's date, the same for every player that day.</source>
+        <translation>Jedes Spiel hat eine Nummer von 1 bis 4294967295, und dieselbe Nummer ergibt auf jedem Computer dieselben Karten. „Spiel“ → „Spielnummer…“ zeigt die Nummer des Spiels auf dem Tisch und spielt jede andere, die du eingibst; „Noch einmal mit denselben Karten“ teilt dieselben Karten noch einmal von vorn aus. „Spiel des Tages“ spielt das Spiel mit dem heutigen Datum als Nummer, an diesem Tag für alle dasselbe.</translation>
+    </message>
+    <message>
+        <source>When a game is finished, “Copy result” puts one line about it on the clipboard, such as “Tryngo! deal 4242: 3:12, 0 misses, no hints”. Pasted into “Deal number…”, the whole line plays the same cards, those of the easy game too, whatever your own option says.</source>
+        <translation>Ist ein Spiel beendet, legt „Ergebnis kopieren“ eine Zeile darüber in die Zwischenablage, etwa „Tryngo! Spiel 4242: 3:12, 0 Fehlgriffe, ohne Tipps“. In „Spielnummer…“ eingefügt, spielt die ganze Zeile dieselben Karten, auch die eines leichten Spiels, ganz gleich, was deine eigene Option sagt.</translation>
+    </message>
+    <message>
+        <source>Coming back to a game</source>
+        <translation>Ein Spiel fortsetzen</translation>
+    </message>
+    <message>
+        <source>The game in progress is kept on disk while you play, so that a crash or a power cut does not lose it. “Continue last game” puts it back on the table, paused: start the clock with P or a click on the table. The Game menu can also keep the game whenever you close the window, without asking, and continue it at the next start.</source>
+        <translation>Das laufende Spiel wird beim Spielen laufend gespeichert, sodass es bei einem Absturz oder Stromausfall nicht verloren geht. „Letztes Spiel fortsetzen“ legt es pausiert wieder auf den Tisch: Starte die Uhr mit P oder einem Klick auf den Tisch. Im Menü „Spiel“ kannst du außerdem einstellen, dass das Spiel beim Schließen des Fensters ohne Nachfrage gespeichert und beim nächsten Start fortgesetzt wird.</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>“Game” → “Statistics” shows, for the full and the easy game, the games played and finished and, over the games played without hints, the best and the average time, the fewest misses and the ten fastest games with their deal numbers. Under “Deal of the day” are the days in a row with a finished deal of the day, its best time and today's result.</source>
+        <translation>„Spiel“ → „Statistik“ zeigt für das normale und das leichte Spiel die gespielten und beendeten Spiele und, über die Spiele ohne Tipps, die beste und die durchschnittliche Zeit, die wenigsten Fehlgriffe und die zehn schnellsten Spiele mit ihren Spielnummern. Unter „Spiel des Tages“ stehen die Tage in Folge mit einem beendeten Spiel des Tages, dessen beste Zeit und das heutige Ergebnis.</translation>
+    </message>
+    <message>
+        <source>The charts under “Progress without hints” show the time of each finished game as a dot, the best time so far as a solid line and the average of the last ten games as a dashed line. Point at a dot, or reach the chart with Tab and move along it with the arrow keys, to see the game's date, time and deal.</source>
+        <translation>Die Diagramme unter „Verlauf ohne Tipps“ zeigen die Zeit jedes beendeten Spiels als Punkt, die bisher beste Zeit als durchgezogene Linie und den Durchschnitt der letzten zehn Spiele als gestrichelte Linie. Zeige mit der Maus auf einen Punkt oder gehe mit Tab zum Diagramm und mit den Pfeiltasten von Spiel zu Spiel, um Datum, Zeit und Nummer des Spiels zu sehen.</translation>
     </message>
 </context>
 <context>

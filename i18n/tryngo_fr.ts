@@ -76,6 +76,10 @@
         <translation>À &amp;propos</translation>
     </message>
     <message>
+        <source>&amp;Keys and features</source>
+        <translation>&amp;Touches et fonctions</translation>
+    </message>
+    <message>
         <source>&amp;Add cards</source>
         <translation>Ajou&amp;ter</translation>
     </message>
@@ -300,6 +304,86 @@ Cliquer sur une carte déjà sélectionnée la désélectionne.
 
 Si vous pensez qu’il n’y a pas de kwink sur la table, cliquez sur « Ajouter ».
 S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</translation>
+    </message>
+</context>
+<context>
+    <name>TFeaturesForm</name>
+    <message>
+        <source>Keys and features</source>
+        <translation>Touches et fonctions</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>The menus show the keys of their items:</source>
+        <translation>Les menus indiquent les touches de leurs commandes :</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A menu item and its keys: "New game: Ctrl+N, F2".</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Playing with the keyboard</source>
+        <translation>Jouer au clavier</translation>
+    </message>
+    <message>
+        <source>The arrow keys move a mark over the cards; Space or Enter selects or deselects the marked card, as a click does. Tab goes between the table and “Add cards”. Alt with the underlined letter of a menu or a button opens or presses it.</source>
+        <translation>Les flèches déplacent une marque sur les cartes ; Espace ou Entrée sélectionne ou désélectionne la carte marquée, comme un clic. Tab passe de la table à « Ajouter » et inversement. Alt avec la lettre soulignée d’un menu ou d’un bouton ouvre ce menu ou actionne ce bouton.</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>“Game” → “Pause” (P or the Pause key) stops the clock and the hints and hides the cards; the same key, or a click on the table, goes on. With “Pause automatically” the game also pauses while another window of the program is open (the options, the help, the statistics) or while you work in another program, and goes on by itself when you come back. The boxes of the game itself, such as “KWINK!”, leave the cards in view, and the clock runs on under them.</source>
+        <translation>« Partie » → « Pause » (P ou la touche Pause) arrête l’horloge et les indices et cache les cartes ; la même touche, ou un clic sur la table, reprend la partie. Avec « Pause automatique », la partie se met aussi en pause tant qu’une autre fenêtre du programme est ouverte (les options, l’aide, les statistiques) ou que vous travaillez dans un autre programme, et repart d’elle-même à votre retour. Les messages du jeu lui-même, comme « KWINK ! », laissent les cartes visibles, et l’horloge continue de tourner pendant ce temps.</translation>
+    </message>
+    <message>
+        <source>Zoom and full screen</source>
+        <translation>Zoom et plein écran</translation>
+    </message>
+    <message>
+        <source>“View” makes the table larger or smaller, step by step, as far as the screen can show it; “Actual size” goes back to the normal size. “Full screen” shows the largest table that fits the screen; Escape leaves it. The zoom is kept for the next start.</source>
+        <translation>« Affichage » agrandit ou réduit la table par paliers, autant que l’écran peut l’afficher ; « Taille réelle » revient à la taille normale. « Plein écran » montre la plus grande table qui tient à l’écran ; Échap en sort. Le zoom est conservé pour le prochain lancement.</translation>
+    </message>
+    <message>
+        <source>Deal numbers</source>
+        <translation>Numéros de donne</translation>
+    </message>
+    <message>
+        <source>Every deal has a number from 1 to 4294967295, and the same number gives the same cards on every computer. “Game” → “Deal number…” shows the number of the deal on the table and plays any other you type; “Restart deal” deals the same cards again from the first one. “Deal of the day” plays the deal of today's date, the same for every player that day.</source>
+        <translation>Chaque donne a un numéro de 1 à 4294967295, et le même numéro donne les mêmes cartes sur tous les ordinateurs. « Partie » → « Numéro de donne… » affiche le numéro de la donne sur la table et joue toute autre donne dont vous tapez le numéro ; « Rejouer les mêmes cartes » redistribue les mêmes cartes depuis la première. « Donne du jour » joue la donne de la date du jour, la même pour tous les joueurs ce jour-là.</translation>
+    </message>
+    <message>
+        <source>When a game is finished, “Copy result” puts one line about it on the clipboard, such as “Tryngo! deal 4242: 3:12, 0 misses, no hints”. Pasted into “Deal number…”, the whole line plays the same cards, those of the easy game too, whatever your own option says.</source>
+        <translation>Une fois une partie terminée, « Copier le résultat » place dans le presse-papiers une ligne qui la résume. Collée dans « Numéro de donne… », la ligne entière rejoue les mêmes cartes, y compris celles d’une partie facile, quelle que soit votre propre option.</translation>
+    </message>
+    <message>
+        <source>Coming back to a game</source>
+        <translation>Reprendre une partie</translation>
+    </message>
+    <message>
+        <source>The game in progress is kept on disk while you play, so that a crash or a power cut does not lose it. “Continue last game” puts it back on the table, paused: start the clock with P or a click on the table. The Game menu can also keep the game whenever you close the window, without asking, and continue it at the next start.</source>
+        <translation>La partie en cours est sauvegardée au fil du jeu, si bien qu’un plantage ou une coupure de courant ne la fait pas perdre. « Reprendre la dernière partie » la remet sur la table, en pause : lancez l’horloge avec P ou un clic sur la table. Le menu « Partie » permet aussi de sauvegarder la partie à la fermeture de la fenêtre sans rien demander, pour la reprendre au lancement suivant.</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>“Game” → “Statistics” shows, for the full and the easy game, the games played and finished and, over the games played without hints, the best and the average time, the fewest misses and the ten fastest games with their deal numbers. Under “Deal of the day” are the days in a row with a finished deal of the day, its best time and today's result.</source>
+        <translation>« Partie » → « Statistiques » affiche, pour la partie normale et la partie facile, les parties jouées et terminées et, parmi les parties jouées sans indices, le meilleur temps, le temps moyen, le moins d’erreurs et les dix parties les plus rapides avec leur numéro de donne. Sous « Donne du jour » figurent les jours d’affilée avec une donne du jour terminée, son meilleur temps et le résultat du jour.</translation>
+    </message>
+    <message>
+        <source>The charts under “Progress without hints” show the time of each finished game as a dot, the best time so far as a solid line and the average of the last ten games as a dashed line. Point at a dot, or reach the chart with Tab and move along it with the arrow keys, to see the game's date, time and deal.</source>
+        <translation>Les graphiques sous « Progression sans indices » montrent le temps de chaque partie terminée par un point, le meilleur temps jusque-là par une ligne continue et la moyenne des dix dernières parties par une ligne en tirets. Survolez un point, ou atteignez le graphique avec Tab et parcourez-le avec les flèches, pour voir la date, le temps et la donne de la partie.</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,10 @@
         <translation>&amp;Info</translation>
     </message>
     <message>
+        <source>&amp;Keys and features</source>
+        <translation>&amp;Toetsen en mogelijkheden</translation>
+    </message>
+    <message>
         <source>&amp;Add cards</source>
         <translation>&amp;Bijleggen</translation>
     </message>
@@ -300,6 +304,86 @@ Door nogmaals op een geselecteerde kaart te klikken, wordt deze gedeselecteerd.
 
 Als er geen kwink op tafel ligt, kan de speler op &quot;Bijleggen&quot; klikken. Als er echter
 wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
+    </message>
+</context>
+<context>
+    <name>TFeaturesForm</name>
+    <message>
+        <source>Keys and features</source>
+        <translation>Toetsen en mogelijkheden</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Toetsen</translation>
+    </message>
+    <message>
+        <source>The menus show the keys of their items:</source>
+        <translation>De menu's tonen de toetsen van hun opdrachten:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A menu item and its keys: "New game: Ctrl+N, F2".</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Playing with the keyboard</source>
+        <translation>Spelen met het toetsenbord</translation>
+    </message>
+    <message>
+        <source>The arrow keys move a mark over the cards; Space or Enter selects or deselects the marked card, as a click does. Tab goes between the table and “Add cards”. Alt with the underlined letter of a menu or a button opens or presses it.</source>
+        <translation>De pijltjestoetsen verplaatsen een markering over de kaarten; met de spatiebalk of Enter selecteer of deselecteer je de gemarkeerde kaart, net als met een klik. Tab wisselt tussen de tafel en “Bijleggen”. Alt met de onderstreepte letter van een menu of een knop opent dat menu of drukt die knop in.</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauze</translation>
+    </message>
+    <message>
+        <source>“Game” → “Pause” (P or the Pause key) stops the clock and the hints and hides the cards; the same key, or a click on the table, goes on. With “Pause automatically” the game also pauses while another window of the program is open (the options, the help, the statistics) or while you work in another program, and goes on by itself when you come back. The boxes of the game itself, such as “KWINK!”, leave the cards in view, and the clock runs on under them.</source>
+        <translation>“Spel” → “Pauze” (P of de Pause-toets) zet de klok en de hints stil en verbergt de kaarten; dezelfde toets, of een klik op de tafel, gaat weer verder. Met “Automatisch pauzeren” pauzeert het spel ook zolang een ander venster van het programma open is (de opties, de help, de statistieken) of je in een ander programma werkt, en gaat het vanzelf verder als je terugkomt. De meldingen van het spel zelf, zoals “KWINK!”, laten de kaarten zien, en de klok loopt eronder gewoon door.</translation>
+    </message>
+    <message>
+        <source>Zoom and full screen</source>
+        <translation>Zoom en volledig scherm</translation>
+    </message>
+    <message>
+        <source>“View” makes the table larger or smaller, step by step, as far as the screen can show it; “Actual size” goes back to the normal size. “Full screen” shows the largest table that fits the screen; Escape leaves it. The zoom is kept for the next start.</source>
+        <translation>“Weergave” maakt de tafel stap voor stap groter of kleiner, zover het scherm hem kan tonen; “Ware grootte” gaat terug naar de gewone grootte. “Volledig scherm” toont de grootste tafel die op het scherm past; Escape gaat eruit. De zoom blijft bewaard voor de volgende keer.</translation>
+    </message>
+    <message>
+        <source>Deal numbers</source>
+        <translation>Spelnummers</translation>
+    </message>
+    <message>
+        <source>Every deal has a number from 1 to 4294967295, and the same number gives the same cards on every computer. “Game” → “Deal number…” shows the number of the deal on the table and plays any other you type; “Restart deal” deals the same cards again from the first one. “Deal of the day” plays the deal of today's date, the same for every player that day.</source>
+        <translation>Elk spel heeft een nummer van 1 tot 4294967295, en hetzelfde nummer geeft op elke computer dezelfde kaarten. “Spel” → “Spelnummer…” toont het nummer van het spel op tafel en speelt elk ander nummer dat je intypt; “Opnieuw met dezelfde kaarten” deelt dezelfde kaarten opnieuw uit, vanaf de eerste. “Spel van de dag” speelt het spel met de datum van vandaag als nummer, die dag voor iedereen hetzelfde.</translation>
+    </message>
+    <message>
+        <source>When a game is finished, “Copy result” puts one line about it on the clipboard, such as “Tryngo! deal 4242: 3:12, 0 misses, no hints”. Pasted into “Deal number…”, the whole line plays the same cards, those of the easy game too, whatever your own option says.</source>
+        <translation>Is een spel uitgespeeld, dan zet “Uitslag kopiëren” er één regel over op het klembord, zoals “Tryngo! spel 4242: 3:12, 0 missers, zonder hints”. Geplakt in “Spelnummer…” speelt de hele regel dezelfde kaarten, ook die van een makkelijk spel, wat je eigen optie ook zegt.</translation>
+    </message>
+    <message>
+        <source>Coming back to a game</source>
+        <translation>Een spel voortzetten</translation>
+    </message>
+    <message>
+        <source>The game in progress is kept on disk while you play, so that a crash or a power cut does not lose it. “Continue last game” puts it back on the table, paused: start the clock with P or a click on the table. The Game menu can also keep the game whenever you close the window, without asking, and continue it at the next start.</source>
+        <translation>Het lopende spel wordt tijdens het spelen steeds opgeslagen, zodat een crash of stroomstoring het niet verloren laat gaan. “Laatste spel voortzetten” legt het gepauzeerd terug op tafel: start de klok met P of een klik op de tafel. In het menu “Spel” kun je het spel ook bij het sluiten van het venster zonder vragen laten opslaan en bij de volgende start laten voortzetten.</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistieken</translation>
+    </message>
+    <message>
+        <source>“Game” → “Statistics” shows, for the full and the easy game, the games played and finished and, over the games played without hints, the best and the average time, the fewest misses and the ten fastest games with their deal numbers. Under “Deal of the day” are the days in a row with a finished deal of the day, its best time and today's result.</source>
+        <translation>“Spel” → “Statistieken” toont voor het volledige en het makkelijke spel de gespeelde en uitgespeelde spellen en, over de spellen zonder hints, de beste en de gemiddelde tijd, de minste missers en de tien snelste spellen met hun spelnummers. Onder “Spel van de dag” staan de dagen op rij met een uitgespeeld spel van de dag, de beste tijd daarvan en de uitslag van vandaag.</translation>
+    </message>
+    <message>
+        <source>The charts under “Progress without hints” show the time of each finished game as a dot, the best time so far as a solid line and the average of the last ten games as a dashed line. Point at a dot, or reach the chart with Tab and move along it with the arrow keys, to see the game's date, time and deal.</source>
+        <translation>De grafieken onder “Voortgang zonder hints” tonen de tijd van elk uitgespeeld spel als een punt, de beste tijd tot dan toe als een doorgetrokken lijn en het gemiddelde van de laatste tien spellen als een gestreepte lijn. Wijs een punt aan met de muis, of ga met Tab naar de grafiek en loop met de pijltjestoetsen langs de spellen, om de datum, de tijd en het spelnummer te zien.</translation>
     </message>
 </context>
 <context>

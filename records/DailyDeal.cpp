@@ -6,9 +6,19 @@
 #include <set>
 
 #include "CountedText.h"
+#include "LanguageModules.h"
 #include "Statistics.h"
 
 namespace tryngo {
+
+namespace {
+
+// The result line of each deck; pasted back, its words tell the deck.
+constexpr const char* kEasyDealLine =
+    QT_TRANSLATE_NOOP("DailyTexts", "Tryngo! easy deal %1: %2, %3, %4");
+constexpr const char* kDealLine = QT_TRANSLATE_NOOP("DailyTexts", "Tryngo! deal %1: %2, %3, %4");
+
+}  // namespace
 
 DealNumber DealOfTheDay(QDate date) {
     if (!date.isValid() || date.year() < 1 || date.year() > 9999) return 0;
@@ -65,19 +75,48 @@ QString DailyTexts::ResultLine(const GameRecord& record) {
         CountedText("DailyTexts", QT_TRANSLATE_N_NOOP("DailyTexts", "%n miss(es)"), record.misses,
                     QT_TRANSLATE_NOOP("DailyTexts", "no misses"));
     const QString hints = record.hintsOn ? tr("with hints") : tr("no hints");
-    const QString line = record.simpleDeck ? tr("Tryngo! easy deal %1: %2, %3, %4")
-                                           : tr("Tryngo! deal %1: %2, %3, %4");
+    const QString line = tr(record.simpleDeck ? kEasyDealLine : kDealLine);
     return line.arg(QString::number(record.deal), FormatRecordTime(record.playingTimeMs), misses,
                     hints);
 }
 
-QString DealTextOfPaste(const QString& text) {
+namespace {
+
+// The words of a result line between the program's name and the deal number, in every
+// language the build makes: "deal", "leichtes Spiel"...
+QStringList DeckWords(const char* line) {
+    QStringList words;
+    for (const QString& text : TextInEveryLanguage("DailyTexts", line)) {
+        const qsizetype number = text.indexOf(QLatin1String("%1"));
+        if (!text.startsWith(QLatin1String("Tryngo!")) || number < 0) continue;
+        words.append(text.mid(7, number - 7).simplified());
+    }
+    return words;
+}
+
+}  // namespace
+
+PastedDeal ReadPastedDeal(const QString& text) {
     // A result line names its deal as the first number after the program's name, in every
     // language.
     static const QRegularExpression line(
-        QStringLiteral("Tryngo!\\D*?(\\d+)[\\s\\x{00A0}\\x{202F}]*:"));
+        QStringLiteral("Tryngo!(\\D*?)(\\d+)[\\s\\x{00A0}\\x{202F}]*:"));
     const QRegularExpressionMatch match = line.match(text);
-    return match.hasMatch() ? match.captured(1) : text;
+    if (!match.hasMatch()) return {text, std::nullopt};
+    // The easy game's cards differ, so the line's own words say which deck it was, whatever
+    // the player's option and language.
+    const QString words = match.captured(1).simplified();
+    const auto names = [&words](const QStringList& wordings) {
+        return wordings.contains(words, Qt::CaseInsensitive);
+    };
+    std::optional<bool> simpleDeck;
+    if (names(DeckWords(kEasyDealLine)))
+        simpleDeck = true;
+    else if (names(DeckWords(kDealLine)))
+        simpleDeck = false;
+    return {match.captured(2), simpleDeck};
 }
+
+QString DealTextOfPaste(const QString& text) { return ReadPastedDeal(text).number; }
 
 }  // namespace tryngo

@@ -54,8 +54,18 @@ public:
     static QString ResultLine(const GameRecord& record);
 };
 
-// The deal number a player pasted: a number as typed, or the number a result line names.
-// Anything else is returned as it is, for the deal number box to judge.
+// What a player pasted into the deal number box.
+struct PastedDeal {
+    // A number as typed, or the number a result line names; anything else as it is, for the
+    // deal number box to judge.
+    QString number;
+    // The deck a result line names, in the wording of any language the build makes; none for
+    // anything else, which follows the option.
+    std::optional<bool> simpleDeck;
+};
+PastedDeal ReadPastedDeal(const QString& text);
+
+// The deal number of ReadPastedDeal.
 QString DealTextOfPaste(const QString& text);
 
 }  // namespace tryngo

@@ -15,6 +15,13 @@
 
 namespace tryngo {
 
+namespace {
+
+// Marks a box shown as part of play, for as long as it lives.
+constexpr const char* kPlayBox = "tryngoPlayBox";
+
+}  // namespace
+
 AutoPause::AutoPause(QWidget& window, const SettingsRecord& settings, GamePlay& play)
     : QObject(&window), window_(window), settings_(settings), play_(play) {
     awayCheck_ = new QTimer(this);
@@ -35,6 +42,7 @@ void AutoPause::Follow(const QWidget* changing, bool shown) {
         for (const QWidget* window : QApplication::topLevelWidgets()) {
             if (window == &window_) continue;
             if (window == changing ? !shown : !window->isVisible()) continue;
+            if (window->property(kPlayBox).toBool()) continue;
             const Qt::WindowType type = window->windowType();
             if (type == Qt::Window || type == Qt::Dialog || type == Qt::Sheet) away = true;
         }
@@ -45,6 +53,14 @@ void AutoPause::Follow(const QWidget* changing, bool shown) {
 }
 
 void AutoPause::FollowSoon() { awayCheck_->start(); }
+
+AutoPause::PlayBoxes::PlayBoxes(AutoPause* pause) : pause_(pause) {
+    if (pause_) ++pause_->playBoxScopes_;
+}
+
+AutoPause::PlayBoxes::~PlayBoxes() {
+    if (pause_) --pause_->playBoxScopes_;
+}
 
 bool AutoPause::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
@@ -62,7 +78,9 @@ bool AutoPause::eventFilter(QObject* watched, QEvent* event) {
     auto* window = static_cast<QWidget*>(watched);
     if (type == QEvent::Show || type == QEvent::Hide) {
         // A box opens or closes over the table.
-        if (window != &window_) Follow(window, type == QEvent::Show);
+        if (window == &window_) return false;
+        if (type == QEvent::Show && playBoxScopes_ > 0) window->setProperty(kPlayBox, true);
+        Follow(window, type == QEvent::Show);
         return false;
     }
     // The player is back at once; gone only when no window takes over.

@@ -30,6 +30,22 @@ public:
     // hiding at this moment.
     void Follow(const QWidget* changing = nullptr, bool shown = false);
 
+    // While one lives, the boxes that open are part of play (a found KWINK, a
+    // wrong group, the refusal of "Add cards", a question of the game): they
+    // pause nothing, so the cards stay in view and the clock runs on under
+    // them as it always did. A clock stopped over cards in view would be time
+    // to search for free.
+    class PlayBoxes {
+    public:
+        explicit PlayBoxes(AutoPause* pause);
+        ~PlayBoxes();
+        PlayBoxes(const PlayBoxes&) = delete;
+        PlayBoxes& operator=(const PlayBoxes&) = delete;
+
+    private:
+        QPointer<AutoPause> pause_;
+    };
+
 signals:
     // The main window became active for the first time, or from another
     // window of the program; coming back from another program is no such thing.
@@ -48,6 +64,7 @@ private:
     GamePlay& play_;
     QTimer* awayCheck_ = nullptr;
     bool activatedBefore_ = false;
+    int playBoxScopes_ = 0;
     QPointer<QWidget> lastActiveWindow_;
 };
 

@@ -17,8 +17,8 @@
 
 namespace {
 
-// Room for any number a player may paste, yet no page of text in a box.
-constexpr int kLongestInput = 32;
+// Room for a whole result line a player pastes, in any language, yet no page of text in a box.
+constexpr int kLongestInput = 300;
 
 }  // namespace
 

@@ -24,6 +24,7 @@
 #include "Colors.h"
 #include "DailyDeal.h"
 #include "DesktopScheme.h"
+#include "FeaturesUnit.h"
 #include "GameKeeping.h"
 #include "HelpUnit.h"
 #include "LanguageModules.h"
@@ -184,6 +185,8 @@ void TMainForm::BuildMenus() {
     Spel1->setObjectName(QStringLiteral("Spel1"));
     Nieuwspel1 = Spel1->addAction(QString(), this, &TMainForm::Nieuwspel1Click);
     Nieuwspel1->setObjectName(QStringLiteral("Nieuwspel1"));
+    // The keys every desktop's games have; the menu shows the first.
+    Nieuwspel1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)});
     Opnieuw1 = Spel1->addAction(QString(), this, &TMainForm::Opnieuw1Click);
     Opnieuw1->setObjectName(QStringLiteral("Opnieuw1"));
     // Nothing to restart before the first deal.
@@ -211,6 +214,7 @@ void TMainForm::BuildMenus() {
     N1->setObjectName(QStringLiteral("N1"));
     Afsluiten1 = Spel1->addAction(QString(), this, &TMainForm::Afsluiten1Click);
     Afsluiten1->setObjectName(QStringLiteral("Afsluiten1"));
+    Afsluiten1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     Beeld1 = bar->addMenu(QString());
     Beeld1->setObjectName(QStringLiteral("Beeld1"));
     Inzoomen1 = Beeld1->addAction(QString(), this, &TMainForm::ZoomIn1Click);
@@ -235,8 +239,12 @@ void TMainForm::BuildMenus() {
     Help1->setObjectName(QStringLiteral("Help1"));
     Help2 = Help1->addAction(QString(), this, &TMainForm::Help2Click);
     Help2->setObjectName(QStringLiteral("Help2"));
+    Help2->setShortcut(QKeySequence(Qt::Key_F1));
     Info1 = Help1->addAction(QString(), this, &TMainForm::Info1Click);
     Info1->setObjectName(QStringLiteral("Info1"));
+    // What the program does beyond the rules, after the designed items.
+    Features1 = Help1->addAction(QString(), this, &TMainForm::Features1Click);
+    Features1->setObjectName(QStringLiteral("Features1"));
     // Menus are windows of their own, which take no font from the window they
     // drop down from: they would show the system's face beside the menu bar's.
     for (QMenu* menu : {Spel1, Beeld1, Help1}) menu->setFont(WindowFont());
@@ -264,6 +272,7 @@ void TMainForm::RetranslateUi() {
     Help1->setTitle(tr("&Help"));
     Help2->setText(tr("&Help"));
     Info1->setText(tr("&About"));
+    Features1->setText(tr("&Keys and features"));
     Button1->setText(tr("&Add cards"));
     Button1->setToolTip(tr("If there's no KWINK on the table, you can add 3 cards..."));
 }
@@ -374,11 +383,19 @@ void TMainForm::SetAddCardsVisible(bool visible) { Button1->setVisible(visible);
 
 // --- requests of the game play ---
 
-void TMainForm::ShowInformation(const QString& text) { CurrentPrompter().Information(text); }
+// The game's own boxes leave the cards in view, even with AutoPause on.
+void TMainForm::ShowInformation(const QString& text) {
+    const AutoPause::PlayBoxes playBox(autoPause_);
+    CurrentPrompter().Information(text);
+}
 
-void TMainForm::ShowError(const QString& text) { CurrentPrompter().Error(text); }
+void TMainForm::ShowError(const QString& text) {
+    const AutoPause::PlayBoxes playBox(autoPause_);
+    CurrentPrompter().Error(text);
+}
 
 bool TMainForm::Confirm(const QString& text) {
+    const AutoPause::PlayBoxes playBox(autoPause_);
     const QString detail = news_->TakeSpokenWithQuestion();
     // A finished game's last box offers to copy its result.
     if (sharing_ && sharing_->ResultStands())
@@ -468,7 +485,14 @@ void TMainForm::Spelnummer1Click() {
     const std::optional<QString> typed = CurrentPrompter().AskDealNumber(
         play_.State().Deal,
         [](const QString& text) { return DealNumberProblem(DealTextOfPaste(text)); });
-    if (typed) play_.PlayDeal(ParseDealNumber(DealTextOfPaste(*typed)).deal);
+    if (!typed) return;
+    // A result line names its deck too: the friend's cards, whatever the option says here.
+    const PastedDeal pasted = ReadPastedDeal(*typed);
+    const DealNumber deal = ParseDealNumber(pasted.number).deal;
+    if (pasted.simpleDeck)
+        play_.PlayDeal(deal, *pasted.simpleDeck);
+    else
+        play_.PlayDeal(deal);
 }
 
 QString TMainForm::DealNumberProblem(const QString& typed) {
@@ -542,6 +566,25 @@ void TMainForm::Help2Click() {
 
 void TMainForm::Info1Click() {
     if (aboutBox_) aboutBox_->exec();
+}
+
+void TMainForm::Features1Click() {
+    // Made when asked for, in the language in force, with the keys as the menus have them.
+    TFeaturesForm form(MenuKeys(), this);
+    form.exec();
+}
+
+std::vector<MenuKey> TMainForm::MenuKeys() const {
+    std::vector<MenuKey> keys;
+    for (const QMenu* menu : {Spel1, Beeld1, Help1})
+        for (const QAction* action : menu->actions()) {
+            if (action->shortcuts().isEmpty()) continue;
+            QStringList sequences;
+            for (const QKeySequence& key : action->shortcuts())
+                sequences << key.toString(QKeySequence::NativeText);
+            keys.push_back({QString(action->text()).remove(QLatin1Char('&')), sequences});
+        }
+    return keys;
 }
 
 void TMainForm::ZoomIn1Click() { zoom_->StepZoom(1); }

@@ -14,7 +14,9 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "FeaturesUnit.h"
 #include "FigureBitmaps.h"
 #include "GameEvents.h"
 #include "GamePlay.h"
@@ -157,6 +159,8 @@ public slots:
     void Afsluiten1Click();
     void Help2Click();
     void Info1Click();
+    // Help -> "Keys and features": what the program does beyond the rules.
+    void Features1Click();
     void ZoomIn1Click();
     void ZoomOut1Click();
     void ActualSize1Click();
@@ -199,6 +203,8 @@ private:
     void SetUpKeyboardPlay();
     // The pause items follow the game: only a game in progress pauses.
     void FollowPauseItems();
+    // Each menu item with keys, as the menus show it.
+    std::vector<tryngo::MenuKey> MenuKeys() const;
 
     tryngo::SettingsFiles files_;
     tryngo::SettingsRecord settings_;
@@ -232,6 +238,7 @@ private:
     QMenu* Help1 = nullptr;
     QAction* Help2 = nullptr;
     QAction* Info1 = nullptr;
+    QAction* Features1 = nullptr;
     QWidget* client_ = nullptr;
     QWidget* backdrop_ = nullptr;
     tryngo::TableView* table_ = nullptr;

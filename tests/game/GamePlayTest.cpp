@@ -1140,7 +1140,7 @@ TEST_F(GamePlayTest, TickWithHintsOffStillDrawsTheNextDelay) {
     EXPECT_EQ(state.PlayingTimeMs, 1000);
 }
 
-TEST(PlayingTime, FormatsHoursMinutesSecondsOfTheDay) {
+TEST(PlayingTime, FormatsHoursMinutesSecondsWithHoursGoingOnPastADay) {
     const struct {
         std::int64_t ms;
         const char* text;
@@ -1153,9 +1153,11 @@ TEST(PlayingTime, FormatsHoursMinutesSecondsOfTheDay) {
         {3600000, "1:00:00"},
         {36061000, "10:01:01"},
         {86399000, "23:59:59"},
-        {86400000, "0:00:00"},
-        {86405000, "0:00:05"},
-        {3 * 86400000LL + 7322000, "2:02:02"},
+        {86400000, "24:00:00"},
+        {86405000, "24:00:05"},
+        {3 * 86400000LL + 7322000, "74:02:02"},
+        {100 * 3600000LL, "100:00:00"},
+        {100 * 3600000LL + 999, "100:00:00"},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatPlayingTime(c.ms), QString(c.text)) << c.ms;
 }

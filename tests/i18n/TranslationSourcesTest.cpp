@@ -211,7 +211,8 @@ TEST_F(TranslationSources, EnglishCatalogueIsTheBuiltInOne) {
                         context == "TDealNumberForm" || context == "ProgressTexts" ||
                         context == "DailyTexts" || context == "TProgressChart" ||
                         context == "ResultSharing" || context == "GameKeeping" ||
-                        context == kFixedTextsContext || context == "DesktopEntry")
+                        context == "TFeaturesForm" || context == kFixedTextsContext ||
+                        context == "DesktopEntry")
                 << context.toStdString();
         }
     }
@@ -304,7 +305,7 @@ TEST_F(TranslationSources, MnemonicsAreUniqueWhereTheyMeet) {
     const std::vector<std::pair<const char*, std::vector<const char*>>> groups = {
         {"TMainForm", {"&Game", "&Help", "&Add cards"}},
         {"TMainForm", {"&New game", "&Options", "&Exit"}},
-        {"TMainForm", {"&Help", "&About"}},
+        {"TMainForm", {"&Help", "&About", "&Keys and features"}},
         {"TOptiesForm", {"&OK", "&Cancel", "&Save"}},
         {"TOptiesForm", {"&Classic colors", "Colors for color-&blind players"}},
         {"MessageCatalogue", {"65362", "65363"}},

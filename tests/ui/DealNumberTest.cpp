@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +17,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "Deal.h"
@@ -24,6 +28,7 @@
 #include "MainUnit.h"
 #include "MainWindowFixture.h"
 #include "MessageCatalogue.h"
+#include "Prompts.h"
 #include "Random.h"
 #include "ScriptedPrompter.h"
 
@@ -168,6 +173,91 @@ TEST(DealNumberForm, ABadEntryKeepsTheBoxOpenWithTheEntrySelected) {
     EXPECT_EQ(prompter.errors.size(), 1);
     EXPECT_FALSE(box.isVisible());
     EXPECT_EQ(box.result(), QDialog::Accepted);
+}
+
+namespace {
+
+// The real "Deal number" box; every question answered Yes and every notice only noted, so
+// nothing else waits for a player.
+class RealDealNumberBox : public MessageBoxPrompter {
+public:
+    void Information(const QString& text) override { notices.append(text); }
+    void Error(const QString& text) override { notices.append(text); }
+    bool Confirm(const QString&) override { return true; }
+    bool ConfirmWithDetail(const QString&, const QString&) override { return true; }
+    bool ConfirmWithAction(const QString&, const QString&, const BoxAction&) override {
+        return true;
+    }
+    QStringList notices;
+};
+
+// Pastes line into the real box with Ctrl+V and presses OK; what the entry held then.
+QString PasteIntoDealNumberBox(QAction& item, const QString& line) {
+    QString entered;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<TDealNumberForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        auto* edit = box->findChild<QLineEdit*>(QStringLiteral("NumberEdit"));
+        QGuiApplication::clipboard()->setText(line);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        entered = edit->text();
+        box->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+    });
+    item.trigger();
+    return entered;
+}
+
+}  // namespace
+
+// A shared result line replays the cards it names, those of the easy or of the full game, in
+// the wording of any language and whatever the option says; the option stays as the player
+// set it. A plain number follows the option. The whole line goes through the real box.
+TEST_F(DealNumberTest, APastedResultLinePlaysTheDeckItNamesAndKeepsTheOption) {
+    RealDealNumberBox boxes;
+    ScopedPrompter real(boxes);
+    const struct {
+        const char* pasted;
+        bool easyOption;
+        DealNumber deal;
+        bool easyDeck;
+    } cases[] = {
+        {"Tryngo! deal 2821297566: 0:45, 0 misses, no hints", true, 2821297566u, false},
+        {"Tryngo! easy deal 20261218: 1:02:03, 1 miss, with hints", false, 20261218u, true},
+        {"Tryngo! Spiel 4242: 3:12, 2 Fehlgriffe, ohne Tipps", true, 4242u, false},
+        {"Tryngo! leichtes Spiel 4242: 3:12, 1 Fehlgriff, mit Tipps", false, 4242u, true},
+        {"Tryngo! donne facile 7\u00a0: 0:59, 1 erreur, avec indices", false, 7u, true},
+        {"Tryngo! donne 7\u00a0: 0:59, 0 erreur, sans indices", true, 7u, false},
+        {"Tryngo! makkelijk spel 99: 4:00, 0 missers, zonder hints", false, 99u, true},
+        {"Tryngo! spel 99: 4:00, 0 missers, zonder hints", true, 99u, false},
+        {" 4242 ", true, 4242u, true},
+        {"4242", false, 4242u, false},
+    };
+    // The language in force makes no difference: the program reads every language's line.
+    for (const char* module : {static_cast<const char*>(nullptr), TRYNGO_FRENCH_MODULE}) {
+        SCOPED_TRACE(module ? module : "built-in English");
+        if (module) {
+            ASSERT_EQ(LoadLanguageModule(QString::fromUtf8(module)), ModuleLoad::Loaded);
+        }
+        for (const auto& c : cases) {
+            const QString line = QString::fromUtf8(c.pasted);
+            SCOPED_TRACE(c.pasted);
+            form_->Settings().SimpleGame = c.easyOption;
+            EXPECT_EQ(PasteIntoDealNumberBox(*Action("Spelnummer1"), line), line)
+                << "the whole line, however long";
+            EXPECT_TRUE(boxes.notices.isEmpty()) << boxes.notices.join(u'|').toStdString();
+            EXPECT_EQ(form_->State().Deal, c.deal);
+            EXPECT_EQ(form_->State().SimpleDeck, c.easyDeck);
+            EXPECT_EQ(form_->State().Table + form_->State().Deck, DealDeck(c.deal, c.easyDeck));
+            EXPECT_EQ(form_->Settings().SimpleGame, c.easyOption) << "the option stays";
+            // The deal restarts with its own deck; the next new game follows the option.
+            Action("Opnieuw1")->trigger();
+            EXPECT_EQ(form_->State().Table + form_->State().Deck, DealDeck(c.deal, c.easyDeck));
+            Action("Nieuwspel1")->trigger();
+            EXPECT_EQ(form_->State().SimpleDeck, c.easyOption);
+        }
+    }
+    UnloadLanguageModule();
 }
 
 TEST_F(DealNumberTest, RestartDealDealsTheSameCardsAndRecordsTheAbandonedGame) {

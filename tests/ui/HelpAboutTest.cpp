@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -17,11 +19,15 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QTimer>
 #include <QTranslator>
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "AboutUnit.h"
 #include "Colors.h"
+#include "FeaturesUnit.h"
 #include "HelpTexts.h"
 #include "HelpUnit.h"
 #include "LanguageModules.h"
@@ -526,4 +532,86 @@ TEST(HelpForm, EnterClosesOnlyThroughTheFocusedButton) {
     QTest::keyClick(form.Button1, Qt::Key_Return);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.result(), QDialog::Accepted);
+}
+
+// What came beyond the rules has a page of its own, after the designed items of the Help
+// menu, in the language in force: the keys as the menus show them, the pause, the zoom, deal
+// numbers, coming back to a game and the statistics. A read-only page with a caret, for
+// screen readers.
+TEST(FeaturesPage, OpensFromTheHelpMenuInEveryLanguage) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TMainForm form(dir.filePath(QStringLiteral("Tryngo.ini")));
+    auto* menu = form.findChild<QMenu*>(QStringLiteral("Help1"));
+    QStringList names;
+    for (const QAction* action : menu->actions()) names << action->objectName();
+    EXPECT_EQ(names, (QStringList{"Help2", "Info1", "Features1"}));
+    QAction* item = form.findChild<QAction*>(QStringLiteral("Features1"));
+
+    const struct {
+        const char* module;
+        const char* item;
+        const char* title;
+        std::vector<const char*> headings;
+    } languages[] = {
+        {nullptr,
+         "&Keys and features",
+         "Keys and features",
+         {"Keys", "Playing with the keyboard", "Pause", "Zoom and full screen", "Deal numbers",
+          "Coming back to a game", "Statistics"}},
+        {TRYNGO_DUTCH_MODULE,
+         "&Toetsen en mogelijkheden",
+         "Toetsen en mogelijkheden",
+         {"Toetsen", "Spelen met het toetsenbord", "Pauze", "Zoom en volledig scherm",
+          "Spelnummers", "Een spel voortzetten", "Statistieken"}},
+        {TRYNGO_GERMAN_MODULE,
+         "&Tasten und Funktionen",
+         "Tasten und Funktionen",
+         {"Tasten", "Spielen mit der Tastatur", "Pause", "Zoom und Vollbild", "Spielnummern",
+          "Ein Spiel fortsetzen", "Statistik"}},
+        {TRYNGO_FRENCH_MODULE,
+         "&Touches et fonctions",
+         "Touches et fonctions",
+         {"Touches", "Jouer au clavier", "Pause", "Zoom et plein écran", "Numéros de donne",
+          "Reprendre une partie", "Statistiques"}},
+    };
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.title);
+        if (language.module) {
+            ASSERT_EQ(LoadLanguageModule(QString::fromUtf8(language.module)), ModuleLoad::Loaded);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        EXPECT_EQ(item->text(), QString::fromUtf8(language.item));
+        QStringList lines;
+        bool readable = false;
+        QTimer::singleShot(0, [&] {
+            auto* page = qobject_cast<TFeaturesForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(page, nullptr);
+            EXPECT_EQ(page->windowTitle(), QString::fromUtf8(language.title));
+            readable = page->Page->isReadOnly() &&
+                       (page->Page->textInteractionFlags() & Qt::TextSelectableByKeyboard) &&
+                       page->focusWidget() == page->Page;
+            lines = page->PlainText().split(u'\n');
+            page->CloseButton->click();
+        });
+        item->trigger();
+        EXPECT_TRUE(readable) << "read-only, with a caret that has the keys";
+        for (const char* heading : language.headings)
+            EXPECT_TRUE(lines.contains(QString::fromUtf8(heading))) << heading;
+        // Each item with keys has its line, named as its menu names it.
+        for (const char* name :
+             {"Nieuwspel1", "Afsluiten1", "Help2", "Pauze1", "VolledigScherm1"}) {
+            const QAction* action = form.findChild<QAction*>(QLatin1String(name));
+            const QString caption = QString(action->text()).remove(u'&');
+            const QString first = action->shortcut().toString(QKeySequence::NativeText);
+            const auto line = std::find_if(lines.cbegin(), lines.cend(), [&](const QString& l) {
+                return l.contains(caption) && l.contains(first);
+            });
+            ASSERT_NE(line, lines.cend()) << name;
+            for (const QKeySequence& key : action->shortcuts())
+                EXPECT_TRUE(line->contains(key.toString(QKeySequence::NativeText)))
+                    << line->toStdString();
+        }
+    }
+    UnloadLanguageModule();
 }

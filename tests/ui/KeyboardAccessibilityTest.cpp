@@ -19,7 +19,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <deque>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -28,6 +30,7 @@
 #include "Colors.h"
 #include "FindGroup.h"
 #include "FocusMark.h"
+#include "HelpUnit.h"
 #include "LanguageModules.h"
 #include "MainUnit.h"
 #include "MainWindowFixture.h"
@@ -377,6 +380,95 @@ TEST_F(KeyboardTest, TabStillReachesAddCardsAndAltStillOpensTheMenu) {
     QTest::keyClick(table, Qt::Key_G, Qt::AltModifier);
     EXPECT_TRUE(game->isVisible()) << "Alt+G opens the Game menu";
     game->close();
+}
+
+// The keys every desktop's games have: Ctrl+N and F2 deal, Ctrl+Q quits, F1 opens the help,
+// from the table that plays the arrow keys, Space and Enter. The menus show them beside the
+// designed captions, and no other item or key of the window has them.
+TEST_F(KeyboardTest, DesktopKeysDealQuitAndHelpFromTheTable) {
+    THelpForm help(form_.get());
+    form_->SetDialogs(nullptr, nullptr, &help);
+    form_->show();
+    QApplication::setActiveWindow(form_.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    QWidget* table = form_->TableWidget();
+    table->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), table);
+
+    const struct {
+        const char* item;
+        const char* menu;
+        const char* caption;
+        QList<QKeySequence> keys;
+    } items[] = {
+        {"Nieuwspel1",
+         "Spel1",
+         "&New game",
+         {QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)}},
+        {"Afsluiten1", "Spel1", "&Exit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
+        {"Help2", "Help1", "&Help", {QKeySequence(Qt::Key_F1)}},
+    };
+    for (const auto& item : items) {
+        QAction* action = form_->findChild<QAction*>(QLatin1String(item.item));
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->text(), QLatin1String(item.caption)) << item.item;
+        EXPECT_EQ(action->shortcuts(), item.keys) << item.item;
+        // What the menu shows, and a screen reader reads, beside the caption.
+        auto* menu = form_->findChild<QMenu*>(QLatin1String(item.menu));
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(menu);
+        ASSERT_NE(shown, nullptr);
+        const int index = static_cast<int>(menu->actions().indexOf(action));
+        ASSERT_GE(index, 0);
+        EXPECT_EQ(shown->child(index)->text(QAccessible::Accelerator),
+                  item.keys.first().toString(QKeySequence::NativeText))
+            << item.item;
+    }
+    // Each key reaches one item, and none is a key the table plays with.
+    std::map<QString, QString> owners;
+    for (const QAction* action : form_->findChildren<QAction*>())
+        for (const QKeySequence& key : action->shortcuts()) {
+            const auto [it, fresh] = owners.emplace(key.toString(), action->objectName());
+            EXPECT_TRUE(fresh) << key.toString().toStdString() << ": " << it->second.toStdString()
+                               << " and " << action->objectName().toStdString();
+        }
+    for (const char* tableKey : {"Left", "Right", "Up", "Down", "Space", "Return", "Enter"})
+        EXPECT_EQ(owners.count(QLatin1String(tableKey)), 0u) << tableKey;
+
+    // Ctrl+N deals; F2 in a game asks first, as the menu item does.
+    Key(*form_, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(form_->State().GameInProgress());
+    const std::uint32_t first = form_->State().Deal;
+    EXPECT_TRUE(prompter_.questions.isEmpty());
+    prompter_.answers = {true};
+    table->setFocus();
+    Key(*form_, Qt::Key_F2);
+    EXPECT_EQ(prompter_.questions, QStringList{MessageText(kMsgAbortGame)});
+    EXPECT_NE(form_->State().Deal, first);
+
+    // F1: the help window.
+    bool helped = false;
+    QTimer::singleShot(0, [&] {
+        helped = QApplication::activeModalWidget() == &help;
+        help.close();
+    });
+    table->setFocus();
+    Key(*form_, Qt::Key_F1);
+    EXPECT_TRUE(helped);
+    // Back at the table, as the window manager activates it (the offscreen platform does not).
+    QApplication::setActiveWindow(form_.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+
+    // Ctrl+Q goes through the closing rule: No keeps the game and the window.
+    prompter_.questions.clear();
+    prompter_.answers = {false};
+    table->setFocus();
+    Key(*form_, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(prompter_.questions, QStringList{MessageText(kMsgAbortGame)});
+    EXPECT_TRUE(form_->isVisible());
+    prompter_.answers = {true};
+    Key(*form_, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(form_->isVisible());
+    form_->SetDialogs(nullptr, nullptr, nullptr);
 }
 
 // --- screen readers ---

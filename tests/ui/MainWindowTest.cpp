@@ -432,6 +432,23 @@ TEST_F(MainWindowTest, TicksAdvanceThePlayingTimeAndWriteTheHintLine) {
     EXPECT_EQ(Panel(4), QStringLiteral("Playing time: 0:00:03"));
 }
 
+TEST_F(MainWindowTest, ThePlayingTimeGoesOnPastADay) {
+    NewGame();
+    const struct {
+        std::int64_t beforeTickMs;
+        const char* shown;
+    } cases[] = {
+        {(23 * 3600 + 59 * 60 + 58) * 1000LL, "Playing time: 23:59:59"},
+        {(23 * 3600 + 59 * 60 + 59) * 1000LL, "Playing time: 24:00:00"},
+        {(99 * 3600 + 59 * 60 + 59) * 1000LL, "Playing time: 100:00:00"},
+    };
+    for (const auto& c : cases) {
+        form_->Play().ArrangeForTest().PlayingTimeMs = c.beforeTickMs;
+        form_->Timer1Timer();
+        EXPECT_EQ(Panel(4), QLatin1String(c.shown));
+    }
+}
+
 // FormActivate runs when the window is first activated and whenever the
 // activation comes from another window of the program, never when the player
 // comes back from another program.

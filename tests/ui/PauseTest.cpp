@@ -13,16 +13,20 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <functional>
 #include <memory>
 
 #include "Colors.h"
 #include "FileBytes.h"
+#include "FindGroup.h"
+#include "MessageCatalogue.h"
 #include "ProgramWindows.h"
 #include "Prompts.h"
 #include "Random.h"
@@ -67,18 +71,21 @@ protected:
         QCoreApplication::processEvents();
         return Form().findChild<QLabel*>(QStringLiteral("StatusNotice"))->text();
     }
-    // Whether any pixel of the table shows a colour only a card has.
-    bool CardsShow() const {
+    // Whether any pixel of the picture, or of the part of it in area, shows a colour only a
+    // card has.
+    bool ShowsCards(const QImage& picture, QRect area = {}) const {
         const SettingsRecord& s = Form().Settings();
         const QSet<QRgb> cardOnly{ToQColor(s.FigureColors[1]).rgb(),
                                   ToQColor(s.FigureColors[2]).rgb(),
                                   ToQColor(s.FigureColors[3]).rgb()};
-        const QImage table = Form().Painter().BackBuffer();
-        for (int y = 0; y < table.height(); ++y)
-            for (int x = 0; x < table.width(); ++x)
-                if (cardOnly.contains(table.pixel(x, y))) return true;
+        if (area.isNull()) area = picture.rect();
+        area &= picture.rect();
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (cardOnly.contains(picture.pixel(x, y))) return true;
         return false;
     }
+    bool CardsShow() const { return ShowsCards(Form().Painter().BackBuffer()); }
     // Runs open (which shows a modal box) and, once the box is up, look, then closes it.
     void WithBoxOpen(const std::function<void()>& open, const std::function<void()>& look) {
         bool looked = false;
@@ -218,8 +225,9 @@ TEST_F(PauseTest, AutoPauseHoldsTheGameWhileABoxIsOpenOrTheWindowInactive) {
             EXPECT_TRUE(ReadBytes(IniPath()).contains("AutoPause=1"));
         }
         EXPECT_EQ(Form().Settings().AutoPause, on);
-        // The program's boxes and windows: the About box, help, statistics, the options, and
-        // a message box the game asks for.
+        // The program's boxes and windows: the About box, help, statistics, the options, the
+        // deal number box and a message box of the program outside play. (The game's own
+        // boxes leave the cards in view: see below.)
         MessageBoxPrompter boxes;
         const struct {
             const char* name;
@@ -229,11 +237,12 @@ TEST_F(PauseTest, AutoPauseHoldsTheGameWhileABoxIsOpenOrTheWindowInactive) {
             {"Help", [&] { Item("Help2")->trigger(); }},
             {"Statistics", [&] { Item("Statistiek1")->trigger(); }},
             {"Options", [&] { Item("Opties1")->trigger(); }},
-            {"a message box",
+            {"Deal number",
              [&] {
                  ScopedPrompter real(boxes);
-                 Form().ShowInformation(QStringLiteral("A message"));
+                 Item("Spelnummer1")->trigger();
              }},
+            {"a message box", [&] { boxes.Information(QStringLiteral("A message")); }},
         };
         for (const auto& window : windows) {
             SCOPED_TRACE(window.name);
@@ -266,4 +275,66 @@ TEST_F(PauseTest, AutoPauseHoldsTheGameWhileABoxIsOpenOrTheWindowInactive) {
     windows_.reset();
     windows_ = std::make_unique<ProgramWindows>(IniPath());
     EXPECT_FALSE(Item("AutoPauze1")->isChecked());
+}
+
+// The boxes of play itself stand over the cards: the three just found, a wrong group, the
+// table "Add cards" refuses to add to. With "Pause automatically" on they leave the cards in
+// view, and the clock runs on under them as it always did (stopped over cards in view, it
+// would give the player time to search for free).
+TEST_F(PauseTest, TheGamesOwnBoxesLeaveTheCardsInViewUnderAutoPause) {
+    Item("Nieuwspel1")->trigger();
+    Item("AutoPauze1")->trigger();
+    ASSERT_TRUE(Form().Settings().AutoPause);
+    ASSERT_FALSE(Form().Settings().Quiet) << "messages on";
+    auto* addCards = Form().findChild<QPushButton*>(QStringLiteral("Button1"));
+    MessageBoxPrompter boxes;
+    ScopedPrompter real(boxes);
+    std::array<int, 3> group{};
+    const auto clickGroup = [&](bool kwink) {
+        const auto found = FindGroup(Form().State().Table, kwink);
+        ASSERT_TRUE(found.has_value());
+        group = *found;
+        for (int position : group) Click(position + 1);
+    };
+    const struct {
+        const char* box;
+        QString text;
+        std::function<void()> open;
+    } cases[] = {
+        {"KWINK!", FixedText(kKwinkFound), [&] { clickGroup(true); }},
+        {"NOT a KWINK", MessageText(kMsgNotAKwink), [&] { clickGroup(false); }},
+        {"Add cards refused", MessageText(kMsgCannotAddCards), [&] { addCards->click(); }},
+        // Closed, the question keeps the game.
+        {"abort the game?", MessageText(kMsgAbortGame), [&] { Item("Nieuwspel1")->trigger(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        // Twelve cards with a KWINK on them (1111, 2222, 3333) and a deck to add from.
+        const QStringList table = {"1111", "2222", "3333", "1123", "1132", "1213",
+                                   "1231", "1312", "1321", "2113", "2131", "2311"};
+        Form().Play().ArrangeForTest().Table = table;
+        Form().Play().ArrangeForTest().Deck = {"3112", "3211", "2123", "2332", "3223", "3332"};
+        Form().PaintTable();
+        Form().SetAddCardsVisible(Form().Play().AddCardsOffered());
+        ASSERT_TRUE(addCards->isVisible());
+        group = {};
+        WithBoxOpen(c.open, [&] {
+            const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->text(), c.text);
+            EXPECT_FALSE(Paused());
+            EXPECT_TRUE(Form().GameTimerActive()) << "the clock runs on under the box";
+            // What the player sees of the table under the box.
+            const QImage seen = Table()->grab().toImage();
+            EXPECT_TRUE(ShowsCards(seen));
+            EXPECT_EQ(Form().State().Table, table) << "the cards just judged still lie there";
+            for (int position : group)
+                EXPECT_TRUE(ShowsCards(seen, Form().Layout().CardRect(position + 1)))
+                    << "slot " << position + 1;
+        });
+        EXPECT_FALSE(Paused());
+        // Another box of the program still pauses.
+        WithBoxOpen([&] { Item("Info1")->trigger(); }, [&] { EXPECT_TRUE(Paused()); });
+        EXPECT_FALSE(Paused());
+    }
 }

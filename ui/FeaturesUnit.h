@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The Tryngo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The "Keys and features" window of the Help menu: what the program does beyond the rules
+// of the help window (its keys, the pause, the zoom, deal numbers, coming back to a game and
+// the statistics), in the language in force when it opens. A read-only page with a caret, so
+// a screen reader reads it line by line.
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QPushButton;
+class QTextEdit;
+
+namespace tryngo {
+
+// A menu item with its keys, as the menus show them: "New game" with "Ctrl+N", "F2".
+struct MenuKey {
+    QString item;
+    QStringList keys;
+};
+
+}  // namespace tryngo
+
+class TFeaturesForm : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TFeaturesForm(std::vector<tryngo::MenuKey> keys, QWidget* parent = nullptr);
+
+    // The page as a screen reader reads it, without its formatting.
+    QString PlainText() const;
+
+    QTextEdit* Page = nullptr;
+    QPushButton* CloseButton = nullptr;
+
+private:
+    QString PageHtml() const;
+
+    std::vector<tryngo::MenuKey> keys_;
+};
