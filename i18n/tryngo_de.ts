@@ -764,6 +764,14 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
         <translation>Dein gespeichertes Spiel wartet darauf, fortgesetzt zu werden. Willst du es abbrechen?</translation>
     </message>
     <message>
+        <source>Your game cannot be saved for now: the disk is full or cannot be written. Play on; it is saved again as soon as there is room.</source>
+        <translation>Dein Spiel kann gerade nicht gespeichert werden: Der Datenträger ist voll oder nicht beschreibbar. Spiel einfach weiter; sobald wieder Platz ist, wird es wieder gespeichert.</translation>
+    </message>
+    <message>
+        <source>Your game is saved again.</source>
+        <translation>Dein Spiel wird wieder gespeichert.</translation>
+    </message>
+    <message>
         <source>There is no kept game to continue.</source>
         <translation>Es gibt kein gespeichertes Spiel zum Fortsetzen.</translation>
     </message>

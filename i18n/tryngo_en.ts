@@ -764,6 +764,14 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
         <translation>Your last game is waiting to be continued. Do you want to abort it?</translation>
     </message>
     <message>
+        <source>Your game cannot be saved for now: the disk is full or cannot be written. Play on; it is saved again as soon as there is room.</source>
+        <translation>Your game cannot be saved for now: the disk is full or cannot be written. Play on; it is saved again as soon as there is room.</translation>
+    </message>
+    <message>
+        <source>Your game is saved again.</source>
+        <translation>Your game is saved again.</translation>
+    </message>
+    <message>
         <source>There is no kept game to continue.</source>
         <translation>There is no kept game to continue.</translation>
     </message>

@@ -764,6 +764,14 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
         <translation>Je laatste spel staat nog klaar om verder te spelen. Wil je het afbreken?</translation>
     </message>
     <message>
+        <source>Your game cannot be saved for now: the disk is full or cannot be written. Play on; it is saved again as soon as there is room.</source>
+        <translation>Je spel kan nu niet worden bewaard: de schijf is vol of kan niet worden beschreven. Speel gewoon door; het wordt weer bewaard zodra er ruimte is.</translation>
+    </message>
+    <message>
+        <source>Your game is saved again.</source>
+        <translation>Je spel wordt weer bewaard.</translation>
+    </message>
+    <message>
         <source>There is no kept game to continue.</source>
         <translation>Er is geen bewaard spel om voort te zetten.</translation>
     </message>

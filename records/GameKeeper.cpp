@@ -55,6 +55,10 @@ public:
         std::unique_lock lock(mutex_);
         done_.wait(lock, [this] { return !next_ && !busy_; });
     }
+    KeptWrite Last() {
+        const std::lock_guard lock(mutex_);
+        return last_;
+    }
 
 private:
     struct Job {
@@ -72,8 +76,9 @@ private:
             busy_ = true;
             lock.unlock();
             // A failed write leaves the last one on disk; the next one tries again.
-            WriteLocked(job.path, job.bytes);
+            const bool written = WriteLocked(job.path, job.bytes);
             lock.lock();
+            last_ = written ? KeptWrite::Kept : KeptWrite::Failed;
             busy_ = false;
             done_.notify_all();
         }
@@ -85,6 +90,7 @@ private:
     std::optional<Job> next_;
     bool busy_ = false;
     bool stop_ = false;
+    KeptWrite last_ = KeptWrite::None;
     std::thread thread_;
 };
 
@@ -316,6 +322,8 @@ void GameKeeper::Keep(const KeptGame& game) {
 }
 
 void GameKeeper::Flush() { writer_->Flush(); }
+
+KeptWrite GameKeeper::LastWrite() const { return writer_->Last(); }
 
 void GameKeeper::Recording(const GameRecord& record) {
     if (!ours_) return;

@@ -40,6 +40,13 @@ struct KeptGameLook {
     QString asidePath;                                // for SetAside
 };
 
+// How the newest background write of this copy's game went.
+enum class KeptWrite {
+    None,    // nothing written yet
+    Kept,    // on disk, whole
+    Failed,  // not written (a full disk, a folder that cannot be written); the last one stays
+};
+
 class GameKeeper {
 public:
     // locate gives the records file's location (asked afresh each time); the kept game lies in
@@ -77,6 +84,7 @@ public:
     void Keep(const KeptGame& game);
     // Returns once every write asked for is on disk.
     void Flush();
+    KeptWrite LastWrite() const;
     bool OwnsGame() const { return ours_; }
 
     // Around the record of this copy's game (it ended, or was abandoned).

@@ -152,6 +152,21 @@ void GameKeeping::Start() {
     FollowMenu();
 }
 
+void GameKeeping::TellHowKept() {
+    // Once when the game stops being saved, not at every write; once more when it is again.
+    const KeptWrite last = keeper_.LastWrite();
+    if (last == KeptWrite::Failed && !toldNotKept_) {
+        toldNotKept_ = true;
+        emit Notice(QCoreApplication::translate(
+            "GameKeeping",
+            "Your game cannot be saved for now: the disk is full or cannot be written. Play on; "
+            "it is saved again as soon as there is room."));
+    } else if (last == KeptWrite::Kept && toldNotKept_) {
+        toldNotKept_ = false;
+        emit Notice(QCoreApplication::translate("GameKeeping", "Your game is saved again."));
+    }
+}
+
 QString GameKeeping::WaitingNotice() const {
     // The words of the menu as it shows them, without their mnemonics.
     const auto shown = [](QString text) {
@@ -246,6 +261,7 @@ void GameKeeping::KeepNow() {
 void GameKeeping::Keep() {
     // A game that ended is being recorded, or was: only a game in progress is kept.
     if (!play_.GameInProgress()) return;
+    TellHowKept();
     const GameState& state = play_.State();
     keeper_.Keep(KeptGameOf(state, state.PlayingTimeMs + SecondPartMs()));
 }

@@ -99,6 +99,8 @@ private:
     // "Your last game is waiting: Game → Continue last game", with the menu's own words.
     QString WaitingNotice() const;
     void Keep();
+    // Tells the player when the game stops being saved (a full disk) and when it is again.
+    void TellHowKept();
     // The part of the running second, as the clock has gone on since its last tick.
     std::int64_t SecondPartMs() const;
     static void InstallSignalHandlers();
@@ -115,6 +117,7 @@ private:
     QTimer* saveTimer_ = nullptr;
     bool continuing_ = false;
     bool sessionEnding_ = false;
+    bool toldNotKept_ = false;
     // The clock's second: how far it had gone when the clock stopped, and since when it runs.
     bool clockRuns_ = false;
     bool resuming_ = false;

@@ -21,6 +21,7 @@
 
 #include "AtomicFile.h"
 #include "FileBytes.h"
+#include "FullDisk.h"
 #include "GameRecord.h"
 #include "RecordsStore.h"
 #include "SettingsFile.h"
@@ -136,36 +137,6 @@ TEST(RecordsFromSeveralCopies, ALockLeftByACopyThatDiedIsTakenOver) {
 // --- a full disk -------------------------------------------------------------------------------
 
 namespace {
-
-// A tmpfs of a few pages of its own, filled to the last byte. Unmounted however the test ends.
-class FullDisk {
-public:
-    explicit FullDisk(const QString& at) : at_(QFile::encodeName(at)) {
-        mounted_ = ::mount("tmpfs", at_.constData(), "tmpfs", 0, "size=64k,mode=0755") == 0;
-    }
-    ~FullDisk() {
-        if (mounted_) ::umount2(at_.constData(), MNT_DETACH);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-    bool Mounted() const { return mounted_; }
-
-    // Takes up whatever room is left.
-    void Fill() {
-        QFile filler(QString::fromLocal8Bit(at_) + QStringLiteral("/filler"));
-        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(512, 'f');
-        while (filler.write(block) == block.size()) {
-        }
-        while (filler.write("f", 1) == 1) {
-        }
-    }
-
-private:
-    QByteArray at_;
-    bool mounted_ = false;
-};
 
 // Some 8 kB of history, as a player's file might hold.
 QByteArray History() {

@@ -10,9 +10,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -21,6 +23,8 @@
 
 #include "FileBytes.h"
 #include "FindGroup.h"
+#include "FullDisk.h"
+#include "GameKeeper.h"
 #include "GameKeeping.h"
 #include "ProgramWindows.h"
 #include "Prompts.h"
@@ -472,4 +476,62 @@ TEST_F(GameKeepingTest, AProcessKilledMidGameIsContinuedAtItsLastWrite) {
         EXPECT_EQ(continued.at(5), QStringLiteral("1")) << "continued paused";
         ASSERT_TRUE(looking.process.waitForFinished(30000));
     }
+}
+
+TEST_F(GameKeepingTest, AFullDiskIsToldOnceAndTheLastWholeGameStays) {
+    // The game is kept beside its settings, on a disk of its own.
+    const QString disk = Path("disk");
+    ASSERT_TRUE(QDir().mkpath(disk));
+    FullDisk full(disk);
+    ASSERT_TRUE(full.Mounted()) << "mount -t tmpfs needs root, as CI runs";
+    const QString ini = disk + QStringLiteral("/Tryngo.ini");
+    const QString kept = disk + QStringLiteral("/Tryngo.game");
+    windows = std::make_unique<ProgramWindows>(ini);
+    Form().show();
+    GameKeeping& keeping = Form().Keeping();
+    QSignalSpy notices(&keeping, &GameKeeping::Notice);
+    Form().PlayDeal(4242);
+    Moves(3);
+    keeping.KeepNow();
+    const QByteArray whole = ReadBytes(kept);
+    ASSERT_TRUE(ParseKeptGame(whole).game);
+    EXPECT_EQ(notices.count(), 0) << "nothing is told while the game is saved";
+
+    const auto files = [&] { return QDir(disk).entryList(QDir::Files | QDir::Hidden); };
+    ASSERT_NO_FATAL_FAILURE(full.Fill());
+    const QStringList filled = files();
+    // Told at the first save after one that failed, in the status bar and to screen readers.
+    for (int move = 0; move < 3 && notices.isEmpty(); ++move) Moves(1);
+    ASSERT_EQ(notices.count(), 1);
+    const QString told = notices.at(0).at(0).toString();
+    EXPECT_TRUE(told.contains(QStringLiteral("cannot be saved"))) << told.toStdString();
+    EXPECT_EQ(Form().StatusPanelText(3), told);
+    EXPECT_TRUE(News().contains(told)) << News().toStdString();
+    Moves(3);
+    keeping.KeepNow();
+    ASSERT_TRUE(Form().State().GameInProgress()) << "the game goes on";
+    EXPECT_EQ(ReadBytes(kept), whole) << "the last whole game stays as it was";
+    EXPECT_EQ(files(), filled) << "nothing half-written is left beside it";
+    EXPECT_EQ(notices.count(), 1) << "told once, not at every save";
+    EXPECT_TRUE(prompter.questions.isEmpty());
+    EXPECT_TRUE(prompter.errors.isEmpty());
+    EXPECT_TRUE(prompter.warnings.isEmpty());
+
+    // Room again: the next save catches up, and says so once.
+    ASSERT_NO_FATAL_FAILURE(full.Free());
+    Moves(2);
+    keeping.KeepNow();
+    Moves(1);
+    ASSERT_TRUE(Form().State().GameInProgress());
+    keeping.KeepNow();
+    ASSERT_EQ(notices.count(), 2);
+    EXPECT_EQ(notices.at(1).at(0).toString(), QStringLiteral("Your game is saved again."));
+    const GameState played = Form().State();
+
+    // A crash now: the next start continues with every find made.
+    windows.reset();
+    windows = std::make_unique<ProgramWindows>(ini);
+    Form().show();
+    ASSERT_TRUE(Form().Keeping().ContinueLastGame());
+    ExpectSameGame(Form().State(), played);
 }
