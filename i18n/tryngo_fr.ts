@@ -765,7 +765,7 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
     </message>
     <message>
         <source>Your game cannot be saved for now: the disk is full or cannot be written. Play on; it is saved again as soon as there is room.</source>
-        <translation>Votre partie ne peut pas être sauvegardée pour l’instant : le disque est plein ou protégé en écriture. Continuez à jouer ; elle sera de nouveau sauvegardée dès qu’il y aura de la place.</translation>
+        <translation>Votre partie ne peut pas être sauvegardée pour l’instant : le disque est plein ou protégé en écriture. Continuez à jouer ; elle sera de nouveau sauvegardée dès qu’il y aura de la place.</translation>
     </message>
     <message>
         <source>Your game is saved again.</source>

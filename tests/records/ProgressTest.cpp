@@ -159,7 +159,7 @@ TEST(ProgressChart, AverageTakesTheLastTenAndSummaryComparesWithTheTenBefore) {
                     .contains(QStringLiteral("1:40 schneller als die 10 Spiele davor.")));
     ASSERT_EQ(LoadLanguageModule(QStringLiteral(TRYNGO_FRENCH_MODULE)), ModuleLoad::Loaded);
     EXPECT_TRUE(ProgressTexts::Summary(one, QLocale(QLocale::French, QLocale::France))
-                    .contains(QStringLiteral("1:00 de perdu sur la partie précédente.")));
+                    .contains(QStringLiteral("1:00 de plus que la partie précédente.")));
     UnloadLanguageModule();
 }
 

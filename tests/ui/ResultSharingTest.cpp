@@ -206,7 +206,7 @@ TEST_F(ResultSharingTest, CopyingSaysSoInTheStatusBarAndToScreenReaders) {
         news->clear();
         way.copy();
         QCoreApplication::processEvents();
-        EXPECT_EQ(ReadXClipboard(), QStringLiteral("Tryngo! deal 4242: 0:05, 1 miss, no hints"));
+        EXPECT_EQ(ReadXClipboard(), QStringLiteral("Tryngo! deal 4242: 0:05, one miss, no hints"));
         EXPECT_EQ(form_->StatusPanelText(3), copied);
         EXPECT_EQ(news->text(), copied);
         EXPECT_TRUE(news->isVisibleTo(form_.get()));
