@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "AtomicFile.h"
-#include "Cards.h"
+#include "BenchData.h"
 #include "GameKeeper.h"
 #include "KeptGame.h"
 #include "MainUnit.h"
@@ -22,17 +22,7 @@ using namespace tryngo;
 
 namespace {
 
-// A game some way in: deal 4242 with fifteen cards of its deck dealt.
-GameState GameInProgress() {
-    GameState state;
-    state.GameRunning = true;
-    state.Deal = 4242;
-    NewDeck(state.Deck, state.Table, false, state.Deal);
-    state.HintCountdown = 12;
-    state.PlayingTimeMs = 754'000;
-    state.MissCount = 2;
-    return state;
-}
+using bench::GameInProgress;
 
 class Folder {
 public:

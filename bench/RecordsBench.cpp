@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "AtomicFile.h"
+#include "BenchData.h"
 #include "GameRecord.h"
 #include "RecordsStore.h"
 #include "Statistics.h"
@@ -20,25 +21,7 @@ namespace {
 
 constexpr int kGames = 10000;
 
-QByteArray History() {
-    QByteArray bytes = EmptyRecordsBytes();
-    QDateTime when(QDate(2020, 1, 1), QTime(8, 0));
-    for (int i = 0; i < kGames; ++i) {
-        GameRecord r;
-        when = when.addSecs(3 * 3600 + 17 * 60 + i % 59);
-        r.endedDate = when.date();
-        r.endedTime = when.time();
-        r.finished = i % 7 != 0;
-        r.simpleDeck = i % 5 == 0;
-        r.playingTimeMs = (120 + (i * 37) % 600) * 1000LL;
-        r.finds = r.simpleDeck ? 9 : 27;
-        r.misses = i % 6;
-        r.hintsOn = i % 4 == 0;
-        r.hintsShown = r.hintsOn ? i % 9 : 0;
-        bytes.append(FormatRecordLine(r)).append('\n');
-    }
-    return bytes;
-}
+QByteArray History() { return bench::HistoryBytes(kGames); }
 
 class HistoryFile {
 public:

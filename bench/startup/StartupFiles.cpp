@@ -14,7 +14,7 @@
 #include <cstdio>
 
 #include "AtomicFile.h"
-#include "Cards.h"
+#include "BenchData.h"
 #include "GameRecord.h"
 #include "KeptGame.h"
 
@@ -24,34 +24,8 @@ namespace {
 
 // Deal 4242 some way in, as a player leaves it.
 QByteArray KeptGameBytes() {
-    GameState state;
-    state.GameRunning = true;
-    state.Deal = 4242;
-    NewDeck(state.Deck, state.Table, false, state.Deal);
-    state.HintCountdown = 12;
-    state.PlayingTimeMs = 754'000;
-    state.MissCount = 2;
+    const GameState state = bench::GameInProgress();
     return FormatKeptGame(KeptGameOf(state, state.PlayingTimeMs));
-}
-
-QByteArray HistoryBytes(int games) {
-    QByteArray bytes = EmptyRecordsBytes();
-    QDateTime when(QDate(2020, 1, 1), QTime(8, 0));
-    for (int i = 0; i < games; ++i) {
-        GameRecord r;
-        when = when.addSecs(3 * 3600 + 17 * 60 + i % 59);
-        r.endedDate = when.date();
-        r.endedTime = when.time();
-        r.finished = i % 7 != 0;
-        r.simpleDeck = i % 5 == 0;
-        r.playingTimeMs = (120 + (i * 37) % 600) * 1000LL;
-        r.finds = r.simpleDeck ? 9 : 27;
-        r.misses = i % 6;
-        r.hintsOn = i % 4 == 0;
-        r.hintsShown = r.hintsOn ? i % 9 : 0;
-        bytes.append(FormatRecordLine(r)).append('\n');
-    }
-    return bytes;
 }
 
 }  // namespace
@@ -69,5 +43,5 @@ int main(int argc, char* argv[]) {
     const bool kept = what == QLatin1String("kept");
     const QString path =
         folder.filePath(QLatin1String(kept ? kKeptGameFileName : kRecordsFileName));
-    return WriteFileAtomically(path, kept ? KeptGameBytes() : HistoryBytes(10000)) ? 0 : 1;
+    return WriteFileAtomically(path, kept ? KeptGameBytes() : bench::HistoryBytes(10000)) ? 0 : 1;
 }
