@@ -362,8 +362,8 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
         <translation>Jedes Spiel hat eine Nummer von 1 bis 4294967295, und dieselbe Nummer ergibt auf jedem Computer dieselben Karten. „Spiel“ → „Spielnummer…“ zeigt die Nummer des Spiels auf dem Tisch und spielt jede andere, die du eingibst; „Noch einmal mit denselben Karten“ teilt dieselben Karten noch einmal von vorn aus. „Spiel des Tages“ spielt das Spiel mit dem heutigen Datum als Nummer, an diesem Tag für alle dasselbe.</translation>
     </message>
     <message>
-        <source>When a game is finished, “Copy result” puts one line about it on the clipboard, such as “Tryngo! deal 4242: 3:12, 0 misses, no hints”. Pasted into “Deal number…”, the whole line plays the same cards, those of the easy game too, whatever your own option says.</source>
-        <translation>Ist ein Spiel beendet, legt „Ergebnis kopieren“ eine Zeile darüber in die Zwischenablage, etwa „Tryngo! Spiel 4242: 3:12, 0 Fehlgriffe, ohne Tipps“. In „Spielnummer…“ eingefügt, spielt die ganze Zeile dieselben Karten, auch die eines leichten Spiels, ganz gleich, was deine eigene Option sagt.</translation>
+        <source>When a game is finished, “Copy result” puts one line about it on the clipboard, such as “Tryngo! deal 4242: 3:12, no misses, no hints”. Pasted into “Deal number…”, the whole line plays the same cards, those of the easy game too, whatever your own option says.</source>
+        <translation>Ist ein Spiel beendet, legt „Ergebnis kopieren“ eine Zeile darüber in die Zwischenablage, etwa „Tryngo! Spiel 4242: 3:12, keine Fehlgriffe, ohne Tipps“. In „Spielnummer…“ eingefügt, spielt die ganze Zeile dieselben Karten, auch die eines leichten Spiels, ganz gleich, was deine eigene Option sagt.</translation>
     </message>
     <message>
         <source>Coming back to a game</source>

@@ -362,8 +362,8 @@ but the program will tell you that you can&apos;t if there is a kwink which you 
         <translation>Every deal has a number from 1 to 4294967295, and the same number gives the same cards on every computer. “Game” → “Deal number…” shows the number of the deal on the table and plays any other you type; “Restart deal” deals the same cards again from the first one. “Deal of the day” plays the deal of today's date, the same for every player that day.</translation>
     </message>
     <message>
-        <source>When a game is finished, “Copy result” puts one line about it on the clipboard, such as “Tryngo! deal 4242: 3:12, 0 misses, no hints”. Pasted into “Deal number…”, the whole line plays the same cards, those of the easy game too, whatever your own option says.</source>
-        <translation>When a game is finished, “Copy result” puts one line about it on the clipboard, such as “Tryngo! deal 4242: 3:12, 0 misses, no hints”. Pasted into “Deal number…”, the whole line plays the same cards, those of the easy game too, whatever your own option says.</translation>
+        <source>When a game is finished, “Copy result” puts one line about it on the clipboard, such as “Tryngo! deal 4242: 3:12, no misses, no hints”. Pasted into “Deal number…”, the whole line plays the same cards, those of the easy game too, whatever your own option says.</source>
+        <translation>When a game is finished, “Copy result” puts one line about it on the clipboard, such as “Tryngo! deal 4242: 3:12, no misses, no hints”. Pasted into “Deal number…”, the whole line plays the same cards, those of the easy game too, whatever your own option says.</translation>
     </message>
     <message>
         <source>Coming back to a game</source>

@@ -362,7 +362,7 @@ S’il reste un kwink que vous n’avez pas vu, le programme vous le dira.</tran
         <translation>Chaque donne a un numéro de 1 à 4294967295, et le même numéro donne les mêmes cartes sur tous les ordinateurs. « Partie » → « Numéro de donne… » affiche le numéro de la donne sur la table et joue toute autre donne dont vous tapez le numéro ; « Rejouer les mêmes cartes » redistribue les mêmes cartes depuis la première. « Donne du jour » joue la donne de la date du jour, la même pour tous les joueurs ce jour-là.</translation>
     </message>
     <message>
-        <source>When a game is finished, “Copy result” puts one line about it on the clipboard, such as “Tryngo! deal 4242: 3:12, 0 misses, no hints”. Pasted into “Deal number…”, the whole line plays the same cards, those of the easy game too, whatever your own option says.</source>
+        <source>When a game is finished, “Copy result” puts one line about it on the clipboard, such as “Tryngo! deal 4242: 3:12, no misses, no hints”. Pasted into “Deal number…”, the whole line plays the same cards, those of the easy game too, whatever your own option says.</source>
         <translation>Une fois une partie terminée, « Copier le résultat » place dans le presse-papiers une ligne qui la résume. Collée dans « Numéro de donne… », la ligne entière rejoue les mêmes cartes, y compris celles d’une partie facile, quelle que soit votre propre option.</translation>
     </message>
     <message>

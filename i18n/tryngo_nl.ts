@@ -362,8 +362,8 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
         <translation>Elk spel heeft een nummer van 1 tot 4294967295, en hetzelfde nummer geeft op elke computer dezelfde kaarten. “Spel” → “Spelnummer…” toont het nummer van het spel op tafel en speelt elk ander nummer dat je intypt; “Opnieuw met dezelfde kaarten” deelt dezelfde kaarten opnieuw uit, vanaf de eerste. “Spel van de dag” speelt het spel met de datum van vandaag als nummer, die dag voor iedereen hetzelfde.</translation>
     </message>
     <message>
-        <source>When a game is finished, “Copy result” puts one line about it on the clipboard, such as “Tryngo! deal 4242: 3:12, 0 misses, no hints”. Pasted into “Deal number…”, the whole line plays the same cards, those of the easy game too, whatever your own option says.</source>
-        <translation>Is een spel uitgespeeld, dan zet “Uitslag kopiëren” er één regel over op het klembord, zoals “Tryngo! spel 4242: 3:12, 0 missers, zonder hints”. Geplakt in “Spelnummer…” speelt de hele regel dezelfde kaarten, ook die van een makkelijk spel, wat je eigen optie ook zegt.</translation>
+        <source>When a game is finished, “Copy result” puts one line about it on the clipboard, such as “Tryngo! deal 4242: 3:12, no misses, no hints”. Pasted into “Deal number…”, the whole line plays the same cards, those of the easy game too, whatever your own option says.</source>
+        <translation>Is een spel uitgespeeld, dan zet “Uitslag kopiëren” er één regel over op het klembord, zoals “Tryngo! spel 4242: 3:12, geen missers, zonder hints”. Geplakt in “Spelnummer…” speelt de hele regel dezelfde kaarten, ook die van een makkelijk spel, wat je eigen optie ook zegt.</translation>
     </message>
     <message>
         <source>Coming back to a game</source>

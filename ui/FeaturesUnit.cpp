@@ -106,7 +106,7 @@ QString TFeaturesForm::PageHtml() const {
            "every player that day."));
     html += Paragraph(
         tr("When a game is finished, “Copy result” puts one line about it on the clipboard, "
-           "such as “Tryngo! deal 4242: 3:12, 0 misses, no hints”. Pasted into “Deal number…”, "
+           "such as “Tryngo! deal 4242: 3:12, no misses, no hints”. Pasted into “Deal number…”, "
            "the whole line plays the same cards, those of the easy game too, whatever your own "
            "option says."));
 
