@@ -279,7 +279,8 @@ TEST_F(ProgressChartTest, LegendSaysWhatItShowsAndFitsInEveryLanguage) {
     } languages[] = {
         {nullptr, "Average of the last 2 games", "Average of the last 10 games"},
         {TRYNGO_ENGLISH_MODULE, "Average of the last 2 games", "Average of the last 10 games"},
-        {TRYNGO_GERMAN_MODULE, "Durchschnitt der letzten 2 Spiele", "Durchschnitt der letzten 10 Spiele"},
+        {TRYNGO_GERMAN_MODULE, "Durchschnitt der letzten 2 Spiele",
+         "Durchschnitt der letzten 10 Spiele"},
         {TRYNGO_FRENCH_MODULE, "Moyenne des 2 dernières parties",
          "Moyenne des 10 dernières parties"},
         {TRYNGO_DUTCH_MODULE, "Gemiddelde van de laatste 2 spellen",
