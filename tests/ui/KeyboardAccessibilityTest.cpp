@@ -50,7 +50,8 @@ namespace {
 
 constexpr std::uint32_t kSeed = 20240611;
 
-QPoint SlotCentre(int slot) { return TableLayout().CardOrigin(slot) + QPoint(50, 70); }
+// A place lies where it lies however many columns are in use.
+QPoint SlotCentre(int slot) { return TableLayout(1, kMostSlots).CardOrigin(slot) + QPoint(50, 70); }
 int Column(int slot) { return (slot - 1) / 3; }
 int Row(int slot) { return (slot - 1) % 3; }
 

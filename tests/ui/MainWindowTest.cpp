@@ -45,7 +45,8 @@ using namespace tryngo;
 
 namespace {
 
-QPoint SlotCentre(int slot) { return TableLayout().CardOrigin(slot) + QPoint(50, 70); }
+// A place lies where it lies however many columns are in use.
+QPoint SlotCentre(int slot) { return TableLayout(1, kMostSlots).CardOrigin(slot) + QPoint(50, 70); }
 
 // Pixels inside the card box of slot that differ from the background.
 int ForegroundPixels(const QImage& image, const TableLayout& layout, int slot, QRgb background) {
