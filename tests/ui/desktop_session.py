@@ -153,6 +153,27 @@ def main_frame(pyatspi, app):
     return next((w for w in app if w is not None and w.getRole() == pyatspi.ROLE_FRAME), None)
 
 
+def start_english_program(work):
+    """The program copied into work, started there in English with its accessibility on;
+    work may hold its settings and records already."""
+    env = dict(os.environ)
+    env.update({"QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+                "QT_ACCESSIBILITY": "1", "LC_ALL": "en_US.UTF-8", "LANG": "en_US.UTF-8",
+                "LANGUAGE": ""})
+    return subprocess.Popen([os.path.join(work, "Tryngo")], env=env, cwd=work)
+
+
+def choose_menu_item(pyatspi, frame, name, wait_for):
+    """Chooses the menu item called name in the main window, as a screen reader's user does."""
+    item = wait_for("the %s menu item" % name, lambda: pyatspi.findDescendant(
+        frame, lambda a: a is not None and a.getRole() == pyatspi.ROLE_MENU_ITEM
+        and a.name == name))
+    try:
+        item.queryAction().doAction(0)
+    except Exception:  # the window opens modally: the answer may come late
+        pass
+
+
 def wait_for_window(pyatspi, game, wait_for):
     """The running program's application and main window, once both are on the bus."""
     app = wait_for("the program on the accessibility bus", lambda: application_of(pyatspi, game))

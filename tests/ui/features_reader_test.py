@@ -12,10 +12,9 @@ Debian: xvfb, dbus, at-spi2-core, python3-pyatspi (Debian's own python3)."""
 
 import os
 import shutil
-import subprocess
 
-from desktop_session import (bus_environment, end_program, event_waiting, fail, main,
-                             run_in_session, wait_for_window)
+from desktop_session import (bus_environment, choose_menu_item, end_program, event_waiting, fail,
+                             main, run_in_session, start_english_program, wait_for_window)
 
 TIMEOUT = 60.0
 # What the page must read, each on a line of its own.
@@ -37,20 +36,10 @@ def inner(program, work):
     shutil.copy(program, os.path.join(work, "Tryngo"))
     with open(os.path.join(work, "Tryngo.ini"), "w") as ini:
         ini.write("[Options]\nLanguage=0\n")
-    env = dict(os.environ)
-    env.update({"QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-                "QT_ACCESSIBILITY": "1", "LC_ALL": "en_US.UTF-8", "LANG": "en_US.UTF-8",
-                "LANGUAGE": ""})
-    game = subprocess.Popen([os.path.join(work, "Tryngo")], env=env, cwd=work)
+    game = start_english_program(work)
     try:
         app, frame = wait_for_window(pyatspi, game, wait_for)
-        item = wait_for("the Keys and features menu item", lambda: pyatspi.findDescendant(
-            frame, lambda a: a is not None and a.getRole() == pyatspi.ROLE_MENU_ITEM
-            and a.name == "Keys and features"))
-        try:
-            item.queryAction().doAction(0)
-        except Exception:  # the window opens modally: the answer may come late
-            pass
+        choose_menu_item(pyatspi, frame, "Keys and features", wait_for)
 
         def page():
             try:
