@@ -153,7 +153,8 @@ void WriteAs(const QString& path, const QByteArray& bytes, QFile::Permissions pe
 }  // namespace
 
 TEST(FullDisk, AFileInAFolderThatCannotTakeANewOneStaysWholeByteForByte) {
-    if (::geteuid() != 0) GTEST_SKIP() << "mounting a tmpfs needs root (as CI runs)";
+    // Mounting the tmpfs needs root, as CI runs: elsewhere this fails rather than test nothing.
+    ASSERT_EQ(::geteuid(), 0u) << "mounting a tmpfs needs root";
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
     // nobody must reach the disk and the configuration home below it.
