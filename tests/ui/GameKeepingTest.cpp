@@ -501,7 +501,11 @@ TEST_F(GameKeepingTest, AFullDiskIsToldOnceAndTheLastWholeGameStays) {
     ASSERT_NO_FATAL_FAILURE(full.Fill());
     const QStringList filled = files();
     // Told at the first save after one that failed, in the status bar and to screen readers.
-    for (int move = 0; move < 3 && notices.isEmpty(); ++move) Moves(1);
+    // Saves are written in the background: each is let land before the next move looks.
+    for (int move = 0; move < 3 && notices.isEmpty(); ++move) {
+        Moves(1);
+        keeping.KeepNow();
+    }
     ASSERT_EQ(notices.count(), 1);
     const QString told = notices.at(0).at(0).toString();
     EXPECT_TRUE(told.contains(QStringLiteral("cannot be saved"))) << told.toStdString();
