@@ -2,12 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Start-up: the command line, the language, the application object, the four
-// windows in their order, then the event loop until the main window closes.
+// Start-up: the command line, the language, the application object, the main
+// window, then the event loop until the main window closes.
 
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
+#include <memory>
 
 #include "AboutUnit.h"
 #include "CommandLine.h"
@@ -59,6 +61,15 @@ void PrintDealForTesting(const TMainForm& form) {
     });
 }
 
+// A dialog maker that builds into kept, from arguments that outlive it.
+template <typename Dialog, typename... Arguments>
+std::function<Dialog*()> MakerInto(std::unique_ptr<Dialog>& kept, Arguments&... arguments) {
+    return [&kept, &arguments...] {
+        kept = std::make_unique<Dialog>(arguments...);
+        return kept.get();
+    };
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -91,13 +102,16 @@ int main(int argc, char* argv[]) {
     // The title goes on the window itself; setApplicationDisplayName would
     // append it to the title of every window.
 
-    // Declared in creation order, so they are released in the reverse one;
-    // each dialog leaves its parent before the main window goes.
+    // The dialogs are made the first time each is asked for: none is part of
+    // the first frame. Declared after the main window, so they go before it.
     TMainForm mainForm(desktop);
-    TAboutBox aboutBox(&mainForm);
-    TOptiesForm optiesForm(&mainForm, &mainForm);
-    THelpForm helpForm(&mainForm);
-    mainForm.SetDialogs(&aboutBox, &optiesForm, &helpForm);
+    std::unique_ptr<TAboutBox> aboutBox;
+    std::unique_ptr<TOptiesForm> optiesForm;
+    std::unique_ptr<THelpForm> helpForm;
+    QWidget* const parent = &mainForm;
+    mainForm.SetDialogs({.about = MakerInto(aboutBox, parent),
+                         .options = MakerInto(optiesForm, mainForm, parent),
+                         .help = MakerInto(helpForm, parent)});
 
     // A portal that was running when asked gets a moment more, so that a dark
     // desktop's first frame is dark; one the bus is still starting gets none.

@@ -51,6 +51,13 @@ int PrimaryScreenHeight() {
     return screen ? screen->geometry().height() : 768;
 }
 
+// The dialog made before, or the maker's, made now.
+template <typename Dialog>
+Dialog* Made(QPointer<Dialog>& made, const std::function<Dialog*()>& make) {
+    if (!made && make) made = make();
+    return made;
+}
+
 }  // namespace
 
 TMainForm::TMainForm(const QString& settingsPath, QWidget* parent,
@@ -306,10 +313,11 @@ bool TMainForm::SwitchLanguageNow(int language) {
 
 TableColorSet TMainForm::DesktopColorSet() { return ColorSetForDesktop(desktop_->Appearance()); }
 
-void TMainForm::SetDialogs(TAboutBox* aboutBox, TOptiesForm* optiesForm, THelpForm* helpForm) {
-    aboutBox_ = aboutBox;
-    optiesForm_ = optiesForm;
-    helpForm_ = helpForm;
+void TMainForm::SetDialogs(DialogMakers makers) {
+    dialogMakers_ = std::move(makers);
+    aboutBox_.clear();
+    optiesForm_.clear();
+    helpForm_.clear();
 }
 
 void TMainForm::RebuildFigureBitmaps() { tryngo::RebuildFigureBitmaps(figures_, settings_); }
@@ -538,8 +546,8 @@ void TMainForm::AutoPauze1Click(bool on) {
 }
 
 void TMainForm::Opties1Click() {
-    if (optiesForm_) {
-        const OptionsOutcome outcome = RunOptionsDialog(*optiesForm_, *this);
+    if (TOptiesForm* options = Made(optiesForm_, dialogMakers_.options)) {
+        const OptionsOutcome outcome = RunOptionsDialog(*options, *this);
         // The colours in force are shown whatever the answer ("Restore default
         // colors" takes effect at once); keyboard play and screen readers look
         // at the table afresh only after OK.
@@ -561,11 +569,11 @@ void TMainForm::Statistiek1Click() {
 void TMainForm::Afsluiten1Click() { close(); }
 
 void TMainForm::Help2Click() {
-    if (helpForm_) helpForm_->exec();
+    if (THelpForm* help = Made(helpForm_, dialogMakers_.help)) help->exec();
 }
 
 void TMainForm::Info1Click() {
-    if (aboutBox_) aboutBox_->exec();
+    if (TAboutBox* about = Made(aboutBox_, dialogMakers_.about)) about->exec();
 }
 
 void TMainForm::Features1Click() {

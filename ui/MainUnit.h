@@ -73,9 +73,16 @@ public:
     explicit TMainForm(tryngo::DesktopScheme& desktop);
     ~TMainForm() override;
 
-    // The dialogs the menu commands show; created by the start-up after this
-    // window and owned there. Any of them may be null (nothing is shown).
-    void SetDialogs(TAboutBox* aboutBox, TOptiesForm* optiesForm, THelpForm* helpForm);
+    // Make the dialogs the menu commands show, each the first time it is asked
+    // for, so that none of them holds up the first frame. The start-up's makers
+    // build them as children of this window and keep them; an empty maker, or
+    // one that gives null, shows nothing.
+    struct DialogMakers {
+        std::function<TAboutBox*()> about;
+        std::function<TOptiesForm*()> options;
+        std::function<THelpForm*()> help;
+    };
+    void SetDialogs(DialogMakers makers);
 
     // For the options dialog: the record, the game and the shared drawing.
     tryngo::SettingsRecord& Settings() override { return settings_; }
@@ -257,6 +264,7 @@ private:
     // The desktop's light or dark look; the table follows it when the player chose so.
     tryngo::DesktopScheme* desktop_ = nullptr;
 
+    DialogMakers dialogMakers_;
     QPointer<TAboutBox> aboutBox_;
     QPointer<TOptiesForm> optiesForm_;
     QPointer<THelpForm> helpForm_;

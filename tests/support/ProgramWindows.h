@@ -20,7 +20,9 @@ struct ProgramWindows {
           about(std::make_unique<TAboutBox>(main.get())),
           opties(std::make_unique<TOptiesForm>(*main, main.get())),
           help(std::make_unique<THelpForm>(main.get())) {
-        main->SetDialogs(about.get(), opties.get(), help.get());
+        main->SetDialogs({.about = [this] { return about.get(); },
+                          .options = [this] { return opties.get(); },
+                          .help = [this] { return help.get(); }});
     }
     ~ProgramWindows() {
         help.reset();

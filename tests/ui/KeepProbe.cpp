@@ -85,7 +85,9 @@ int main(int argc, char* argv[]) {
     TAboutBox about(&form);
     TOptiesForm opties(&form, &form);
     THelpForm help(&form);
-    form.SetDialogs(&about, &opties, &help);
+    form.SetDialogs({.about = [&about] { return &about; },
+                     .options = [&opties] { return &opties; },
+                     .help = [&help] { return &help; }});
     form.show();
     tryngo::GameKeeping& keeping = form.Keeping();
     const tryngo::GameState& state = form.State();

@@ -388,7 +388,9 @@ TEST_F(KeyboardTest, TabStillReachesAddCardsAndAltStillOpensTheMenu) {
 // designed captions, and no other item or key of the window has them.
 TEST_F(KeyboardTest, DesktopKeysDealQuitAndHelpFromTheTable) {
     THelpForm help(form_.get());
-    form_->SetDialogs(nullptr, nullptr, &help);
+    TMainForm::DialogMakers dialogs;
+    dialogs.help = [&help] { return &help; };
+    form_->SetDialogs(dialogs);
     form_->show();
     QApplication::setActiveWindow(form_.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
@@ -469,7 +471,7 @@ TEST_F(KeyboardTest, DesktopKeysDealQuitAndHelpFromTheTable) {
     prompter_.answers = {true};
     Key(*form_, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(form_->isVisible());
-    form_->SetDialogs(nullptr, nullptr, nullptr);
+    form_->SetDialogs({});
 }
 
 // --- screen readers ---

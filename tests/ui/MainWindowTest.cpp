@@ -551,7 +551,9 @@ TEST_F(MainWindowTest, ExposedTableShowsTheSettingsInForce) {
     ASSERT_EQ(buffer.pixel(face), qRgb(255, 255, 0));
 
     TOptiesForm options(*form_, form_.get());
-    form_->SetDialogs(nullptr, &options, nullptr);
+    TMainForm::DialogMakers dialogs;
+    dialogs.options = [&options] { return &options; };
+    form_->SetDialogs(dialogs);
     QTimer::singleShot(0, &options, [&options] {
         QTest::mouseClick(options.findChild<QPushButton*>(QStringLiteral("Button8")),
                           Qt::LeftButton);
