@@ -102,16 +102,18 @@ int main(int argc, char* argv[]) {
     // The title goes on the window itself; setApplicationDisplayName would
     // append it to the title of every window.
 
-    // The dialogs are made the first time each is asked for: none is part of
-    // the first frame. Declared after the main window, so they go before it.
+    // The About box and the options dialog are made the first time each is
+    // asked for: neither is part of the first frame. The help window is made
+    // now, as its text is the language's in force at start. Declared after the
+    // main window, so they go before it.
     TMainForm mainForm(desktop);
+    QWidget* const parent = &mainForm;
     std::unique_ptr<TAboutBox> aboutBox;
     std::unique_ptr<TOptiesForm> optiesForm;
-    std::unique_ptr<THelpForm> helpForm;
-    QWidget* const parent = &mainForm;
+    THelpForm helpForm(parent);
     mainForm.SetDialogs({.about = MakerInto(aboutBox, parent),
                          .options = MakerInto(optiesForm, mainForm, parent),
-                         .help = MakerInto(helpForm, parent)});
+                         .help = [&helpForm] { return &helpForm; }});
 
     // A portal that was running when asked gets a moment more, so that a dark
     // desktop's first frame is dark; one the bus is still starting gets none.

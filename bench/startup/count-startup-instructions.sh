@@ -40,16 +40,16 @@ unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
 count() {
     local out=$1 title=$2 folder=$3 language=$4 program=$5
     (cd "$folder" && LC_ALL=$language LANG=$language \
-        valgrind --tool=callgrind --callgrind-out-file="$out" "$program" >"$out.log" 2>&1) &
+        exec valgrind --tool=callgrind --callgrind-out-file="$out" "$program" >"$out.log" 2>&1) &
     local pid=$!
     for _ in $(seq 1200); do
         xwininfo -name "$title" 2>/dev/null | grep -q IsViewable && break
         sleep 0.1
     done
     sleep 2
-    callgrind_control --dump "$pid" >/dev/null
+    callgrind_control --dump "$pid" >/dev/null 2>&1
     sleep 1
-    callgrind_control --kill "$pid" >/dev/null
+    kill "$pid"
     wait "$pid" || true
     callgrind_annotate "$out.1" | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }'
 }

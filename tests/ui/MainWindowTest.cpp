@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 
+#include "AboutUnit.h"
 #include "Cards.h"
 #include "Colors.h"
 #include "Deal.h"
@@ -533,6 +534,26 @@ TEST_F(MainWindowTest, OpensCentredOnTheScreen) {
     const QRect frame = form_->frameGeometry();
     EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 1);
     EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 1);
+}
+
+// A dialog is made when its command first asks for it, not with the window, and
+// the one made is kept for every later opening; an empty maker shows nothing.
+TEST_F(MainWindowTest, ADialogIsMadeWhenFirstOpenedAndThenKept) {
+    TAboutBox about(form_.get());
+    int made = 0;
+    TMainForm::DialogMakers dialogs;
+    dialogs.about = [&] {
+        ++made;
+        return &about;
+    };
+    form_->SetDialogs(dialogs);
+    EXPECT_EQ(made, 0);
+    for (int opening = 0; opening < 2; ++opening) {
+        QTimer::singleShot(0, &about, [&about] { about.reject(); });
+        form_->findChild<QAction*>(QStringLiteral("Info1"))->trigger();
+    }
+    EXPECT_EQ(made, 1);
+    form_->findChild<QAction*>(QStringLiteral("Help2"))->trigger();
 }
 
 // The table is drawn afresh from the game and the settings whenever it is
