@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "AboutUnit.h"
 #include "CommandLine.h"
@@ -102,18 +103,19 @@ int main(int argc, char* argv[]) {
     // The title goes on the window itself; setApplicationDisplayName would
     // append it to the title of every window.
 
-    // The About box and the options dialog are made the first time each is
-    // asked for: neither is part of the first frame. The help window is made
-    // now, as its text is the language's in force at start. Declared after the
-    // main window, so they go before it.
+    // The dialogs are made the first time each is asked for: none is part of
+    // the first frame. The help text is taken now, as the help shows the
+    // language in force at start. Declared after the main window, so that
+    // they go before it.
     TMainForm mainForm(desktop);
     QWidget* const parent = &mainForm;
+    const std::vector<tryngo::HelpLine> helpLines = tryngo::HelpLines();
     std::unique_ptr<TAboutBox> aboutBox;
     std::unique_ptr<TOptiesForm> optiesForm;
-    THelpForm helpForm(parent);
+    std::unique_ptr<THelpForm> helpForm;
     mainForm.SetDialogs({.about = MakerInto(aboutBox, parent),
                          .options = MakerInto(optiesForm, mainForm, parent),
-                         .help = [&helpForm] { return &helpForm; }});
+                         .help = MakerInto(helpForm, parent, helpLines)});
 
     // A portal that was running when asked gets a moment more, so that a dark
     // desktop's first frame is dark; one the bus is still starting gets none.

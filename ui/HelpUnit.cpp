@@ -12,11 +12,12 @@
 #include "Colors.h"
 #include "DesktopScheme.h"
 #include "DialogButtons.h"
-#include "HelpTexts.h"
 #include "WindowFont.h"
 #include "WindowPlacement.h"
 
-THelpForm::THelpForm(QWidget* parent)
+THelpForm::THelpForm(QWidget* parent) : THelpForm(parent, tryngo::HelpLines()) {}
+
+THelpForm::THelpForm(QWidget* parent, std::vector<tryngo::HelpLine> lines)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("HelpForm"));
@@ -50,16 +51,16 @@ THelpForm::THelpForm(QWidget* parent)
     tryngo::MakeNoButtonDefault(*this);
 
     RetranslateUi();
-    FormCreate();
+    FormCreate(lines);
 }
 
-void THelpForm::FormCreate() {
+void THelpForm::FormCreate(const std::vector<tryngo::HelpLine>& lines) {
     using namespace tryngo;
     RichEdit1->clear();
     const int dpi = RichEdit1->logicalDpiY();
     QTextCursor cursor(RichEdit1->document());
     bool first = true;
-    for (const HelpLine& line : HelpLines()) {
+    for (const HelpLine& line : lines) {
         QTextCharFormat format;
         format.setForeground(ToQColor(line.color));
         format.setFontPointSize(PixelsToPoints(line.height, dpi));

@@ -6,6 +6,9 @@
 // The help window: the rules of the game in the language of the module in force.
 
 #include <QDialog>
+#include <vector>
+
+#include "HelpTexts.h"
 
 class QPushButton;
 class QTextEdit;
@@ -14,7 +17,11 @@ class THelpForm : public QDialog {
     Q_OBJECT
 
 public:
+    // Shows the help text of the language module in force now.
     explicit THelpForm(QWidget* parent = nullptr);
+    // Shows lines taken earlier: the start-up takes them in the language in
+    // force at start and builds the window only when it is first asked for.
+    THelpForm(QWidget* parent, std::vector<tryngo::HelpLine> lines);
 
     QTextEdit* RichEdit1;
     QPushButton* Button1;
@@ -29,8 +36,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // Builds the help text once, from the language module in force now.
-    void FormCreate();
+    // Builds the help text once.
+    void FormCreate(const std::vector<tryngo::HelpLine>& lines);
     void RetranslateUi();
 
     bool placed_ = false;

@@ -49,7 +49,7 @@ count() {
     sleep 2
     callgrind_control --dump "$pid" >/dev/null 2>&1
     sleep 1
-    kill "$pid"
+    kill "$pid" || cat "$out.log" >&2
     wait "$pid" || true
     callgrind_annotate "$out.1" | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }'
 }
@@ -75,8 +75,8 @@ for name in "${cases[@]}"; do
         >>"$scratch/table"
     echo "== $name: the costliest calls of main (inclusive)"
     callgrind_annotate --tree=calling --inclusive=yes "$scratch/$name.tryngo.1" |
-        awk '/\*  .*app\/main\.cpp:main / { on = 1; next } on && /^$/ { exit } on' |
-        head -n 5 | sed -E 's/ \[[^]]*\]$//; s|/[^ ]*/||'
+        awk '/\*  .*app\/main\.cpp:main / { on = 1; next } /^$/ { on = 0 } on && n++ < 5' |
+        sed -E 's/ \[[^]]*\]$//; s|/[^ ]*/||'
 done
 echo
 cat "$scratch/table"

@@ -267,12 +267,16 @@ TEST(HelpTexts, PixelHeightsBecomeRoundedPointSizes) {
 TEST(HelpForm, ShowsTheTextOfTheModuleInForceWhenCreated) {
     THelpForm english(nullptr);
     ExpectView(english, Expected(kEnglishRules));
+    const std::vector<HelpLine> atStart = HelpLines();
 
     ActiveModule dutchModule(TRYNGO_DUTCH_MODULE);
     THelpForm dutch(nullptr);
     ExpectView(dutch, Expected(kDutchRules));
     // A window built before the switch keeps its text.
     ExpectView(english, Expected(kEnglishRules));
+    // So does one built after it from the lines taken before, as the start-up does.
+    THelpForm madeLater(nullptr, atStart);
+    ExpectView(madeLater, Expected(kEnglishRules));
 }
 
 TEST(HelpForm, BoldRunsWithinALine) {
