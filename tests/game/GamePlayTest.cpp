@@ -213,7 +213,7 @@ TEST_F(GamePlayTest, EveryNewGameAsksTheGuardFirstButContinuingAndClosingDoNot) 
     }
 
     // Continuing a kept game and closing the window abandon only the game in progress.
-    const KeptGame kept = KeptGameOf(state, state.PlayingTimeMs);
+    const KeptGame kept = KeptGameOf(state);
     window.answers = {true};
     EXPECT_TRUE(game.Continue(kept));
     window.answers = {false};

@@ -16,6 +16,7 @@
 #include "KeptGame.h"
 #include "Random.h"
 #include "RecordingWindow.h"
+#include "SameGame.h"
 
 using namespace tryngo;
 
@@ -59,22 +60,11 @@ public:
     SettingsRecord settings;
     Random random;
     RecordingWindow window;
-    GamePlay game{settings, window, random};
+    std::int64_t nowMs = 0;
+    GamePlay game{settings, window, random, [this] { return nowMs; }};
     const GameState& state = game.State();
 };
 
-void ExpectSameGame(const GameState& a, const GameState& b) {
-    EXPECT_EQ(a.Deal, b.Deal);
-    EXPECT_EQ(a.SimpleDeck, b.SimpleDeck);
-    EXPECT_EQ(a.Deck, b.Deck);
-    EXPECT_EQ(a.Table, b.Table);
-    EXPECT_EQ(a.Selection, b.Selection);
-    EXPECT_EQ(a.FoundCount, b.FoundCount);
-    EXPECT_EQ(a.MissCount, b.MissCount);
-    EXPECT_EQ(a.HintsShown, b.HintsShown);
-    EXPECT_EQ(a.HintsOn, b.HintsOn);
-    EXPECT_EQ(a.GameInProgress(), b.GameInProgress());
-}
 
 }  // namespace
 
@@ -103,24 +93,29 @@ TEST(KeptGame, ContinuedAtAnyMomentTheGamePlaysOnToTheSameEnd) {
         whole.PlayUntil(c.reached);
         ASSERT_FALSE(whole.state.GameOver);
         ASSERT_TRUE(c.reached(whole.state));
+        // Kept a quarter of a second into the running second, which a pause holds.
+        whole.nowMs += 250;
         if (c.selected) whole.game.ToggleSlot(c.selected);
         if (c.pause) whole.game.Pause();
+        whole.nowMs += 400;
 
-        // Kept a quarter of a second into the running second.
-        const KeptGame kept = KeptGameOf(whole.state, whole.state.PlayingTimeMs + 250);
+        const std::int64_t part = c.pause ? 250 : 650;
+
+        const KeptGame kept = KeptGameOf(whole.game.Snapshot());
+        EXPECT_EQ(kept.PlayingTimeMs, whole.state.PlayingTimeMs + part);
         const KeptGameReading read = ParseKeptGame(FormatKeptGame(kept));
         ASSERT_EQ(read.problem, KeptGameProblem::None);
         ASSERT_TRUE(read.game);
         EXPECT_EQ(*read.game, kept);
-        EXPECT_EQ(read.game->paused, c.pause);
+        EXPECT_EQ(read.game->Paused, c.pause);
 
         Player continued(c.simple, 1);
         // Another game is under way; continuing asks, as a new game does.
         continued.game.PlayDeal(77);
         continued.window.answers = {true};
         ASSERT_TRUE(continued.game.Continue(*read.game));
-        ExpectSameGame(continued.state, whole.state);
-        EXPECT_EQ(continued.state.PlayingTimeMs, whole.state.PlayingTimeMs + 250);
+        EXPECT_TRUE(SameGame(continued.state, whole.state));
+        EXPECT_EQ(continued.state.PlayingTimeMs, whole.state.PlayingTimeMs + part);
         EXPECT_TRUE(continued.game.IsPaused()) << "continued games wait for the player";
         EXPECT_FALSE(continued.game.ClockRuns());
         continued.game.Resume();
@@ -129,9 +124,9 @@ TEST(KeptGame, ContinuedAtAnyMomentTheGamePlaysOnToTheSameEnd) {
 
         whole.PlayToTheEnd();
         continued.PlayToTheEnd();
-        ExpectSameGame(continued.state, whole.state);
+        EXPECT_TRUE(SameGame(continued.state, whole.state));
         EXPECT_TRUE(continued.state.GameOver);
-        EXPECT_EQ(continued.state.PlayingTimeMs - whole.state.PlayingTimeMs, 250);
+        EXPECT_EQ(continued.state.PlayingTimeMs - whole.state.PlayingTimeMs, part);
     }
 }
 
@@ -139,14 +134,14 @@ TEST(KeptGame, ContinuingDeclinedLeavesTheGameInProgress) {
     Player kept(false, 9);
     kept.game.PlayDeal(9);
     kept.PlayUntil([](const GameState& s) { return s.FoundCount >= 1; });
-    const KeptGame game = KeptGameOf(kept.state, kept.state.PlayingTimeMs);
+    const KeptGame game = KeptGameOf(kept.state);
 
     Player other(false, 10);
     other.game.PlayDeal(10);
     const GameState before = other.state;
     other.window.answers = {false};
     EXPECT_FALSE(other.game.Continue(game));
-    ExpectSameGame(other.state, before);
+    EXPECT_TRUE(SameGame(other.state, before));
     EXPECT_FALSE(other.game.IsPaused());
 }
 
@@ -174,13 +169,13 @@ TEST(KeptGame, AFileThatDoesNotAddUpIsRefusedWithItsReason) {
     Player player(false, 4242);
     player.game.PlayDeal(4242);
     player.PlayUntil([](const GameState& s) { return s.FoundCount >= 3; });
-    const QByteArray good = FormatKeptGame(KeptGameOf(player.state, player.state.PlayingTimeMs));
+    const QByteArray good = FormatKeptGame(KeptGameOf(player.state));
     ASSERT_EQ(ParseKeptGame(good).problem, KeptGameProblem::None);
 
     Player ended(false, 4242);
     ended.game.PlayDeal(4242);
     ended.PlayToTheEnd();
-    const QByteArray over = FormatKeptGame(KeptGameOf(ended.state, ended.state.PlayingTimeMs));
+    const QByteArray over = FormatKeptGame(KeptGameOf(ended.state));
 
     const QStringList table = player.state.Table;
     const QByteArray tableTwice =
@@ -254,7 +249,7 @@ TEST(KeptGame, ATableGrownBeyondFifteenIsKeptAndContinued) {
     whole.PlayUntil([](const GameState& s) { return s.Table.size() == 18; });
     ASSERT_EQ(whole.state.Table.size(), 18);
     whole.game.ToggleSlot(17);
-    const KeptGame kept = KeptGameOf(whole.state, whole.state.PlayingTimeMs);
+    const KeptGame kept = KeptGameOf(whole.state);
     const QByteArray good = FormatKeptGame(kept);
     const KeptGameReading read = ParseKeptGame(good);
     ASSERT_EQ(read.problem, KeptGameProblem::None);
@@ -263,19 +258,19 @@ TEST(KeptGame, ATableGrownBeyondFifteenIsKeptAndContinued) {
 
     Player continued(false, 6);
     ASSERT_TRUE(continued.game.Continue(*read.game));
-    ExpectSameGame(continued.state, whole.state);
+    EXPECT_TRUE(SameGame(continued.state, whole.state));
     EXPECT_EQ(continued.state.Selection, QStringList{"17"});
     continued.game.Resume();
     continued.game.ToggleSlot(17);
     whole.game.ToggleSlot(17);
     whole.PlayToTheEnd();
     continued.PlayToTheEnd();
-    ExpectSameGame(continued.state, whole.state);
+    EXPECT_TRUE(SameGame(continued.state, whole.state));
     EXPECT_TRUE(continued.state.GameOver);
     EXPECT_TRUE(continued.state.Deck.isEmpty());
 
     // A KWINK among the first fifteen: the three beyond them were never dealt onto it.
-    QStringList moved = kept.table;
+    QStringList moved = kept.Table;
     const auto kwink = FindGroup(moved, true);
     ASSERT_TRUE(kwink && (*kwink)[2] >= 15) << "the eighteen of this deal hold a KWINK";
     int other = 0;
@@ -290,8 +285,8 @@ TEST(KeptGame, ATableGrownBeyondFifteenIsKeptAndContinued) {
          WithLine(good, "table", ("table=" + cards(moved)).constData())},
         {"twenty-four cards",
          WithLine(WithLine(good, "table",
-                           ("table=" + cards(kept.table + kept.deck.mid(0, 6))).constData()),
-                  "stock", ("stock=" + cards(kept.deck.mid(6))).constData())},
+                           ("table=" + cards(kept.Table + kept.Deck.mid(0, 6))).constData()),
+                  "stock", ("stock=" + cards(kept.Deck.mid(6))).constData())},
     };
     for (const auto& c : impossible) {
         SCOPED_TRACE(c.what);
