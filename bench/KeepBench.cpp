@@ -90,8 +90,7 @@ void StartWindow(benchmark::State& state, bool keptGame, bool continueAtOnce) {
     }
     if (keptGame) {
         const GameState game = GameInProgress();
-        if (!WriteFileAtomically(folder.Path("Tryngo.game"),
-                                 FormatKeptGame(KeptGameOf(game))))
+        if (!WriteFileAtomically(folder.Path("Tryngo.game"), FormatKeptGame(KeptGameOf(game))))
             state.SkipWithError("no kept game");
     }
     for (auto _ : state) {

@@ -173,10 +173,10 @@ KeptGameReading ParseKeptGame(QByteArrayView bytes) {
 }
 
 KeptGameProblem CheckKeptGame(const KeptGame& game) {
-    if (game.Deal < kFirstDeal || game.FoundCount < 0 || game.MissCount < 0 || game.HintsShown < 0 ||
-        game.HintCount < 0 || game.HintCount > game.HintsShown || game.HintCountdown < 1 ||
-        game.HintCountdown > kLongestHintCountdown || game.PlayingTimeMs < 0 ||
-        game.PlayingTimeMs > kLongestKeptPlayingMs)
+    if (game.Deal < kFirstDeal || game.FoundCount < 0 || game.MissCount < 0 ||
+        game.HintsShown < 0 || game.HintCount < 0 || game.HintCount > game.HintsShown ||
+        game.HintCountdown < 1 || game.HintCountdown > kLongestHintCountdown ||
+        game.PlayingTimeMs < 0 || game.PlayingTimeMs > kLongestKeptPlayingMs)
         return KeptGameProblem::Broken;
     QSet<QString> seen;
     for (const QStringList* cards : {&game.Deck, &game.Table})

@@ -65,7 +65,6 @@ public:
     const GameState& state = game.State();
 };
 
-
 }  // namespace
 
 TEST(KeptGame, ContinuedAtAnyMomentTheGamePlaysOnToTheSameEnd) {

@@ -120,8 +120,7 @@ TEST_F(GameKeeperTest, ANewGameRecordsTheWaitingOneAsAbandonedWithItsTime) {
     copy->Flush();
     const std::vector<GameRecord> records = Records();
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(FormatRecordLine(records[0]),
-              FormatRecordLine(RecordOf(waiting, false, kNow)));
+    EXPECT_EQ(FormatRecordLine(records[0]), FormatRecordLine(RecordOf(waiting, false, kNow)));
     EXPECT_EQ(records[0].playingTimeMs, 754'000);
     EXPECT_EQ(ParseKeptGame(ReadBytes(gamePath)).game, fresh);
 

@@ -23,16 +23,21 @@ QString SameGameText(T value) {
     return QString::number(value);
 }
 
+// Whether SameGame compares the member of a kept game's line: not the pause, as a continued game
+// waits for the player however it was kept, and not the countdown to the next hint, drawn
+// afresh from each copy's own random numbers after every find.
+inline bool ComparedInSameGame(std::string_view key) {
+    return key != "paused" && key != "hint-countdown";
+}
+
 // The same game, and both in progress or neither. The playing time counts in whole seconds, as
-// a continued game goes on with the part of a second it was kept in. Not compared: the pause,
-// as a continued game waits for the player however it was kept, and the countdown to the next
-// hint, drawn afresh from each copy's own random numbers after every find.
+// a continued game goes on with the part of a second it was kept in.
 inline ::testing::AssertionResult SameGame(const GameState& a, const GameState& b) {
     QStringList differences;
     if (a.GameInProgress() != b.GameInProgress()) differences.append(QStringLiteral("in progress"));
     ForEachKeptLine([&](const auto& line) {
         const std::string_view key = line.key;
-        if (key == "paused" || key == "hint-countdown") return;
+        if (!ComparedInSameGame(key)) return;
         auto x = a.*line.member;
         auto y = b.*line.member;
         if constexpr (std::is_arithmetic_v<decltype(x)>)

@@ -89,7 +89,6 @@ protected:
     std::unique_ptr<ProgramWindows> windows;
 };
 
-
 }  // namespace
 
 TEST_F(GameKeepingTest, AnInterruptedGameWaitsBehindContinueLastGame) {
