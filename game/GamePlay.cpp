@@ -25,9 +25,6 @@ struct HintDelay {
 constexpr HintDelay kHintDelays[] = {{5, 5}, {15, 15}, {25, 25}};
 constexpr int kNormalHintSpeed = 1;
 
-// A fresh deal, and the table "&Add cards" deals onto as designed.
-constexpr qsizetype kDealtCards = 12;
-
 }  // namespace
 
 std::int64_t SteadyNowMs() {

@@ -16,6 +16,8 @@ namespace tryngo {
 // KWINK, and so can eighteen (the largest group without one has twenty): then
 // three more are dealt beside them. Twenty-one cards always hold a KWINK.
 inline constexpr int kMostCardsOnTable = 21;
+// A fresh deal, and the table "&Add cards" deals onto as designed.
+inline constexpr qsizetype kDealtCards = 12;
 
 // Everything a game is made of, and no more: what is kept on disk to continue it, what its
 // record is taken from, and what the tests compare. A member added here needs its line in

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kFullDeck = 81;
 constexpr int kSimpleDeck = 27;
-constexpr qsizetype kDealtCards = 12;
 constexpr qsizetype kDesignedMost = 15;
 
 QByteArray Cards(const QStringList& cards) { return cards.join(QLatin1Char(' ')).toLatin1(); }

@@ -129,6 +129,60 @@ TEST(KeptGame, ContinuedAtAnyMomentTheGamePlaysOnToTheSameEnd) {
     }
 }
 
+// A file kept by an earlier version reads into the game it holds and is written back to the
+// same bytes: the lines, their order and their spelling are the file's, whatever the code.
+TEST(KeptGame, AKeptFileReadsAndIsWrittenBackByteForByte) {
+    const QByteArray file =
+        "Tryngo game 1\n"
+        "deal=7\n"
+        "deck=simple\n"
+        "stock=1323 1311 1312 1313 1231 1122 1221 1123 1132 1111 1232 1133 1223 1332 1113\n"
+        "table=1211 1112 1331 1321 1233 1322 1222 1333 1212 1131 1213 1121\n"
+        "selection=3 11\n"
+        "finds=0\n"
+        "misses=4\n"
+        "hints-shown=6\n"
+        "hint-count=2\n"
+        "hint-countdown=5\n"
+        "hints=on\n"
+        "playing-ms=61250\n"
+        "paused=yes\n";
+    const KeptGameReading read = ParseKeptGame(file);
+    ASSERT_EQ(read.problem, KeptGameProblem::None);
+    const KeptGame& game = *read.game;
+    EXPECT_EQ(game.Deal, 7u);
+    EXPECT_TRUE(game.SimpleDeck);
+    EXPECT_EQ(game.Deck.size(), 15);
+    EXPECT_EQ(game.Table.first(), QStringLiteral("1211"));
+    EXPECT_EQ(game.Selection, (QStringList{"3", "11"}));
+    EXPECT_EQ(game.FoundCount, 0);
+    EXPECT_EQ(game.MissCount, 4);
+    EXPECT_EQ(game.HintsShown, 6);
+    EXPECT_EQ(game.HintCount, 2);
+    EXPECT_EQ(game.HintCountdown, 5);
+    EXPECT_TRUE(game.HintsOn);
+    EXPECT_EQ(game.PlayingTimeMs, 61250);
+    EXPECT_TRUE(game.Paused);
+    EXPECT_TRUE(game.recording.isEmpty());
+    EXPECT_EQ(FormatKeptGame(game), file);
+
+    // The other choices, and a game being recorded.
+    const QByteArray other = QByteArray(file)
+                                 .replace("deck=simple", "deck=full")
+                                 .replace("hints=on", "hints=off")
+                                 .replace("paused=yes", "paused=no") +
+                             "recording=2026-12-17T01:02:03 aborted simple seconds=61 finds=0 "
+                             "misses=4 hints-shown=6 hints=on deal=7\n";
+    KeptGame changed = game;
+    changed.SimpleDeck = false;
+    changed.HintsOn = false;
+    changed.Paused = false;
+    changed.recording =
+        "2026-12-17T01:02:03 aborted simple seconds=61 finds=0 misses=4 "
+        "hints-shown=6 hints=on deal=7";
+    EXPECT_EQ(FormatKeptGame(changed), other);
+}
+
 TEST(KeptGame, ContinuingDeclinedLeavesTheGameInProgress) {
     Player kept(false, 9);
     kept.game.PlayDeal(9);
