@@ -135,8 +135,8 @@ TEST_F(GameKeepingTest, AnInterruptedGameWaitsBehindContinueLastGame) {
     Form().Keeping().Keeper().Flush();
     const KeptGameReading kept = ParseKeptGame(ReadBytes(Path("Tryngo.game")));
     ASSERT_TRUE(kept.game) << "the new deal is kept in its place";
-    EXPECT_EQ(kept.game->finds, 0);
-    EXPECT_EQ(kept.game->deck, Form().State().Deck);
+    EXPECT_EQ(kept.game->FoundCount, 0);
+    EXPECT_EQ(kept.game->Deck, Form().State().Deck);
 }
 
 TEST_F(GameKeepingTest, ClosingWithKeepGameAsksNothingAndTheNextStartContinues) {
@@ -337,7 +337,7 @@ TEST_F(GameKeepingTest, EveryWayToStartAnotherGameAsksBeforeAbortingAWaitingGame
             Form().Keeping().Keeper().Flush();
             const KeptGameReading kept = ParseKeptGame(ReadBytes(Path("Tryngo.game")));
             ASSERT_TRUE(kept.game) << "the new game is kept in its place";
-            EXPECT_EQ(kept.game->deal, Form().State().Deal);
+            EXPECT_EQ(kept.game->Deal, Form().State().Deal);
         }
     }
     // Continuing it is no new game: nothing to ask.
