@@ -150,19 +150,22 @@ TEST(KeptGame, AKeptFileReadsAndIsWrittenBackByteForByte) {
     const KeptGameReading read = ParseKeptGame(file);
     ASSERT_EQ(read.problem, KeptGameProblem::None);
     const KeptGame& game = *read.game;
-    EXPECT_EQ(game.Deal, 7u);
-    EXPECT_TRUE(game.SimpleDeck);
-    EXPECT_EQ(game.Deck.size(), 15);
-    EXPECT_EQ(game.Table.first(), QStringLiteral("1211"));
-    EXPECT_EQ(game.Selection, (QStringList{"3", "11"}));
-    EXPECT_EQ(game.FoundCount, 0);
-    EXPECT_EQ(game.MissCount, 4);
-    EXPECT_EQ(game.HintsShown, 6);
-    EXPECT_EQ(game.HintCount, 2);
-    EXPECT_EQ(game.HintCountdown, 5);
-    EXPECT_TRUE(game.HintsOn);
-    EXPECT_EQ(game.PlayingTimeMs, 61250);
-    EXPECT_TRUE(game.Paused);
+    const auto words = [](const char* text) { return QString::fromLatin1(text).split(' '); };
+    const GameSnapshot expected{
+        .Deal = 7,
+        .SimpleDeck = true,
+        .Deck = words("1323 1311 1312 1313 1231 1122 1221 1123 1132 1111 1232 1133 1223 1332 1113"),
+        .Table = words("1211 1112 1331 1321 1233 1322 1222 1333 1212 1131 1213 1121"),
+        .Selection = {"3", "11"},
+        .FoundCount = 0,
+        .MissCount = 4,
+        .HintsShown = 6,
+        .HintCount = 2,
+        .HintCountdown = 5,
+        .HintsOn = true,
+        .PlayingTimeMs = 61250,
+        .Paused = true};
+    EXPECT_TRUE(static_cast<const GameSnapshot&>(game) == expected);
     EXPECT_TRUE(game.recording.isEmpty());
     EXPECT_EQ(FormatKeptGame(game), file);
 
