@@ -42,10 +42,12 @@ void BM_KeepOnWindowThread(benchmark::State& state) {
     RecordsStore records([&folder] { return folder.Records(); });
     GameKeeper keeper([&folder] { return folder.Records(); }, records);
     GameState game = GameInProgress();
-    keeper.NewGame(KeptGameOf(game, game.PlayingTimeMs));
+    keeper.NewGame(KeptGameOf(game));
     for (auto _ : state) {
         game.PlayingTimeMs += 1000;
-        keeper.Keep(KeptGameOf(game, game.PlayingTimeMs + 250));
+        KeptGame kept = KeptGameOf(game);
+        kept.PlayingTimeMs += 250;
+        keeper.Keep(kept);
     }
     // Outside the timed loop: the writer finishes before the folder goes.
     keeper.Flush();
@@ -58,7 +60,7 @@ void BM_WriteOnDisk(benchmark::State& state) {
     const Folder folder;
     const QString path = folder.Path("Tryngo.game");
     const GameState game = GameInProgress();
-    const QByteArray bytes = FormatKeptGame(KeptGameOf(game, game.PlayingTimeMs));
+    const QByteArray bytes = FormatKeptGame(KeptGameOf(game));
     for (auto _ : state) {
         FileLock lock(path);
         if (!lock.Acquire() || !WriteFileAtomically(path, bytes))
@@ -88,8 +90,7 @@ void StartWindow(benchmark::State& state, bool keptGame, bool continueAtOnce) {
     }
     if (keptGame) {
         const GameState game = GameInProgress();
-        if (!WriteFileAtomically(folder.Path("Tryngo.game"),
-                                 FormatKeptGame(KeptGameOf(game, game.PlayingTimeMs))))
+        if (!WriteFileAtomically(folder.Path("Tryngo.game"), FormatKeptGame(KeptGameOf(game))))
             state.SkipWithError("no kept game");
     }
     for (auto _ : state) {

@@ -5,6 +5,7 @@
 #include "GamePlay.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "Cards.h"
@@ -24,13 +25,17 @@ struct HintDelay {
 constexpr HintDelay kHintDelays[] = {{5, 5}, {15, 15}, {25, 25}};
 constexpr int kNormalHintSpeed = 1;
 
-// A fresh deal, and the table "&Add cards" deals onto as designed.
-constexpr qsizetype kDealtCards = 12;
-
 }  // namespace
 
-GamePlay::GamePlay(const SettingsRecord& settings, GameRequests& window, Random& random)
-    : settings_(settings), window_(window), random_(random) {}
+std::int64_t SteadyNowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+GamePlay::GamePlay(const SettingsRecord& settings, GameRequests& window, Random& random,
+                   SteadyClock clock)
+    : settings_(settings), window_(window), random_(random), clock_(std::move(clock)) {}
 
 void GamePlay::AddListener(GameListener& listener) { listeners_.push_back(&listener); }
 
@@ -80,23 +85,13 @@ bool GamePlay::Continue(const KeptGame& game) {
     if (!MayAbandonGame()) return false;
     const bool ran = ClockRuns();
     playerPaused_ = true;
+    state_.Restore(game);
     state_.Paused = true;
     state_.GameRunning = true;
     state_.GameOver = false;
-    state_.Deal = game.deal;
-    state_.SimpleDeck = game.simpleDeck;
-    state_.Deck = game.deck;
-    state_.Table = game.table;
-    state_.Selection = game.selection;
-    state_.FoundCount = game.finds;
-    state_.MissCount = game.misses;
-    state_.HintsShown = game.hintsShown;
-    state_.HintCount = game.hintCount;
-    state_.HintCountdown = game.hintCountdown;
-    state_.HintsOn = game.hintsOn;
-    // The part of a second stays in: each tick adds a whole second to it.
-    state_.PlayingTimeMs = game.playingTimeMs;
     state_.PressedSlot = 0;
+    // The part of a second stays in the playing time: each tick adds a whole second to it.
+    FreshSecond();
     Tell([](GameListener& l) { l.Dealt(); });
     FollowClock(ran);
     return true;
@@ -132,9 +127,13 @@ void GamePlay::StartDeal(DealNumber deal, bool simpleDeck) {
     state_.PlayingTimeMs = 0;
     state_.HintCountdown = NextHintDelay();
     state_.HintCount = 0;
+    FreshSecond();
     Tell([](GameListener& l) { l.Dealt(); });
     // A new game starts a fresh second even when the clock ran for the last one.
-    if (ClockRuns()) Tell([](GameListener& l) { l.ClockChanged(ClockChange::Started); });
+    if (ClockRuns()) {
+        StartSecond();
+        Tell([](GameListener& l) { l.ClockChanged(ClockChange::Started); });
+    }
 }
 
 // The selection survives a new game, but a slot of 13 to 15 has no card on a
@@ -270,6 +269,7 @@ void GamePlay::Tick() {
     if (state_.Paused) return;
     --state_.HintCountdown;
     state_.PlayingTimeMs += 1000;
+    FreshSecond();
     // Hints switched on at any time during the game count, even before one was written.
     if (settings_.Hints) state_.HintsOn = true;
     QString line;
@@ -327,6 +327,8 @@ void GamePlay::FollowPause() {
     state_.Paused = state_.GameInProgress() && (playerPaused_ || autoPaused_);
     if (state_.Paused != was) {
         const bool paused = state_.Paused;
+        // Only a pause of a running clock leaves a part of a second to go on with.
+        if (paused) carryPart_ = ran;
         // Keys and clicks in the old press would land on a card unseen.
         state_.PressedSlot = 0;
         Tell([paused](GameListener& l) { paused ? l.GamePaused() : l.GameResumed(); });
@@ -337,9 +339,48 @@ void GamePlay::FollowPause() {
 void GamePlay::FollowClock(bool ranBefore) {
     const bool runs = ClockRuns();
     if (runs == ranBefore) return;
+    if (runs)
+        StartSecond();
+    else
+        StopSecond();
     Tell([runs](GameListener& l) {
         l.ClockChanged(runs ? ClockChange::Started : ClockChange::Stopped);
     });
+}
+
+void GamePlay::FreshSecond() {
+    partMs_ = 0;
+    carryPart_ = false;
+    secondRuns_ = ClockRuns();
+    secondSinceMs_ = clock_();
+}
+
+void GamePlay::StartSecond() {
+    if (!carryPart_) partMs_ = 0;
+    carryPart_ = false;
+    secondRuns_ = true;
+    secondSinceMs_ = clock_();
+}
+
+void GamePlay::StopSecond() {
+    partMs_ = SecondPartMs();
+    secondRuns_ = false;
+}
+
+std::int64_t GamePlay::SecondPartMs() const {
+    const std::int64_t part = partMs_ + (secondRuns_ ? clock_() - secondSinceMs_ : 0);
+    // A tick comes late on a busy machine: the second is never more than a second.
+    return std::clamp<std::int64_t>(part, 0, 999);
+}
+
+std::int64_t GamePlay::PlayingTimeMs() const { return state_.PlayingTimeMs + SecondPartMs(); }
+
+int GamePlay::MsToNextTick() const { return static_cast<int>(1000 - SecondPartMs()); }
+
+GameSnapshot GamePlay::Snapshot() const {
+    GameSnapshot game = state_.Snapshot();
+    game.PlayingTimeMs = PlayingTimeMs();
+    return game;
 }
 
 bool NeedsMoreCards(const GameState& state) {

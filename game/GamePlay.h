@@ -10,6 +10,7 @@
 
 #include <Qt>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "GameEvents.h"
@@ -22,11 +23,16 @@ namespace tryngo {
 
 class Random;
 
+// A steady time in milliseconds, for the part of a second the clock is in; tests give their own.
+using SteadyClock = std::function<std::int64_t()>;
+std::int64_t SteadyNowMs();
+
 // Owns the game's state: everyone else reads it through State(), and every
 // change goes through here.
 class GamePlay {
 public:
-    GamePlay(const SettingsRecord& settings, GameRequests& window, Random& random);
+    GamePlay(const SettingsRecord& settings, GameRequests& window, Random& random,
+             SteadyClock clock = &SteadyNowMs);
 
     // Listeners hear every event in the order they were added.
     void AddListener(GameListener& listener);
@@ -77,6 +83,12 @@ public:
     // The clock runs during a game while the window is not minimized and the
     // game is not paused; the window's timer follows ClockChanged.
     bool ClockRuns() const;
+    // The playing time to the millisecond: the state's whole seconds and the
+    // part of the second the clock is in. A pause keeps that part for the
+    // next start; a new game, a tick and a minimized window begin a fresh second.
+    std::int64_t PlayingTimeMs() const;
+    // Until the clock's next tick, counted from now: 1 to 1000.
+    int MsToNextTick() const;
     void SetMinimized(bool minimized);
 
     // The player's pause, only during a game: the clock and the hint countdown
@@ -93,6 +105,8 @@ public:
 
     bool GameInProgress() const { return state_.GameInProgress(); }
     const GameState& State() const { return state_; }
+    // The game as it stands, with the playing time to the millisecond.
+    GameSnapshot Snapshot() const;
     // For tests that set up a position the game would take long to reach.
     GameState& ArrangeForTest() { return state_; }
 
@@ -102,6 +116,11 @@ private:
     // The guard first: once the game in progress is told abandoned, it is gone.
     bool MayStartNewGame();
     void StartDeal(DealNumber deal, bool simpleDeck);
+    // The clock's second: begun afresh, carried over a pause, or stopped.
+    void FreshSecond();
+    void StartSecond();
+    void StopSecond();
+    std::int64_t SecondPartMs() const;
     void DropSelectionBeyondTable();
     void FoundPath(const SlotGroup& group);
     void WrongPath(const SlotGroup& group);
@@ -120,12 +139,19 @@ private:
     const SettingsRecord& settings_;
     GameRequests& window_;
     Random& random_;
+    SteadyClock clock_;
     std::vector<GameListener*> listeners_;
     NewGameGuard* guard_ = nullptr;
     bool minimized_ = false;
     bool playerPaused_ = false;
     bool autoPaused_ = false;
     bool addCardsTold_ = false;
+    // The part of the second played before the clock last stopped; whether a pause stopped
+    // it, so that the next start goes on with it; and since when the second runs.
+    std::int64_t partMs_ = 0;
+    bool carryPart_ = false;
+    bool secondRuns_ = false;
+    std::int64_t secondSinceMs_ = 0;
 };
 
 // Fifteen or more cards without a KWINK while the deck lasts: only more cards

@@ -13,10 +13,7 @@ namespace {
 
 constexpr int kFullDeck = 81;
 constexpr int kSimpleDeck = 27;
-constexpr qsizetype kDealtCards = 12;
 constexpr qsizetype kDesignedMost = 15;
-// Far beyond any game's finds, misses or hints, and safe to add up in an int.
-constexpr std::int64_t kLargestCount = 1'000'000'000;
 
 QByteArray Cards(const QStringList& cards) { return cards.join(QLatin1Char(' ')).toLatin1(); }
 
@@ -93,43 +90,63 @@ bool IsCardOfDeck(const QString& card, bool simpleDeck) {
     return !simpleDeck || ColorNumber(card) == 1;
 }
 
+// How many members an aggregate has: the most initializers it takes.
+struct AnyMember {
+    template <typename T>
+    operator T() const;
+};
+template <typename T, typename... Members>
+constexpr std::size_t MemberCount() {
+    if constexpr (requires { T{Members{}..., AnyMember{}}; })
+        return MemberCount<T, Members..., AnyMember>();
+    else
+        return sizeof...(Members);
+}
+static_assert(std::tuple_size_v<decltype(kKeptGameLines)> == MemberCount<GameSnapshot>(),
+              "every member of GameSnapshot needs its line in kKeptGameLines");
+
+void WriteLine(QByteArray& out, const GameSnapshot& game, const KeptWordsLine& line) {
+    out.append(line.key).append('=').append(Cards(game.*line.member)).append('\n');
+}
+void WriteLine(QByteArray& out, const GameSnapshot& game, const KeptChoiceLine& line) {
+    out.append(line.key).append('=').append(game.*line.member ? line.yes : line.no).append('\n');
+}
+template <typename T>
+void WriteLine(QByteArray& out, const GameSnapshot& game, const KeptNumberLine<T>& line) {
+    out.append(line.key).append('=').append(QByteArray::number(game.*line.member)).append('\n');
+}
+
+bool ReadLine(LineReader& in, GameSnapshot& game, const KeptWordsLine& line) {
+    std::optional<QStringList> words = in.Words(line.key);
+    if (words) game.*line.member = std::move(*words);
+    return words.has_value();
+}
+bool ReadLine(LineReader& in, GameSnapshot& game, const KeptChoiceLine& line) {
+    const std::optional<bool> choice = in.Choice(line.key, line.yes, line.no);
+    if (choice) game.*line.member = *choice;
+    return choice.has_value();
+}
+template <typename T>
+bool ReadLine(LineReader& in, GameSnapshot& game, const KeptNumberLine<T>& line) {
+    const std::optional<std::int64_t> n = in.Number(line.key, line.largest);
+    if (!n || *n < line.least) return false;
+    game.*line.member = static_cast<T>(*n);
+    return true;
+}
+
 }  // namespace
 
-KeptGame KeptGameOf(const GameState& state, std::int64_t playingTimeMs) {
-    KeptGame game;
-    game.deal = state.Deal;
-    game.simpleDeck = state.SimpleDeck;
-    game.deck = state.Deck;
-    game.table = state.Table;
-    game.selection = state.Selection;
-    game.finds = state.FoundCount;
-    game.misses = state.MissCount;
-    game.hintsShown = state.HintsShown;
-    game.hintCount = state.HintCount;
-    game.hintCountdown = state.HintCountdown;
-    game.hintsOn = state.HintsOn;
-    game.playingTimeMs = playingTimeMs;
-    game.paused = state.Paused;
-    return game;
+KeptGame KeptGameOf(const GameSnapshot& game) {
+    KeptGame kept;
+    static_cast<GameSnapshot&>(kept) = game;
+    return kept;
 }
 
 QByteArray FormatKeptGame(const KeptGame& game) {
     QByteArray out;
     out.reserve(512);
     out.append(kKeptGameVersionLine).append('\n');
-    out.append("deal=").append(QByteArray::number(game.deal)).append('\n');
-    out.append(game.simpleDeck ? "deck=simple\n" : "deck=full\n");
-    out.append("stock=").append(Cards(game.deck)).append('\n');
-    out.append("table=").append(Cards(game.table)).append('\n');
-    out.append("selection=").append(Cards(game.selection)).append('\n');
-    out.append("finds=").append(QByteArray::number(game.finds)).append('\n');
-    out.append("misses=").append(QByteArray::number(game.misses)).append('\n');
-    out.append("hints-shown=").append(QByteArray::number(game.hintsShown)).append('\n');
-    out.append("hint-count=").append(QByteArray::number(game.hintCount)).append('\n');
-    out.append("hint-countdown=").append(QByteArray::number(game.hintCountdown)).append('\n');
-    out.append(game.hintsOn ? "hints=on\n" : "hints=off\n");
-    out.append("playing-ms=").append(QByteArray::number(game.playingTimeMs)).append('\n');
-    out.append(game.paused ? "paused=yes\n" : "paused=no\n");
+    ForEachKeptLine([&](const auto& line) { WriteLine(out, game, line); });
     if (!game.recording.isEmpty()) out.append("recording=").append(game.recording).append('\n');
     return out;
 }
@@ -141,37 +158,9 @@ KeptGameReading ParseKeptGame(QByteArrayView bytes) {
     if (*first != kKeptGameVersionLine) return {{}, KeptGameProblem::OtherVersion};
     KeptGame game;
     const auto broken = KeptGameReading{{}, KeptGameProblem::Broken};
-    const std::optional<std::int64_t> deal = in.Number("deal", kLastDeal);
-    const std::optional<bool> simple = in.Choice("deck", "simple", "full");
-    if (!deal || *deal < kFirstDeal || !simple) return broken;
-    game.deal = static_cast<DealNumber>(*deal);
-    game.simpleDeck = *simple;
-    std::optional<QStringList> stock = in.Words("stock");
-    std::optional<QStringList> table = in.Words("table");
-    std::optional<QStringList> selection = in.Words("selection");
-    if (!stock || !table || !selection) return broken;
-    game.deck = std::move(*stock);
-    game.table = std::move(*table);
-    game.selection = std::move(*selection);
-    const std::optional<std::int64_t> finds = in.Number("finds", kLargestCount);
-    const std::optional<std::int64_t> misses = in.Number("misses", kLargestCount);
-    const std::optional<std::int64_t> shown = in.Number("hints-shown", kLargestCount);
-    const std::optional<std::int64_t> count = in.Number("hint-count", kLargestCount);
-    const std::optional<std::int64_t> countdown =
-        in.Number("hint-countdown", kLongestHintCountdown);
-    const std::optional<bool> hintsOn = in.Choice("hints", "on", "off");
-    const std::optional<std::int64_t> ms = in.Number("playing-ms", kLongestKeptPlayingMs);
-    const std::optional<bool> paused = in.Choice("paused", "yes", "no");
-    if (!finds || !misses || !shown || !count || !countdown || !hintsOn || !ms || !paused)
-        return broken;
-    game.finds = static_cast<int>(*finds);
-    game.misses = static_cast<int>(*misses);
-    game.hintsShown = static_cast<int>(*shown);
-    game.hintCount = static_cast<int>(*count);
-    game.hintCountdown = static_cast<int>(*countdown);
-    game.hintsOn = *hintsOn;
-    game.playingTimeMs = *ms;
-    game.paused = *paused;
+    bool read = true;
+    ForEachKeptLine([&](const auto& line) { read = read && ReadLine(in, game, line); });
+    if (!read) return broken;
     if (!in.AtEnd()) {
         const std::optional<QByteArrayView> recording = in.Value("recording");
         if (!recording || recording->isEmpty() || !in.AtEnd()) return broken;
@@ -183,33 +172,33 @@ KeptGameReading ParseKeptGame(QByteArrayView bytes) {
 }
 
 KeptGameProblem CheckKeptGame(const KeptGame& game) {
-    if (game.deal < kFirstDeal || game.finds < 0 || game.misses < 0 || game.hintsShown < 0 ||
-        game.hintCount < 0 || game.hintCount > game.hintsShown || game.hintCountdown < 1 ||
-        game.hintCountdown > kLongestHintCountdown || game.playingTimeMs < 0 ||
-        game.playingTimeMs > kLongestKeptPlayingMs)
+    if (game.Deal < kFirstDeal || game.FoundCount < 0 || game.MissCount < 0 ||
+        game.HintsShown < 0 || game.HintCount < 0 || game.HintCount > game.HintsShown ||
+        game.HintCountdown < 1 || game.HintCountdown > kLongestHintCountdown ||
+        game.PlayingTimeMs < 0 || game.PlayingTimeMs > kLongestKeptPlayingMs)
         return KeptGameProblem::Broken;
     QSet<QString> seen;
-    for (const QStringList* cards : {&game.deck, &game.table})
+    for (const QStringList* cards : {&game.Deck, &game.Table})
         for (const QString& card : *cards) {
-            if (!IsCardOfDeck(card, game.simpleDeck)) return KeptGameProblem::UnknownCard;
+            if (!IsCardOfDeck(card, game.SimpleDeck)) return KeptGameProblem::UnknownCard;
             if (seen.contains(card)) return KeptGameProblem::CardTwice;
             seen.insert(card);
         }
-    const qsizetype deckSize = game.simpleDeck ? kSimpleDeck : kFullDeck;
-    const qsizetype stock = game.deck.size();
-    const qsizetype onTable = game.table.size();
+    const qsizetype deckSize = game.SimpleDeck ? kSimpleDeck : kFullDeck;
+    const qsizetype stock = game.Deck.size();
+    const qsizetype onTable = game.Table.size();
     // Cards leave the deck and the table by threes; the table holds twelve or more while the
     // deck lasts.
     if (stock % 3 != 0 || onTable % 3 != 0 || onTable > kMostCardsOnTable ||
         (stock > 0 && onTable < kDealtCards) ||
-        stock + onTable + 3 * std::int64_t{game.finds} != deckSize)
+        stock + onTable + 3 * std::int64_t{game.FoundCount} != deckSize)
         return KeptGameProblem::CountsDisagree;
     // Cards beyond fifteen are dealt only onto a table without a KWINK, and a KWINK found
     // there takes at least one of the three dealt last: all but the last three hold none.
-    if (onTable > kDesignedMost && TableHasMatch(game.table.mid(0, onTable - 3)))
+    if (onTable > kDesignedMost && TableHasMatch(game.Table.mid(0, onTable - 3)))
         return KeptGameProblem::CountsDisagree;
     QSet<int> selected;
-    for (const QString& entry : game.selection) {
+    for (const QString& entry : game.Selection) {
         const int slot = entry.toInt();
         if (slot < 1 || slot > onTable || selected.contains(slot) || entry != QString::number(slot))
             return KeptGameProblem::CountsDisagree;
@@ -217,9 +206,9 @@ KeptGameProblem CheckKeptGame(const KeptGame& game) {
     }
     if (selected.size() > 2) return KeptGameProblem::CountsDisagree;
     // The deck is dealt from its top: what is left is the end of the deal's deck, in order.
-    const QStringList dealt = DealDeck(game.deal, game.simpleDeck);
-    if (dealt.sliced(deckSize - stock) != game.deck) return KeptGameProblem::NotTheDeal;
-    if (game.recording.isEmpty() && game.deck.isEmpty() && !TableHasMatch(game.table))
+    const QStringList dealt = DealDeck(game.Deal, game.SimpleDeck);
+    if (dealt.sliced(deckSize - stock) != game.Deck) return KeptGameProblem::NotTheDeal;
+    if (game.recording.isEmpty() && game.Deck.isEmpty() && !TableHasMatch(game.Table))
         return KeptGameProblem::Ended;
     return KeptGameProblem::None;
 }

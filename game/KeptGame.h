@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <optional>
+#include <tuple>
 
 #include "Deal.h"
 #include "GameState.h"
@@ -26,21 +27,56 @@ inline constexpr int kLongestHintCountdown = 49;
 // Some 30 years of playing time: more is no game a person played.
 inline constexpr std::int64_t kLongestKeptPlayingMs = 1'000'000'000'000LL;
 
-struct KeptGame {
-    DealNumber deal = kFirstDeal;
-    bool simpleDeck = false;
-    QStringList deck;       // the cards still to deal, top first
-    QStringList table;      // slot 1 first
-    QStringList selection;  // selected slots, in the order they were selected
-    int finds = 0;
-    int misses = 0;
-    int hintsShown = 0;
-    int hintCount = 0;  // hints since the last find: the next one's number is one more
-    int hintCountdown = 1;
-    bool hintsOn = false;
-    // Whole seconds of the clock plus the part of the second it was in.
-    std::int64_t playingTimeMs = 0;
-    bool paused = false;
+// Far beyond any game's finds, misses or hints, and safe to add up in an int.
+inline constexpr std::int64_t kLargestKeptCount = 1'000'000'000;
+
+// The lines of a kept game after its version line, one per member of a snapshot: "key=value".
+template <typename T>
+struct KeptNumberLine {
+    const char* key;
+    T GameSnapshot::*member;
+    std::int64_t least;
+    std::int64_t largest;
+};
+struct KeptChoiceLine {
+    const char* key;
+    bool GameSnapshot::*member;
+    const char* yes;
+    const char* no;
+};
+// Cards, or slot numbers: blank-separated words.
+struct KeptWordsLine {
+    const char* key;
+    QStringList GameSnapshot::*member;
+};
+
+// In the file's order. Writing, reading and comparing games all go through this list, and the
+// build checks that it holds every member of the snapshot.
+inline constexpr std::tuple kKeptGameLines{
+    KeptNumberLine<DealNumber>{"deal", &GameSnapshot::Deal, kFirstDeal, kLastDeal},
+    KeptChoiceLine{"deck", &GameSnapshot::SimpleDeck, "simple", "full"},
+    KeptWordsLine{"stock", &GameSnapshot::Deck},
+    KeptWordsLine{"table", &GameSnapshot::Table},
+    KeptWordsLine{"selection", &GameSnapshot::Selection},
+    KeptNumberLine<int>{"finds", &GameSnapshot::FoundCount, 0, kLargestKeptCount},
+    KeptNumberLine<int>{"misses", &GameSnapshot::MissCount, 0, kLargestKeptCount},
+    KeptNumberLine<int>{"hints-shown", &GameSnapshot::HintsShown, 0, kLargestKeptCount},
+    KeptNumberLine<int>{"hint-count", &GameSnapshot::HintCount, 0, kLargestKeptCount},
+    KeptNumberLine<int>{"hint-countdown", &GameSnapshot::HintCountdown, 0, kLongestHintCountdown},
+    KeptChoiceLine{"hints", &GameSnapshot::HintsOn, "on", "off"},
+    KeptNumberLine<std::int64_t>{"playing-ms", &GameSnapshot::PlayingTimeMs, 0,
+                                 kLongestKeptPlayingMs},
+    KeptChoiceLine{"paused", &GameSnapshot::Paused, "yes", "no"},
+};
+
+// Calls visit with each line of kKeptGameLines, in order.
+template <typename Visit>
+constexpr void ForEachKeptLine(Visit&& visit) {
+    std::apply([&visit](const auto&... line) { (visit(line), ...); }, kKeptGameLines);
+}
+
+// The playing time is whole seconds of the clock plus the part of the second it was in.
+struct KeptGame : GameSnapshot {
     // The records line of a game that ended or was abandoned and is being recorded: it is in
     // the records already when it is found there.
     QByteArray recording;
@@ -48,9 +84,8 @@ struct KeptGame {
     bool operator==(const KeptGame&) const = default;
 };
 
-// The game in state, with the playing time given (the state's whole seconds and the part of
-// the running second).
-KeptGame KeptGameOf(const GameState& state, std::int64_t playingTimeMs);
+// The game as a snapshot gives it, not being recorded.
+KeptGame KeptGameOf(const GameSnapshot& game);
 
 QByteArray FormatKeptGame(const KeptGame& game);
 

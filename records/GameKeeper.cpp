@@ -160,22 +160,6 @@ QString GameKeeper::SetAside(const QString& path) {
     return aside;
 }
 
-GameRecord GameKeeper::AbandonedRecord(const KeptGame& game, const QDateTime& ended) {
-    GameRecord record;
-    const QTime time = ended.time();
-    record.endedDate = ended.date();
-    record.endedTime = QTime(time.hour(), time.minute(), time.second());
-    record.finished = false;
-    record.simpleDeck = game.simpleDeck;
-    record.playingTimeMs = game.playingTimeMs;
-    record.finds = game.finds;
-    record.misses = game.misses;
-    record.hintsShown = game.hintsShown;
-    record.hintsOn = game.hintsOn;
-    record.deal = game.deal;
-    return record;
-}
-
 bool GameKeeper::Own() {
     const QString path = Path();
     if (owner_ && ownedPath_ == path) return true;
@@ -304,7 +288,7 @@ KeptGameLook GameKeeper::NewGame(const KeptGame& game) {
             KeptGame left = *look.game;
             // Recorded as abandoned now, once, as though it had been played to here.
             if (left.recording.isEmpty()) {
-                left.recording = FormatRecordLine(AbandonedRecord(left, clock_()));
+                left.recording = FormatRecordLine(RecordOf(left, false, clock_()));
                 WriteNow(FormatKeptGame(left));
             }
             CompleteRecording(left);

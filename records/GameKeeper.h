@@ -91,8 +91,6 @@ public:
     void Recording(const GameRecord& record);
     void Recorded(bool written);
 
-    // The record of a kept game abandoned at ended.
-    static GameRecord AbandonedRecord(const KeptGame& game, const QDateTime& ended);
     // Tryngo.game.bad, or .bad.2 and on: one number past the newest set aside.
     static QString AsidePath(const QString& path);
     // How many files set aside are kept, the newest ones.

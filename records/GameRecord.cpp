@@ -110,6 +110,22 @@ private:
 
 }  // namespace
 
+GameRecord RecordOf(const GameSnapshot& game, bool finished, const QDateTime& ended) {
+    GameRecord record;
+    const QTime time = ended.time();
+    record.endedDate = ended.date();
+    record.endedTime = QTime(time.hour(), time.minute(), time.second());
+    record.finished = finished;
+    record.simpleDeck = game.SimpleDeck;
+    record.playingTimeMs = game.PlayingTimeMs;
+    record.finds = game.FoundCount;
+    record.misses = game.MissCount;
+    record.hintsShown = game.HintsShown;
+    record.hintsOn = game.HintsOn;
+    record.deal = game.Deal;
+    return record;
+}
+
 QByteArray FormatRecordLine(const GameRecord& record) {
     QByteArray line;
     line.reserve(96);

@@ -7,11 +7,14 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QTime>
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+#include "GameState.h"
 
 namespace tryngo {
 
@@ -39,6 +42,9 @@ struct GameRecord {
 
     bool operator==(const GameRecord&) const = default;
 };
+
+// The record of a game that ended at the local time ended, finished or abandoned.
+GameRecord RecordOf(const GameSnapshot& game, bool finished, const QDateTime& ended);
 
 // "2026-12-16T10:15:30 finished full seconds=272 finds=27 misses=3 hints-shown=0 hints=off
 // deal=4242" on one line, without a line end; no "deal=" for a game without a number.

@@ -18,21 +18,11 @@ GameRecorder::GameRecorder(const GameState& state, const SettingsRecord& setting
       clock_(std::move(clock)) {}
 
 GameRecord GameRecorder::RecordOfGame(bool finished) const {
-    const QDateTime now = clock_();
-    const QTime time = now.time();
-    GameRecord record;
-    record.endedDate = now.date();
-    record.endedTime = QTime(time.hour(), time.minute(), time.second());
-    record.finished = finished;
-    record.simpleDeck = state_.SimpleDeck;
-    record.playingTimeMs = state_.PlayingTimeMs;
-    record.finds = state_.FoundCount;
-    record.misses = state_.MissCount;
-    record.hintsShown = state_.HintsShown;
+    // Whole seconds, as the status bar shows them.
+    GameSnapshot game = state_.Snapshot();
     // Hints switched on since the last tick count as well.
-    record.hintsOn = state_.HintsOn || settings_.Hints;
-    record.deal = state_.Deal;
-    return record;
+    game.HintsOn = game.HintsOn || settings_.Hints;
+    return RecordOf(game, finished, clock_());
 }
 
 void GameRecorder::GameEnded() {

@@ -15,7 +15,6 @@
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <QTimer>
-#include <algorithm>
 
 #include "Prompts.h"
 
@@ -228,7 +227,6 @@ bool GameKeeping::ContinueLastGame() {
         return false;
     }
     keeper_.Continued();
-    partBeforeMs_ = 0;
     Keep();
     FollowMenu();
     emit News(ContinuedNews(play_.State()));
@@ -262,21 +260,12 @@ void GameKeeping::Keep() {
     // A game that ended is being recorded, or was: only a game in progress is kept.
     if (!play_.GameInProgress()) return;
     TellHowKept();
-    const GameState& state = play_.State();
-    keeper_.Keep(KeptGameOf(state, state.PlayingTimeMs + SecondPartMs()));
-}
-
-std::int64_t GameKeeping::SecondPartMs() const {
-    const std::int64_t part = partBeforeMs_ + (clockRuns_ ? sinceTick_.elapsed() : 0);
-    return std::clamp<std::int64_t>(part, 0, 999);
+    keeper_.Keep(KeptGameOf(play_.Snapshot()));
 }
 
 void GameKeeping::Dealt() {
-    partBeforeMs_ = 0;
-    resuming_ = false;
     if (continuing_) return;
-    const GameState& state = play_.State();
-    const KeptGameLook before = keeper_.NewGame(KeptGameOf(state, state.PlayingTimeMs));
+    const KeptGameLook before = keeper_.NewGame(KeptGameOf(play_.Snapshot()));
     if (before.kind == KeptGameLook::Kind::SetAside)
         CurrentPrompter().Warning(SetAsideText(before));
     FollowMenu();
@@ -291,32 +280,19 @@ void GameKeeping::CardsAdded(const SlotGroup&) { Keep(); }
 void GameKeeping::ClockChanged(ClockChange change) {
     switch (change) {
         case ClockChange::Started:
-            // A resumed game goes on with the second its pause cut short; otherwise the
-            // window starts a fresh one.
-            if (!resuming_) partBeforeMs_ = 0;
-            resuming_ = false;
-            clockRuns_ = true;
-            sinceTick_.start();
             saveTimer_->start();
             break;
         case ClockChange::Stopped:
-            partBeforeMs_ = SecondPartMs();
-            clockRuns_ = false;
             saveTimer_->stop();
             break;
         case ClockChange::Ticked:
-            partBeforeMs_ = 0;
-            sinceTick_.start();
             break;
     }
 }
 
 void GameKeeping::GamePaused() { Keep(); }
 
-void GameKeeping::GameResumed() {
-    resuming_ = true;
-    Keep();
-}
+void GameKeeping::GameResumed() { Keep(); }
 
 QString GameKeeping::SetAsideText(const KeptGameLook& look) {
     QString why;

@@ -10,7 +10,6 @@
 // GameKeeper's; the game is put back by the game play.
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QObject>
 #include <functional>
 
@@ -101,8 +100,6 @@ private:
     void Keep();
     // Tells the player when the game stops being saved (a full disk) and when it is again.
     void TellHowKept();
-    // The part of the running second, as the clock has gone on since its last tick.
-    std::int64_t SecondPartMs() const;
     static void InstallSignalHandlers();
     static void SignalArrived();
 
@@ -118,11 +115,6 @@ private:
     bool continuing_ = false;
     bool sessionEnding_ = false;
     bool toldNotKept_ = false;
-    // The clock's second: how far it had gone when the clock stopped, and since when it runs.
-    bool clockRuns_ = false;
-    bool resuming_ = false;
-    std::int64_t partBeforeMs_ = 0;
-    QElapsedTimer sinceTick_;
 };
 
 }  // namespace tryngo

@@ -416,7 +416,6 @@ void TMainForm::Beep() { QApplication::beep(); }
 // --- what the game play tells ---
 
 void TMainForm::Dealt() {
-    secondLeftMs_ = -1;
     Opnieuw1->setEnabled(true);
     FollowSlots();
     RepaintTable();
@@ -448,10 +447,8 @@ void TMainForm::CardsAdded(const SlotGroup& group) {
 void TMainForm::ClockChanged(ClockChange change) {
     switch (change) {
         case ClockChange::Started:
-            SetGameTimer(true);
             // A resumed game goes on with the second the pause cut short.
-            if (secondLeftMs_ >= 0) Timer1->start(std::max(secondLeftMs_, 1));
-            secondLeftMs_ = -1;
+            Timer1->start(play_.MsToNextTick());
             break;
         case ClockChange::Stopped:
             SetGameTimer(false);
@@ -465,7 +462,6 @@ void TMainForm::ClockChanged(ClockChange change) {
 void TMainForm::GameEnded() { FollowPauseItems(); }
 
 void TMainForm::GamePaused() {
-    secondLeftMs_ = Timer1->isActive() ? Timer1->remainingTime() : -1;
     RepaintTable();
     FollowPauseItems();
 }

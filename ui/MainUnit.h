@@ -255,9 +255,6 @@ private:
     tryngo::ScreenReaderNews* news_ = nullptr;
     tryngo::AutoPause* autoPause_ = nullptr;
     QTimer* Timer1 = nullptr;
-    // What was left of the clock's second when the game paused: resuming goes
-    // on from there, so pausing again and again stops no second from passing.
-    int secondLeftMs_ = -1;
     tryngo::TableKeyboard* keyboard_ = nullptr;
     // A child of the keyboard.
     tryngo::TableAccessibility* accessibility_ = nullptr;

@@ -25,7 +25,7 @@ namespace {
 // Deal 4242 some way in, as a player leaves it.
 QByteArray KeptGameBytes() {
     const GameState state = bench::GameInProgress();
-    return FormatKeptGame(KeptGameOf(state, state.PlayingTimeMs));
+    return FormatKeptGame(KeptGameOf(state));
 }
 
 }  // namespace

@@ -34,28 +34,28 @@ int CardIndex(const QString& card) {
 // The game as it could stand after some finds of its deal: the cards dealt from the top of the
 // deal's deck are those on the table and three for each find, each once.
 bool CouldHaveBeenPlayed(const KeptGame& g) {
-    const QStringList deck = DealDeck(g.deal, g.simpleDeck);
-    const qsizetype dealt = deck.size() - g.deck.size();
-    if (dealt < 12 || g.deck != deck.mid(dealt)) return false;
+    const QStringList deck = DealDeck(g.Deal, g.SimpleDeck);
+    const qsizetype dealt = deck.size() - g.Deck.size();
+    if (dealt < 12 || g.Deck != deck.mid(dealt)) return false;
     std::array<int, 81> onTable{};
-    for (const QString& card : g.table) {
+    for (const QString& card : g.Table) {
         const int index = CardIndex(card);
         if (index < 0 || ++onTable[static_cast<std::size_t>(index)] > 1) return false;
         if (!deck.first(dealt).contains(card)) return false;
     }
-    if (dealt - g.table.size() != 3 * static_cast<qsizetype>(g.finds)) return false;
-    if (g.table.size() > kMostCardsOnTable || g.table.size() % 3 != 0) return false;
+    if (dealt - g.Table.size() != 3 * static_cast<qsizetype>(g.FoundCount)) return false;
+    if (g.Table.size() > kMostCardsOnTable || g.Table.size() % 3 != 0) return false;
     // Cards beyond fifteen lie only beside a table without a KWINK.
-    if (g.table.size() > 15 && TableHasMatch(g.table.mid(0, g.table.size() - 3))) return false;
-    if (!g.deck.isEmpty() && g.table.size() < 12) return false;
-    if (g.selection.size() > 2) return false;
-    for (const QString& entry : g.selection)
-        if (entry.toInt() < 1 || entry.toInt() > g.table.size()) return false;
-    if (g.selection.size() == 2 && g.selection.at(0).toInt() == g.selection.at(1).toInt())
+    if (g.Table.size() > 15 && TableHasMatch(g.Table.mid(0, g.Table.size() - 3))) return false;
+    if (!g.Deck.isEmpty() && g.Table.size() < 12) return false;
+    if (g.Selection.size() > 2) return false;
+    for (const QString& entry : g.Selection)
+        if (entry.toInt() < 1 || entry.toInt() > g.Table.size()) return false;
+    if (g.Selection.size() == 2 && g.Selection.at(0).toInt() == g.Selection.at(1).toInt())
         return false;
-    return g.misses >= 0 && g.hintCount >= 0 && g.hintCount <= g.hintsShown &&
-           g.hintCountdown >= 1 && g.playingTimeMs >= 0 &&
-           (!g.recording.isEmpty() || !g.deck.isEmpty() || TableHasMatch(g.table));
+    return g.MissCount >= 0 && g.HintCount >= 0 && g.HintCount <= g.HintsShown &&
+           g.HintCountdown >= 1 && g.PlayingTimeMs >= 0 &&
+           (!g.recording.isEmpty() || !g.Deck.isEmpty() || TableHasMatch(g.Table));
 }
 
 class NoWindow : public GameRequests {
@@ -91,8 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TRYNGO_FUZZ_CHECK(state.Paused && state.GameInProgress());
     // Kept again at once, it is the same game, now paused.
     KeptGame again = game;
-    again.paused = true;
-    TRYNGO_FUZZ_CHECK(KeptGameOf(state, state.PlayingTimeMs) == again);
+    again.Paused = true;
+    TRYNGO_FUZZ_CHECK(KeptGameOf(state) == again);
     play.Resume();
     for (int step = 0; step < 30 && state.GameInProgress(); ++step) {
         play.Tick();
@@ -100,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (step % 7 == 6) play.Button1Click();
         TRYNGO_FUZZ_CHECK(state.Table.size() <= kMostCardsOnTable && state.Selection.size() <= 2);
         TRYNGO_FUZZ_CHECK(state.Deck.size() + state.Table.size() + 3 * state.FoundCount ==
-                          (game.simpleDeck ? 27 : 81));
+                          (game.SimpleDeck ? 27 : 81));
     }
     return 0;
 }

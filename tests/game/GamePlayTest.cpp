@@ -84,7 +84,8 @@ protected:
     SettingsRecord settings;
     Random random;
     RecordingWindow window;
-    GamePlay game{settings, window, random};
+    std::int64_t nowMs = 0;  // the steady clock the game play reads
+    GamePlay game{settings, window, random, [this] { return nowMs; }};
     GameState& state = game.ArrangeForTest();
     TableLayout layout;
 };
@@ -213,7 +214,7 @@ TEST_F(GamePlayTest, EveryNewGameAsksTheGuardFirstButContinuingAndClosingDoNot) 
     }
 
     // Continuing a kept game and closing the window abandon only the game in progress.
-    const KeptGame kept = KeptGameOf(state, state.PlayingTimeMs);
+    const KeptGame kept = KeptGameOf(state);
     window.answers = {true};
     EXPECT_TRUE(game.Continue(kept));
     window.answers = {false};
@@ -950,6 +951,69 @@ TEST_F(GamePlayTest, TheClockRunsInAGameWhileTheWindowIsNotMinimized) {
     EXPECT_EQ(window.Take(), Requests{"Dealt"});
     game.SetMinimized(false);
     EXPECT_EQ(window.Take(), Requests{"Clock started"});
+}
+
+// The playing time to the millisecond: whole seconds from the ticks, and the part of the
+// running second from the steady clock. A pause holds that part for the next start; a new game,
+// a tick and a minimized window begin a fresh second.
+TEST_F(GamePlayTest, ThePartOfASecondRunsWithTheClockAndSurvivesOnlyAPause) {
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        std::int64_t advanceMs;
+        std::int64_t playingMs;  // after the clock went on by advanceMs
+        std::int64_t stateMs;    // whole ticks, and the part a kept game brought
+    } steps[] = {
+        {"a new game", [&] { game.Nieuwspel1Click(); }, 300, 300, 0},
+        {"paused", [&] { game.Pause(); }, 5000, 300, 0},
+        {"resumed with the rest of the second", [&] { game.Resume(); }, 200, 500, 0},
+        {"a tick", [&] { game.Tick(); }, 400, 1400, 1000},
+        {"minimized", [&] { game.SetMinimized(true); }, 3000, 1400, 1000},
+        {"restored, a fresh second", [&] { game.SetMinimized(false); }, 0, 1000, 1000},
+        {"a tick late on a busy machine", [] {}, 1500, 1999, 1000},
+        {"the tick", [&] { game.Tick(); }, 600, 2600, 2000},
+        {"paused by a box", [&] { game.SetAutoPaused(true); }, 100, 2600, 2000},
+        {"minimized while paused", [&] { game.SetMinimized(true); }, 100, 2600, 2000},
+        {"restored, still paused", [&] { game.SetMinimized(false); }, 100, 2600, 2000},
+        {"the box closed", [&] { game.SetAutoPaused(false); }, 100, 2700, 2000},
+        {"a new game while the clock runs",
+         [&] {
+             window.answers = {true};
+             game.Nieuwspel1Click();
+         },
+         0, 0, 0},
+        {"paused while minimized: nothing to carry",
+         [&] {
+             game.SetMinimized(true);
+             game.Pause();
+             game.SetMinimized(false);
+             game.Resume();
+         },
+         250, 250, 0},
+        {"a kept game continued, paused",
+         [&] {
+             KeptGame kept = KeptGameOf(state);
+             kept.PlayingTimeMs = 12'345;
+             window.answers = {true};
+             game.Continue(kept);
+         },
+         800, 12'345, 12'345},
+        {"resumed: a fresh second beside the kept part", [&] { game.Resume(); }, 100, 12'445,
+         12'345},
+        {"a tick adds a whole second to the kept part", [&] { game.Tick(); }, 0, 13'345, 13'345},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.act();
+        nowMs += s.advanceMs;
+        EXPECT_EQ(game.PlayingTimeMs(), s.playingMs);
+        EXPECT_EQ(game.Snapshot().PlayingTimeMs, s.playingMs);
+        // The status bar and the records go on in whole ticks; only a kept game takes the part.
+        EXPECT_EQ(state.PlayingTimeMs, s.stateMs);
+        if (game.ClockRuns()) {
+            EXPECT_EQ(game.MsToNextTick(), 1000 - (s.playingMs - s.stateMs));
+        }
+    }
 }
 
 // --- Pause -----------------------------------------------------------------------

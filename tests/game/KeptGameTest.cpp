@@ -16,6 +16,7 @@
 #include "KeptGame.h"
 #include "Random.h"
 #include "RecordingWindow.h"
+#include "SameGame.h"
 
 using namespace tryngo;
 
@@ -59,22 +60,10 @@ public:
     SettingsRecord settings;
     Random random;
     RecordingWindow window;
-    GamePlay game{settings, window, random};
+    std::int64_t nowMs = 0;
+    GamePlay game{settings, window, random, [this] { return nowMs; }};
     const GameState& state = game.State();
 };
-
-void ExpectSameGame(const GameState& a, const GameState& b) {
-    EXPECT_EQ(a.Deal, b.Deal);
-    EXPECT_EQ(a.SimpleDeck, b.SimpleDeck);
-    EXPECT_EQ(a.Deck, b.Deck);
-    EXPECT_EQ(a.Table, b.Table);
-    EXPECT_EQ(a.Selection, b.Selection);
-    EXPECT_EQ(a.FoundCount, b.FoundCount);
-    EXPECT_EQ(a.MissCount, b.MissCount);
-    EXPECT_EQ(a.HintsShown, b.HintsShown);
-    EXPECT_EQ(a.HintsOn, b.HintsOn);
-    EXPECT_EQ(a.GameInProgress(), b.GameInProgress());
-}
 
 }  // namespace
 
@@ -103,24 +92,29 @@ TEST(KeptGame, ContinuedAtAnyMomentTheGamePlaysOnToTheSameEnd) {
         whole.PlayUntil(c.reached);
         ASSERT_FALSE(whole.state.GameOver);
         ASSERT_TRUE(c.reached(whole.state));
+        // Kept a quarter of a second into the running second, which a pause holds.
+        whole.nowMs += 250;
         if (c.selected) whole.game.ToggleSlot(c.selected);
         if (c.pause) whole.game.Pause();
+        whole.nowMs += 400;
 
-        // Kept a quarter of a second into the running second.
-        const KeptGame kept = KeptGameOf(whole.state, whole.state.PlayingTimeMs + 250);
+        const std::int64_t part = c.pause ? 250 : 650;
+
+        const KeptGame kept = KeptGameOf(whole.game.Snapshot());
+        EXPECT_EQ(kept.PlayingTimeMs, whole.state.PlayingTimeMs + part);
         const KeptGameReading read = ParseKeptGame(FormatKeptGame(kept));
         ASSERT_EQ(read.problem, KeptGameProblem::None);
         ASSERT_TRUE(read.game);
         EXPECT_EQ(*read.game, kept);
-        EXPECT_EQ(read.game->paused, c.pause);
+        EXPECT_EQ(read.game->Paused, c.pause);
 
         Player continued(c.simple, 1);
         // Another game is under way; continuing asks, as a new game does.
         continued.game.PlayDeal(77);
         continued.window.answers = {true};
         ASSERT_TRUE(continued.game.Continue(*read.game));
-        ExpectSameGame(continued.state, whole.state);
-        EXPECT_EQ(continued.state.PlayingTimeMs, whole.state.PlayingTimeMs + 250);
+        EXPECT_TRUE(SameGame(continued.state, whole.state));
+        EXPECT_EQ(continued.state.PlayingTimeMs, whole.state.PlayingTimeMs + part);
         EXPECT_TRUE(continued.game.IsPaused()) << "continued games wait for the player";
         EXPECT_FALSE(continued.game.ClockRuns());
         continued.game.Resume();
@@ -129,24 +123,81 @@ TEST(KeptGame, ContinuedAtAnyMomentTheGamePlaysOnToTheSameEnd) {
 
         whole.PlayToTheEnd();
         continued.PlayToTheEnd();
-        ExpectSameGame(continued.state, whole.state);
+        EXPECT_TRUE(SameGame(continued.state, whole.state));
         EXPECT_TRUE(continued.state.GameOver);
-        EXPECT_EQ(continued.state.PlayingTimeMs - whole.state.PlayingTimeMs, 250);
+        EXPECT_EQ(continued.state.PlayingTimeMs - whole.state.PlayingTimeMs, part);
     }
+}
+
+// A file kept by an earlier version reads into the game it holds and is written back to the
+// same bytes: the lines, their order and their spelling are the file's, whatever the code.
+TEST(KeptGame, AKeptFileReadsAndIsWrittenBackByteForByte) {
+    const QByteArray file =
+        "Tryngo game 1\n"
+        "deal=7\n"
+        "deck=simple\n"
+        "stock=1323 1311 1312 1313 1231 1122 1221 1123 1132 1111 1232 1133 1223 1332 1113\n"
+        "table=1211 1112 1331 1321 1233 1322 1222 1333 1212 1131 1213 1121\n"
+        "selection=3 11\n"
+        "finds=0\n"
+        "misses=4\n"
+        "hints-shown=6\n"
+        "hint-count=2\n"
+        "hint-countdown=5\n"
+        "hints=on\n"
+        "playing-ms=61250\n"
+        "paused=yes\n";
+    const KeptGameReading read = ParseKeptGame(file);
+    ASSERT_EQ(read.problem, KeptGameProblem::None);
+    const KeptGame& game = *read.game;
+    const auto words = [](const char* text) { return QString::fromLatin1(text).split(' '); };
+    const GameSnapshot expected{
+        .Deal = 7,
+        .SimpleDeck = true,
+        .Deck = words("1323 1311 1312 1313 1231 1122 1221 1123 1132 1111 1232 1133 1223 1332 1113"),
+        .Table = words("1211 1112 1331 1321 1233 1322 1222 1333 1212 1131 1213 1121"),
+        .Selection = {"3", "11"},
+        .FoundCount = 0,
+        .MissCount = 4,
+        .HintsShown = 6,
+        .HintCount = 2,
+        .HintCountdown = 5,
+        .HintsOn = true,
+        .PlayingTimeMs = 61250,
+        .Paused = true};
+    EXPECT_TRUE(static_cast<const GameSnapshot&>(game) == expected);
+    EXPECT_TRUE(game.recording.isEmpty());
+    EXPECT_EQ(FormatKeptGame(game), file);
+
+    // The other choices, and a game being recorded.
+    const QByteArray other = QByteArray(file)
+                                 .replace("deck=simple", "deck=full")
+                                 .replace("hints=on", "hints=off")
+                                 .replace("paused=yes", "paused=no") +
+                             "recording=2026-12-17T01:02:03 aborted simple seconds=61 finds=0 "
+                             "misses=4 hints-shown=6 hints=on deal=7\n";
+    KeptGame changed = game;
+    changed.SimpleDeck = false;
+    changed.HintsOn = false;
+    changed.Paused = false;
+    changed.recording =
+        "2026-12-17T01:02:03 aborted simple seconds=61 finds=0 misses=4 "
+        "hints-shown=6 hints=on deal=7";
+    EXPECT_EQ(FormatKeptGame(changed), other);
 }
 
 TEST(KeptGame, ContinuingDeclinedLeavesTheGameInProgress) {
     Player kept(false, 9);
     kept.game.PlayDeal(9);
     kept.PlayUntil([](const GameState& s) { return s.FoundCount >= 1; });
-    const KeptGame game = KeptGameOf(kept.state, kept.state.PlayingTimeMs);
+    const KeptGame game = KeptGameOf(kept.state);
 
     Player other(false, 10);
     other.game.PlayDeal(10);
     const GameState before = other.state;
     other.window.answers = {false};
     EXPECT_FALSE(other.game.Continue(game));
-    ExpectSameGame(other.state, before);
+    EXPECT_TRUE(SameGame(other.state, before));
     EXPECT_FALSE(other.game.IsPaused());
 }
 
@@ -174,13 +225,13 @@ TEST(KeptGame, AFileThatDoesNotAddUpIsRefusedWithItsReason) {
     Player player(false, 4242);
     player.game.PlayDeal(4242);
     player.PlayUntil([](const GameState& s) { return s.FoundCount >= 3; });
-    const QByteArray good = FormatKeptGame(KeptGameOf(player.state, player.state.PlayingTimeMs));
+    const QByteArray good = FormatKeptGame(KeptGameOf(player.state));
     ASSERT_EQ(ParseKeptGame(good).problem, KeptGameProblem::None);
 
     Player ended(false, 4242);
     ended.game.PlayDeal(4242);
     ended.PlayToTheEnd();
-    const QByteArray over = FormatKeptGame(KeptGameOf(ended.state, ended.state.PlayingTimeMs));
+    const QByteArray over = FormatKeptGame(KeptGameOf(ended.state));
 
     const QStringList table = player.state.Table;
     const QByteArray tableTwice =
@@ -254,7 +305,7 @@ TEST(KeptGame, ATableGrownBeyondFifteenIsKeptAndContinued) {
     whole.PlayUntil([](const GameState& s) { return s.Table.size() == 18; });
     ASSERT_EQ(whole.state.Table.size(), 18);
     whole.game.ToggleSlot(17);
-    const KeptGame kept = KeptGameOf(whole.state, whole.state.PlayingTimeMs);
+    const KeptGame kept = KeptGameOf(whole.state);
     const QByteArray good = FormatKeptGame(kept);
     const KeptGameReading read = ParseKeptGame(good);
     ASSERT_EQ(read.problem, KeptGameProblem::None);
@@ -263,19 +314,19 @@ TEST(KeptGame, ATableGrownBeyondFifteenIsKeptAndContinued) {
 
     Player continued(false, 6);
     ASSERT_TRUE(continued.game.Continue(*read.game));
-    ExpectSameGame(continued.state, whole.state);
+    EXPECT_TRUE(SameGame(continued.state, whole.state));
     EXPECT_EQ(continued.state.Selection, QStringList{"17"});
     continued.game.Resume();
     continued.game.ToggleSlot(17);
     whole.game.ToggleSlot(17);
     whole.PlayToTheEnd();
     continued.PlayToTheEnd();
-    ExpectSameGame(continued.state, whole.state);
+    EXPECT_TRUE(SameGame(continued.state, whole.state));
     EXPECT_TRUE(continued.state.GameOver);
     EXPECT_TRUE(continued.state.Deck.isEmpty());
 
     // A KWINK among the first fifteen: the three beyond them were never dealt onto it.
-    QStringList moved = kept.table;
+    QStringList moved = kept.Table;
     const auto kwink = FindGroup(moved, true);
     ASSERT_TRUE(kwink && (*kwink)[2] >= 15) << "the eighteen of this deal hold a KWINK";
     int other = 0;
@@ -290,8 +341,8 @@ TEST(KeptGame, ATableGrownBeyondFifteenIsKeptAndContinued) {
          WithLine(good, "table", ("table=" + cards(moved)).constData())},
         {"twenty-four cards",
          WithLine(WithLine(good, "table",
-                           ("table=" + cards(kept.table + kept.deck.mid(0, 6))).constData()),
-                  "stock", ("stock=" + cards(kept.deck.mid(6))).constData())},
+                           ("table=" + cards(kept.Table + kept.Deck.mid(0, 6))).constData()),
+                  "stock", ("stock=" + cards(kept.Deck.mid(6))).constData())},
     };
     for (const auto& c : impossible) {
         SCOPED_TRACE(c.what);

@@ -31,7 +31,9 @@ protected:
         GamePlay play(settings, window, random);
         play.PlayDeal(d);
         play.Button1Click();  // refused or not, the game stays whole
-        return KeptGameOf(play.State(), ms);
+        KeptGame game = KeptGameOf(play.State());
+        game.PlayingTimeMs = ms;
+        return game;
     }
     std::unique_ptr<GameKeeper> Copy() {
         return std::make_unique<GameKeeper>(
@@ -52,7 +54,7 @@ protected:
 
 TEST_F(GameKeeperTest, AGameBeingRecordedWhenTheProgramDiedIsRecordedOnce) {
     KeptGame game = GameOfDeal(4242, 83'500);
-    const GameRecord record = GameKeeper::AbandonedRecord(game, kNow);
+    const GameRecord record = RecordOf(game, false, kNow);
     game.recording = FormatRecordLine(record);
     const struct {
         const char* when;
@@ -118,13 +120,12 @@ TEST_F(GameKeeperTest, ANewGameRecordsTheWaitingOneAsAbandonedWithItsTime) {
     copy->Flush();
     const std::vector<GameRecord> records = Records();
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(FormatRecordLine(records[0]),
-              FormatRecordLine(GameKeeper::AbandonedRecord(waiting, kNow)));
+    EXPECT_EQ(FormatRecordLine(records[0]), FormatRecordLine(RecordOf(waiting, false, kNow)));
     EXPECT_EQ(records[0].playingTimeMs, 754'000);
     EXPECT_EQ(ParseKeptGame(ReadBytes(gamePath)).game, fresh);
 
     // Its own game recorded: the file goes with it, and nothing is recorded twice.
-    GameRecord own = GameKeeper::AbandonedRecord(fresh, kNow);
+    GameRecord own = RecordOf(fresh, false, kNow);
     copy->Recording(own);
     EXPECT_EQ(ParseKeptGame(ReadBytes(gamePath)).game->recording, FormatRecordLine(own));
     ASSERT_TRUE(store.Append(own));

@@ -29,6 +29,7 @@
 #include "ProgramWindows.h"
 #include "Prompts.h"
 #include "Random.h"
+#include "SameGame.h"
 #include "ScriptedPrompter.h"
 
 using namespace tryngo;
@@ -88,15 +89,6 @@ protected:
     std::unique_ptr<ProgramWindows> windows;
 };
 
-void ExpectSameGame(const GameState& a, const GameState& b) {
-    EXPECT_EQ(a.Deal, b.Deal);
-    EXPECT_EQ(a.Deck, b.Deck);
-    EXPECT_EQ(a.Table, b.Table);
-    EXPECT_EQ(a.FoundCount, b.FoundCount);
-    EXPECT_EQ(a.MissCount, b.MissCount);
-    EXPECT_EQ(a.PlayingTimeMs / 1000, b.PlayingTimeMs / 1000);
-}
-
 }  // namespace
 
 TEST_F(GameKeepingTest, AnInterruptedGameWaitsBehindContinueLastGame) {
@@ -116,7 +108,7 @@ TEST_F(GameKeepingTest, AnInterruptedGameWaitsBehindContinueLastGame) {
     EXPECT_TRUE(prompter.questions.isEmpty());
 
     Item("Verder1")->trigger();
-    ExpectSameGame(Form().State(), played);
+    EXPECT_TRUE(SameGame(Form().State(), played));
     EXPECT_TRUE(Form().Play().IsPaused());
     EXPECT_TRUE(Item("Pauze1")->isChecked());
     EXPECT_FALSE(Form().GameTimerActive()) << "the player starts the clock";
@@ -143,8 +135,8 @@ TEST_F(GameKeepingTest, AnInterruptedGameWaitsBehindContinueLastGame) {
     Form().Keeping().Keeper().Flush();
     const KeptGameReading kept = ParseKeptGame(ReadBytes(Path("Tryngo.game")));
     ASSERT_TRUE(kept.game) << "the new deal is kept in its place";
-    EXPECT_EQ(kept.game->finds, 0);
-    EXPECT_EQ(kept.game->deck, Form().State().Deck);
+    EXPECT_EQ(kept.game->FoundCount, 0);
+    EXPECT_EQ(kept.game->Deck, Form().State().Deck);
 }
 
 TEST_F(GameKeepingTest, ClosingWithKeepGameAsksNothingAndTheNextStartContinues) {
@@ -160,7 +152,7 @@ TEST_F(GameKeepingTest, ClosingWithKeepGameAsksNothingAndTheNextStartContinues) 
 
     Start();
     EXPECT_TRUE(Form().State().GameInProgress());
-    ExpectSameGame(Form().State(), played);
+    EXPECT_TRUE(SameGame(Form().State(), played));
     EXPECT_TRUE(Form().Play().IsPaused());
     EXPECT_TRUE(Item("Bewaren1")->isChecked());
     EXPECT_TRUE(prompter.questions.isEmpty());
@@ -188,7 +180,7 @@ TEST_F(GameKeepingTest, TheEndOfTheSessionKeepsTheGameWithoutAQuestion) {
     Start();
     EXPECT_FALSE(Form().State().GameRunning) << "without the choice, the designed start";
     Item("Verder1")->trigger();
-    ExpectSameGame(Form().State(), played);
+    EXPECT_TRUE(SameGame(Form().State(), played));
 }
 
 TEST_F(GameKeepingTest, AGamePlayedOverThreeStartsIsRecordedOnceWithItsWholeTime) {
@@ -345,7 +337,7 @@ TEST_F(GameKeepingTest, EveryWayToStartAnotherGameAsksBeforeAbortingAWaitingGame
             Form().Keeping().Keeper().Flush();
             const KeptGameReading kept = ParseKeptGame(ReadBytes(Path("Tryngo.game")));
             ASSERT_TRUE(kept.game) << "the new game is kept in its place";
-            EXPECT_EQ(kept.game->deal, Form().State().Deal);
+            EXPECT_EQ(kept.game->Deal, Form().State().Deal);
         }
     }
     // Continuing it is no new game: nothing to ask.
@@ -537,5 +529,5 @@ TEST_F(GameKeepingTest, AFullDiskIsToldOnceAndTheLastWholeGameStays) {
     windows = std::make_unique<ProgramWindows>(ini);
     Form().show();
     ASSERT_TRUE(Form().Keeping().ContinueLastGame());
-    ExpectSameGame(Form().State(), played);
+    EXPECT_TRUE(SameGame(Form().State(), played));
 }
