@@ -17,7 +17,7 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-tools-dev qt6-tools-dev-too
 if [ "$mode" = test ]; then
     packages+=(libgtest-dev libbenchmark-dev xvfb xauth x11-utils xdotool imagemagick
                clang libclang-rt-14-dev clang-format desktop-file-utils dpkg-dev file reuse
-               lintian man-db
+               lintian man-db valgrind
                dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi orca speech-dispatcher
                speech-dispatcher-espeak-ng openbox xclip
                xdg-desktop-portal xdg-desktop-portal-gtk libglib2.0-bin gsettings-desktop-schemas x11-session-utils x11-xserver-utils

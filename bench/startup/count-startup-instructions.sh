@@ -17,7 +17,7 @@
 # the five costliest calls main makes.
 #
 # Usage: bench/startup/count-startup-instructions.sh [build-dir] [case...]
-# Needs valgrind, Xvfb and xwininfo (x11-utils).
+# Needs valgrind, Xvfb and xwininfo (x11-utils): scripts/install-deps.sh test brings them.
 set -euo pipefail
 
 build=$(cd "${1:-build}" && pwd)
