@@ -5,34 +5,16 @@
 #include "SettingsFiles.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <utility>
 
-#include "GameRecord.h"
 #include "LanguageModules.h"
 #include "MessageCatalogue.h"
 #include "Prompts.h"
-#include "RecordsStore.h"
 #include "SettingsFile.h"
 
 namespace tryngo {
 
-SettingsFiles::SettingsFiles(QString settingsPath) : settingsPath_(std::move(settingsPath)) {}
-
-SettingsLocation SettingsFiles::SettingsPlace() const {
-    if (!settingsPath_.isEmpty()) return SettingsLocation{settingsPath_, settingsPath_, false};
-    return ResolveSettingsLocation(ExecutablePath());
-}
-
-SettingsLocation SettingsFiles::RecordsPlace() const {
-    if (!settingsPath_.isEmpty()) {
-        const QString path =
-            QFileInfo(settingsPath_).dir().filePath(QString::fromLatin1(kRecordsFileName));
-        return SettingsLocation{path, path, false};
-    }
-    return ResolveRecordsLocation(ExecutablePath());
-}
+SettingsFiles::SettingsFiles(QString settingsPath) : places_(std::move(settingsPath)) {}
 
 void SettingsFiles::Load(SettingsRecord& settings) {
     // A file that cannot be read leaves the defaults in the record; that is

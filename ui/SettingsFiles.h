@@ -21,8 +21,8 @@ public:
     // out afresh each time (the folder may have become writable).
     explicit SettingsFiles(QString settingsPath);
 
-    SettingsLocation SettingsPlace() const;
-    SettingsLocation RecordsPlace() const;
+    SettingsLocation SettingsPlace() const { return places_.SettingsPlace(); }
+    SettingsLocation RecordsPlace() const { return places_.RecordsPlace(); }
 
     // Reads the file into the record and makes its language active. A file
     // that cannot be read leaves the record as it is, unsaid; one too large to
@@ -36,7 +36,7 @@ public:
     bool SaveOne(Setting setting, const SettingsRecord& settings) const;
 
 private:
-    QString settingsPath_;
+    FilePlaces places_;
     bool toldTooLarge_ = false;
 };
 
