@@ -33,6 +33,7 @@ enum class Setting {
     CardColor,
     SelectedColor,
     FollowDesktop,
+    ChosenSet,
     Quiet,
     Sounds,
     Hints,

@@ -80,6 +80,8 @@ void TOptiesForm::BindControls() {
     bindings_.push_back(
         {Setting::FollowDesktop, [this](std::int32_t v) { FollowDesktopItem->setChecked(v != 0); },
          [this]() -> std::optional<std::int32_t> { return FollowDesktopItem->isChecked(); }});
+    bindings_.push_back({Setting::ChosenSet, [this](std::int32_t v) { chosenSet_ = v; },
+                         [this]() -> std::optional<std::int32_t> { return chosenSet_; }});
     bindings_.push_back({Setting::HintSpeed,
                          [this](std::int32_t v) { ComboBox1->setCurrentIndex(v); },
                          [this]() -> std::optional<std::int32_t> {
@@ -327,26 +329,34 @@ void TOptiesForm::DescribeColors() {
         swatch->setAccessibleName(name);
         swatch->setAccessibleDescription(button->text());
     }
-    // The colour-set arrow tells which ready set the figures have, if any.
+    // The colour-set arrow tells which ready set the colours are, if any.
     QString inUse;
-    const std::array<tryngo::ColorValue, 4> shown = {0, Edit4->Color(), Edit3->Color(),
-                                                     Edit5->Color()};
-    const std::pair<tryngo::FigureColorSet, QAction*> sets[] = {
-        {tryngo::FigureColorSet::Classic, ClassicColorsItem},
-        {tryngo::FigureColorSet::ColorBlindSafe, SafeColorsItem}};
-    for (const auto& [set, item] : sets) {
-        const std::array<tryngo::ColorValue, 4> colors = tryngo::FigureColorsOf(set);
-        if (std::equal(colors.begin() + 1, colors.end(), shown.begin() + 1))
-            inUse = item->text().remove(QLatin1Char('&'));
-    }
-    const tryngo::TableColors shownTable{Edit1->Color(), Edit2->Color(), Edit6->Color(), shown};
-    const std::pair<tryngo::TableColorSet, QAction*> tableSets[] = {
-        {tryngo::TableColorSet::DarkTable, DarkTableItem},
-        {tryngo::TableColorSet::HighContrast, HighContrastItem}};
-    for (const auto& [set, item] : tableSets)
-        if (tryngo::TableColorsOf(set) == shownTable) inUse = item->text().remove(QLatin1Char('&'));
+    if (const std::optional<tryngo::ColorSet> set =
+            tryngo::RecognisedColorSet(ShownColors(), chosenSet_))
+        inUse = ColorSetItem(*set)->text().remove(QLatin1Char('&'));
     if (FollowDesktopItem->isChecked()) inUse = FollowDesktopItem->text().remove(QLatin1Char('&'));
     Button11->setAccessibleDescription(inUse);
+}
+
+tryngo::TableColors TOptiesForm::ShownColors() const {
+    return {Edit1->Color(),
+            Edit2->Color(),
+            Edit6->Color(),
+            {0, Edit4->Color(), Edit3->Color(), Edit5->Color()}};
+}
+
+QAction* TOptiesForm::ColorSetItem(tryngo::ColorSet set) const {
+    switch (set) {
+        case tryngo::ColorSet::ColorBlindSafe:
+            return SafeColorsItem;
+        case tryngo::ColorSet::DarkTable:
+            return DarkTableItem;
+        case tryngo::ColorSet::HighContrast:
+            return HighContrastItem;
+        case tryngo::ColorSet::Classic:
+            break;
+    }
+    return ClassicColorsItem;
 }
 
 void TOptiesForm::FitCaptions() {
@@ -477,6 +487,7 @@ void TOptiesForm::ColorButtonClick(ColorSwatch& swatch) {
 
     swatch.SetColor(FromQColor(*picked));
     FollowDesktopItem->setChecked(false);
+    chosenSet_ = 0;
     DescribeColors();
     Button1->setEnabled(true);
     Button2->setEnabled(true);
@@ -497,6 +508,7 @@ void TOptiesForm::ColorSetClick(tryngo::FigureColorSet set) {
     for (ColorSwatch* swatch : {Edit4, Edit3, Edit5})
         swatch->SetColor(colors[tryngo::FigureColorNumber(swatch->Row())]);
     FollowDesktopItem->setChecked(false);
+    chosenSet_ = static_cast<std::int32_t>(set);
     DescribeColors();
     Button1->setEnabled(true);
     Button2->setEnabled(true);
@@ -505,17 +517,15 @@ void TOptiesForm::ColorSetClick(tryngo::FigureColorSet set) {
 
 void TOptiesForm::TableColorSetClick(tryngo::TableColorSet set) {
     FollowDesktopItem->setChecked(false);
+    chosenSet_ = static_cast<std::int32_t>(set);
     ShowTableColors(tryngo::TableColorsOf(set));
 }
 
 void TOptiesForm::FollowDesktopClick(bool on) {
     FollowDesktopItem->setChecked(on);
+    chosenSet_ = 0;
     // Off, the colours in force stay, as the player's own.
-    ShowTableColors(on ? tryngo::TableColorsOf(host_.DesktopColorSet())
-                       : tryngo::TableColors{Edit1->Color(),
-                                             Edit2->Color(),
-                                             Edit6->Color(),
-                                             {0, Edit4->Color(), Edit3->Color(), Edit5->Color()}});
+    ShowTableColors(on ? tryngo::TableColorsOf(host_.DesktopColorSet()) : ShownColors());
 }
 
 void TOptiesForm::ShowTableColors(const tryngo::TableColors& colors) {

@@ -88,6 +88,9 @@ private:
     void DescribeHintSpeed();
     void ApplyOptions();
     void ShowTableColors(const tryngo::TableColors& colors);
+    // The six colours the swatches show.
+    tryngo::TableColors ShownColors() const;
+    QAction* ColorSetItem(tryngo::ColorSet set) const;
     // OK when a colour was changed in this showing, Cancel otherwise.
     void CloseWithAnswer();
     // Selects the item of Language value index: none below 0, the last above the last.
@@ -109,6 +112,9 @@ private:
     std::vector<Binding> bindings_;
 
     bool ColorsChanged = false;
+    // The set the swatches were last filled from (SettingsRecord::ChosenSet); 0 once the
+    // player picks a colour of their own.
+    std::int32_t chosenSet_ = 0;
     bool SuppressLanguageClick = false;
 
     QPushButton* Button1 = nullptr;

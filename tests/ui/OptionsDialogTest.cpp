@@ -528,7 +528,10 @@ TEST_F(OptionsDialogTest, ColourSetsFillTheFigureSwatches) {
         EXPECT_TRUE(Closed());
         EXPECT_TRUE(AnsweredOk());
         SettingsRecord expected = SampleRecord();
-        if (QLatin1String(c.close) == QLatin1String("Button1")) expected.FigureColors = colors;
+        if (QLatin1String(c.close) == QLatin1String("Button1")) {
+            expected.FigureColors = colors;
+            expected.ChosenSet = static_cast<std::int32_t>(c.set);
+        }
         EXPECT_EQ(host_.settings, expected);
     }
 }
@@ -591,6 +594,21 @@ TEST_F(OptionsDialogTest, ScreenReadersHearLabelsColoursAndTheSetInUse) {
     Click("Button5");
     EXPECT_EQ(described(Button("Button5")), QStringLiteral("#123456"));
     EXPECT_EQ(described(sets), QStringLiteral("Color sets"));
+    dialog_->reject();
+
+    // A set chosen before its colours were tuned is still the set in use, until the player
+    // picks a colour of their own.
+    TableColors olderDark = TableColorsOf(TableColorSet::DarkTable);
+    olderDark.card = 0x161616;
+    PutTableColors(host_.settings, olderDark);
+    host_.settings.ChosenSet = static_cast<std::int32_t>(ColorSet::DarkTable);
+    Show();
+    EXPECT_EQ(described(sets), QStringLiteral("Dark table"));
+    picker_.answers.push_back(QColor(0x12, 0x34, 0x56));
+    Click("Button5");
+    EXPECT_EQ(described(sets), QStringLiteral("Color sets"));
+    Click("Button1");
+    EXPECT_EQ(host_.settings.ChosenSet, 0);
 }
 
 TEST_F(OptionsDialogTest, SaveAppliesWritesAndStaysOpen) {
