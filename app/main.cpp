@@ -95,7 +95,8 @@ int main(int argc, char* argv[]) {
     // each dialog leaves its parent before the main window goes.
     TMainForm mainForm(desktop);
     TAboutBox aboutBox(&mainForm);
-    TOptiesForm optiesForm(&mainForm, &mainForm);
+    TOptiesForm optiesForm(
+        mainForm.ChangeSettings(), [&mainForm] { return mainForm.DesktopColorSet(); }, &mainForm);
     THelpForm helpForm(&mainForm);
     mainForm.SetDialogs(&aboutBox, &optiesForm, &helpForm);
 

@@ -16,12 +16,14 @@
 #include <QStyle>
 #include <QToolButton>
 #include <algorithm>
+#include <utility>
 
 #include "Colors.h"
 #include "DialogButtons.h"
 #include "LanguageModules.h"
 #include "MessageCatalogue.h"
 #include "Prompts.h"
+#include "SettingsFiles.h"
 #include "SettingsTable.h"
 #include "SpokenTexts.h"
 #include "WindowFont.h"
@@ -44,10 +46,12 @@ using tryngo::ColorSwatch;
 using tryngo::FromQColor;
 using tryngo::ToQColor;
 
-TOptiesForm::TOptiesForm(OptionsHost& host, QWidget* parent)
+TOptiesForm::TOptiesForm(tryngo::SettingsService& settings,
+                         std::function<tryngo::TableColorSet()> desktopSet, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      host_(host) {
+      settings_(settings),
+      desktopSet_(std::move(desktopSet)) {
     BuildWindow();
     BindControls();
     RetranslateUi();
@@ -420,6 +424,15 @@ bool TOptiesForm::CaptionsFit() const {
 
 void TOptiesForm::SetColorPicker(tryngo::ColorPicker* picker) { picker_ = picker; }
 
+void TOptiesForm::SetLanguageSwitch(std::function<bool(int)> switchLanguage) {
+    switchLanguage_ = std::move(switchLanguage);
+}
+
+bool TOptiesForm::SwitchLanguage(int language) {
+    if (switchLanguage_) return switchLanguage_(language);
+    return tryngo::SwitchLanguageNow(language) != tryngo::LanguageSwitch::Failed;
+}
+
 tryngo::ColorPicker& TOptiesForm::Picker() {
     static tryngo::ColorDialogPicker real;
     return picker_ ? *picker_ : real;
@@ -442,7 +455,7 @@ void TOptiesForm::changeEvent(QEvent* event) {
 }
 
 void TOptiesForm::FormShow() {
-    const tryngo::SettingsRecord& settings = host_.Settings();
+    const tryngo::SettingsRecord& settings = settings_.Record();
     for (const Binding& binding : bindings_)
         binding.show(tryngo::SettingRowOf(binding.setting).field.get(settings));
     DescribeColors();
@@ -453,7 +466,7 @@ void TOptiesForm::FormShow() {
 }
 
 void TOptiesForm::ShowColorSwatches() {
-    const tryngo::SettingsRecord& settings = host_.Settings();
+    const tryngo::SettingsRecord& settings = settings_.Record();
     for (const Binding& binding : bindings_) {
         const tryngo::SettingRow& row = tryngo::SettingRowOf(binding.setting);
         if (row.section == std::string_view(tryngo::kColorsSection))
@@ -463,11 +476,11 @@ void TOptiesForm::ShowColorSwatches() {
 }
 
 void TOptiesForm::ApplyOptions() {
-    tryngo::SettingsRecord& settings = host_.Settings();
+    tryngo::SettingsRecord wanted = settings_.Record();
     for (const Binding& binding : bindings_)
         if (const std::optional<std::int32_t> value = binding.value())
-            tryngo::SettingRowOf(binding.setting).field.set(settings, *value);
-    host_.RebuildFigureBitmaps();
+            tryngo::SettingRowOf(binding.setting).field.set(wanted, *value);
+    settings_.Apply(wanted);
 }
 
 void TOptiesForm::CheckBoxANYClick() {
@@ -495,8 +508,7 @@ void TOptiesForm::ColorButtonClick(ColorSwatch& swatch) {
 }
 
 void TOptiesForm::Button8Click() {
-    tryngo::DefaultColors(host_.Settings());
-    host_.RebuildFigureBitmaps();
+    settings_.RestoreDefaultColors();
     ShowColorSwatches();
     Button1->setEnabled(true);
     Button2->setEnabled(true);
@@ -525,7 +537,9 @@ void TOptiesForm::FollowDesktopClick(bool on) {
     FollowDesktopItem->setChecked(on);
     chosenSet_ = 0;
     // Off, the colours in force stay, as the player's own.
-    ShowTableColors(on ? tryngo::TableColorsOf(host_.DesktopColorSet()) : ShownColors());
+    const tryngo::TableColorSet desktop =
+        desktopSet_ ? desktopSet_() : tryngo::TableColorSet::Classic;
+    ShowTableColors(on ? tryngo::TableColorsOf(desktop) : ShownColors());
 }
 
 void TOptiesForm::ShowTableColors(const tryngo::TableColors& colors) {
@@ -552,7 +566,7 @@ void TOptiesForm::CloseWithAnswer() { done(ColorsChanged ? QDialog::Accepted : Q
 void TOptiesForm::Button9Click() {
     ApplyOptions();
     // The error box has been shown; the buttons keep their state.
-    if (!host_.SaveSettings()) return;
+    if (!tryngo::SaveSettingsTold(settings_)) return;
     Button1->setEnabled(true);
     Button2->setEnabled(false);
 }
@@ -560,11 +574,15 @@ void TOptiesForm::Button9Click() {
 void TOptiesForm::RadioGroup1Click() {
     if (SuppressLanguageClick) return;
     const int index = SelectedLanguageItem();
-    host_.Settings().Language = index;
     tryngo::CurrentPrompter().Information(tryngo::MessageText(
         index == 0 ? tryngo::kMsgRestartForAuto : tryngo::kMsgLanguageBeingChanged));
     CheckBoxANYClick();
-    if (index != 0 && host_.SwitchLanguageNow(index)) done(QDialog::Rejected);
+    // Switched first, so that whatever follows the record speaks the new language.
+    const bool switched = index != 0 && SwitchLanguage(index);
+    settings_.SetLanguage(index);
+    if (!switched) return;
+    emit LanguageSwitched();
+    done(QDialog::Rejected);
 }
 
 void TOptiesForm::SelectLanguageItem(int index) {
@@ -580,8 +598,8 @@ void TOptiesForm::SelectLanguageItem(int index) {
 
 int TOptiesForm::SelectedLanguageItem() const { return RadioButtons->checkedId(); }
 
-OptionsOutcome RunOptionsDialog(TOptiesForm& form, OptionsHost& host) {
-    const std::int32_t hintSpeed = host.Settings().HintSpeed;
+OptionsOutcome RunOptionsDialog(TOptiesForm& form) {
+    const std::int32_t hintSpeed = form.Settings().HintSpeed;
     const int answer = form.exec();
-    return {answer == QDialog::Accepted, host.Settings().HintSpeed != hintSpeed};
+    return {answer == QDialog::Accepted, form.Settings().HintSpeed != hintSpeed};
 }
