@@ -109,12 +109,16 @@ int main(int argc, char* argv[]) {
     // they go before it.
     TMainForm mainForm(desktop);
     QWidget* const parent = &mainForm;
+    tryngo::SettingsService& settings = mainForm.ChangeSettings();
+    const std::function<tryngo::TableColorSet()> desktopSet = [&mainForm] {
+        return mainForm.DesktopColorSet();
+    };
     const std::vector<tryngo::HelpLine> helpLines = tryngo::HelpLines();
     std::unique_ptr<TAboutBox> aboutBox;
     std::unique_ptr<TOptiesForm> optiesForm;
     std::unique_ptr<THelpForm> helpForm;
     mainForm.SetDialogs({.about = MakerInto(aboutBox, parent),
-                         .options = MakerInto(optiesForm, mainForm, parent),
+                         .options = MakerInto(optiesForm, settings, desktopSet, parent),
                          .help = MakerInto(helpForm, parent, helpLines)});
 
     // A portal that was running when asked gets a moment more, so that a dark

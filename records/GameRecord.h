@@ -18,7 +18,6 @@
 
 namespace tryngo {
 
-inline constexpr const char* kRecordsFileName = "Tryngo.records";
 inline constexpr const char* kRecordsVersionLine = "Tryngo records 1";
 
 struct GameRecord {

@@ -21,28 +21,6 @@ constexpr int kMostSideFiles = 99;
 
 }  // namespace
 
-QString RecordsPathBeside(const QString& exePath) {
-    // The settings file's path rules, with the records file's name.
-    QString path = SettingsPath(exePath);
-    path.chop(static_cast<qsizetype>(qstrlen(kSettingsFileName)));
-    return path + QString::fromLatin1(kRecordsFileName);
-}
-
-QString UserRecordsPath(const QString& configHome) {
-    return QDir(configHome)
-        .filePath(QStringLiteral("tryngo/") + QString::fromLatin1(kRecordsFileName));
-}
-
-SettingsLocation ResolveRecordsLocation(const QString& exePath, const QString& configHome) {
-    const QString beside = RecordsPathBeside(exePath);
-    const QString user = UserRecordsPath(configHome);
-    return ChooseSettingsLocation(beside, CanKeepSettingsAt(beside), user, QFileInfo::exists(user));
-}
-
-SettingsLocation ResolveRecordsLocation(const QString& exePath) {
-    return ResolveRecordsLocation(exePath, UserConfigHome());
-}
-
 RecordsStore::RecordsStore(std::function<SettingsLocation()> locate,
                            std::chrono::milliseconds lockWait)
     : locate_(std::move(locate)), lockWait_(lockWait) {}

@@ -20,17 +20,6 @@
 
 namespace tryngo {
 
-// The records file beside the executable at exePath (text only, as SettingsPath).
-QString RecordsPathBeside(const QString& exePath);
-
-// configHome/tryngo/Tryngo.records
-QString UserRecordsPath(const QString& configHome);
-
-// Where the records are read and written: beside the executable when its folder takes the
-// file, otherwise the user's copy, which starts from the file beside the executable.
-SettingsLocation ResolveRecordsLocation(const QString& exePath, const QString& configHome);
-SettingsLocation ResolveRecordsLocation(const QString& exePath);
-
 // Told once when the records file could not be read at all.
 struct RecordsNotice {
     QString unusablePath;  // left as it is

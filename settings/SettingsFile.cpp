@@ -37,9 +37,10 @@ void WriteInteger(IniFile& ini, const char* section, const char* key, std::int32
 void WriteRecord(IniFile& ini, const SettingsRecord& s) {
     for (const SettingRow& row : SettingRows()) {
         const std::int32_t value = row.field.get(s);
-        const bool chosen =
-            row.savedOnceChosen && (value != row.defaultValue || ini.Value(row.section, row.key));
-        if (row.savedWithRecord || chosen) WriteInteger(ini, row.section, row.key, value);
+        const bool chosen = row.saving == Saving::OnceChosen &&
+                            (value != row.defaultValue || ini.Value(row.section, row.key));
+        if (row.saving == Saving::WithRecord || chosen)
+            WriteInteger(ini, row.section, row.key, value);
     }
 }
 

@@ -7,8 +7,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <utility>
 
 #include "AtomicFile.h"
+#include "ExecutablePath.h"
 
 namespace tryngo {
 
@@ -16,9 +18,16 @@ QString UserConfigHome() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
 }
 
+namespace {
+
+QString UserFilePath(const QString& configHome, const char* name) {
+    return QDir(configHome).filePath(QStringLiteral("tryngo/") + QString::fromLatin1(name));
+}
+
+}  // namespace
+
 QString UserSettingsPath(const QString& configHome) {
-    return QDir(configHome)
-        .filePath(QStringLiteral("tryngo/") + QString::fromLatin1(kSettingsFileName));
+    return UserFilePath(configHome, kSettingsFileName);
 }
 
 SettingsLocation ChooseSettingsLocation(const QString& besidePath, bool besideWritable,
@@ -47,6 +56,43 @@ SettingsLocation ResolveSettingsLocation(const QString& exePath, const QString& 
 
 SettingsLocation ResolveSettingsLocation(const QString& exePath) {
     return ResolveSettingsLocation(exePath, UserConfigHome());
+}
+
+QString RecordsPathBeside(const QString& exePath) {
+    // The settings file's path rules, with the records file's name.
+    QString path = SettingsPath(exePath);
+    path.chop(static_cast<qsizetype>(qstrlen(kSettingsFileName)));
+    return path + QString::fromLatin1(kRecordsFileName);
+}
+
+QString UserRecordsPath(const QString& configHome) {
+    return UserFilePath(configHome, kRecordsFileName);
+}
+
+SettingsLocation ResolveRecordsLocation(const QString& exePath, const QString& configHome) {
+    const QString beside = RecordsPathBeside(exePath);
+    const QString user = UserRecordsPath(configHome);
+    return ChooseSettingsLocation(beside, CanKeepSettingsAt(beside), user, QFileInfo::exists(user));
+}
+
+SettingsLocation ResolveRecordsLocation(const QString& exePath) {
+    return ResolveRecordsLocation(exePath, UserConfigHome());
+}
+
+FilePlaces::FilePlaces(QString settingsPath) : settingsPath_(std::move(settingsPath)) {}
+
+SettingsLocation FilePlaces::SettingsPlace() const {
+    if (!settingsPath_.isEmpty()) return SettingsLocation{settingsPath_, settingsPath_, false};
+    return ResolveSettingsLocation(ExecutablePath());
+}
+
+SettingsLocation FilePlaces::RecordsPlace() const {
+    if (!settingsPath_.isEmpty()) {
+        const QString path =
+            QFileInfo(settingsPath_).dir().filePath(QString::fromLatin1(kRecordsFileName));
+        return SettingsLocation{path, path, false};
+    }
+    return ResolveRecordsLocation(ExecutablePath());
 }
 
 SettingsFileResult LoadSettings(const SettingsLocation& location, SettingsRecord& settings) {

@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Where the settings are read and written when the executable's folder cannot take the file
-// (a system install): the user's own copy of Tryngo.ini under the configuration folder.
+// Where the settings and the records are read and written. When the executable's folder
+// cannot take a file (a system install), the user's own copy under the configuration folder.
 
 #include <QString>
 #include <string_view>
@@ -13,6 +13,8 @@
 #include "SettingsRecord.h"
 
 namespace tryngo {
+
+inline constexpr const char* kRecordsFileName = "Tryngo.records";
 
 struct SettingsLocation {
     QString readPath;
@@ -41,6 +43,31 @@ bool CanKeepSettingsAt(const QString& path);
 // Looks at the file system now; worked out afresh for every load and save.
 SettingsLocation ResolveSettingsLocation(const QString& exePath, const QString& configHome);
 SettingsLocation ResolveSettingsLocation(const QString& exePath);
+
+// The records file beside the executable at exePath (text only, as SettingsPath).
+QString RecordsPathBeside(const QString& exePath);
+
+// configHome/tryngo/Tryngo.records
+QString UserRecordsPath(const QString& configHome);
+
+// Where the records are read and written: beside the executable when its folder takes the
+// file, otherwise the user's copy, which starts from the file beside the executable.
+SettingsLocation ResolveRecordsLocation(const QString& exePath, const QString& configHome);
+SettingsLocation ResolveRecordsLocation(const QString& exePath);
+
+// The places of the game's two files. settingsPath names the settings file to read and write,
+// and the records file lies beside it; empty means the files beside the executable, worked
+// out afresh each time (the folder may have become writable).
+class FilePlaces {
+public:
+    explicit FilePlaces(QString settingsPath = QString());
+
+    SettingsLocation SettingsPlace() const;
+    SettingsLocation RecordsPlace() const;
+
+private:
+    QString settingsPath_;
+};
 
 SettingsFileResult LoadSettings(const SettingsLocation& location, SettingsRecord& settings);
 SettingsFileResult SaveSettings(const SettingsLocation& location, const SettingsRecord& settings);

@@ -8,12 +8,11 @@
 #include <array>
 #include <cstdint>
 
+#include "ColorSets.h"
+
 namespace tryngo {
 
-// A 24-bit colour as 0x00BBGGRR: red in the low byte.
-using ColorValue = std::uint32_t;
-
-inline constexpr ColorValue kDefaultCardColor = 0xE1FFFF;
+inline constexpr ColorValue kDefaultCardColor = kDesignedColors.card.value;
 
 struct SettingsRecord {
     ColorValue CardColor = 0;
@@ -36,6 +35,9 @@ struct SettingsRecord {
     bool FollowDesktop = false;
     // Indexed by colour number 1..3; entry 0 is unused.
     std::array<ColorValue, 4> FigureColors{};
+    // The ColorSet the player chose last, 0 for colours of their own: the options still know
+    // the set when its colours have been tuned since.
+    std::int32_t ChosenSet = 0;
 
     bool operator==(const SettingsRecord&) const = default;
 };
@@ -43,13 +45,7 @@ struct SettingsRecord {
 // Puts the six default colours into the record; the options stay as they are.
 void DefaultColors(SettingsRecord& settings);
 
-// Ready-made sets of the three figure colours.
-enum class FigureColorSet {
-    Classic,         // the defaults: red, green, purple
-    ColorBlindSafe,  // blue, vermilion, black: apart in every common colour-vision deficiency
-};
-
-// Indexed by colour number 1..3, as FigureColors; entry 0 is 0.
+// The figure colours of a set, indexed by colour number 1..3 as FigureColors; entry 0 is 0.
 std::array<ColorValue, 4> FigureColorsOf(FigureColorSet set);
 
 }  // namespace tryngo

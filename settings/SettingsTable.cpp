@@ -27,40 +27,48 @@ constexpr SettingsField FigureColorField() {
         }};
 }
 
-constexpr std::int32_t Color(ColorValue value) { return static_cast<std::int32_t>(value); }
+constexpr std::int32_t Color(const NamedColor& color) {
+    return static_cast<std::int32_t>(color.value);
+}
 
 // Sounds before Hints: the order a new file has always had.
 constexpr SettingRow kRows[] = {
-    {Setting::FigureColor1, kColorsSection, "1", Color(0x0000FF), true, true,
-     FigureColorField<1>()},
-    {Setting::FigureColor2, kColorsSection, "2", Color(0x008000), true, true,
-     FigureColorField<2>()},
-    {Setting::FigureColor3, kColorsSection, "3", Color(0x800080), true, true,
-     FigureColorField<3>()},
-    {Setting::BackgroundColor, kColorsSection, "BackGround", Color(0x808000), false, true,
-     FieldOf<&SettingsRecord::BackgroundColor>()},
-    {Setting::CardColor, kColorsSection, "Cards", Color(kDefaultCardColor), false, true,
-     FieldOf<&SettingsRecord::CardColor>()},
-    {Setting::SelectedColor, kColorsSection, "Selected", Color(0x000000), false, true,
-     FieldOf<&SettingsRecord::SelectedColor>()},
+    {Setting::FigureColor1, kColorsSection, "1", Color(kDesignedColors.figures[0]), true,
+     Saving::WithRecord, FigureColorField<1>()},
+    {Setting::FigureColor2, kColorsSection, "2", Color(kDesignedColors.figures[1]), true,
+     Saving::WithRecord, FigureColorField<2>()},
+    {Setting::FigureColor3, kColorsSection, "3", Color(kDesignedColors.figures[2]), true,
+     Saving::WithRecord, FigureColorField<3>()},
+    {Setting::BackgroundColor, kColorsSection, "BackGround", Color(kDesignedColors.background),
+     false, Saving::WithRecord, FieldOf<&SettingsRecord::BackgroundColor>()},
+    {Setting::CardColor, kColorsSection, "Cards", Color(kDesignedColors.card), false,
+     Saving::WithRecord, FieldOf<&SettingsRecord::CardColor>()},
+    {Setting::SelectedColor, kColorsSection, "Selected", Color(kDesignedColors.selected), false,
+     Saving::WithRecord, FieldOf<&SettingsRecord::SelectedColor>()},
     // Among the colours, so that restoring the default colours ends following.
-    {Setting::FollowDesktop, kColorsSection, "FollowDesktop", 0, false, false,
-     FieldOf<&SettingsRecord::FollowDesktop>(), true},
-    {Setting::Quiet, kOptionsSection, "Quiet", 0, false, true, FieldOf<&SettingsRecord::Quiet>()},
-    {Setting::Sounds, kOptionsSection, "Sounds", 1, false, true,
+    {Setting::FollowDesktop, kColorsSection, "FollowDesktop", 0, false, Saving::OnceChosen,
+     FieldOf<&SettingsRecord::FollowDesktop>()},
+    // Written only once the player chose a set, so an older file stays as it was.
+    {Setting::ChosenSet, kColorsSection, "ColorSet", 0, false, Saving::OnceChosen,
+     FieldOf<&SettingsRecord::ChosenSet>()},
+    {Setting::Quiet, kOptionsSection, "Quiet", 0, false, Saving::WithRecord,
+     FieldOf<&SettingsRecord::Quiet>()},
+    {Setting::Sounds, kOptionsSection, "Sounds", 1, false, Saving::WithRecord,
      FieldOf<&SettingsRecord::Sounds>()},
-    {Setting::Hints, kOptionsSection, "Hints", 0, false, true, FieldOf<&SettingsRecord::Hints>()},
-    {Setting::SimpleGame, kOptionsSection, "SimpleGame", 0, false, true,
+    {Setting::Hints, kOptionsSection, "Hints", 0, false, Saving::WithRecord,
+     FieldOf<&SettingsRecord::Hints>()},
+    {Setting::SimpleGame, kOptionsSection, "SimpleGame", 0, false, Saving::WithRecord,
      FieldOf<&SettingsRecord::SimpleGame>()},
-    {Setting::HintSpeed, kOptionsSection, "HintSpeed", 1, false, true,
+    {Setting::HintSpeed, kOptionsSection, "HintSpeed", 1, false, Saving::WithRecord,
      FieldOf<&SettingsRecord::HintSpeed>()},
-    {Setting::Language, kOptionsSection, "Language", 0, false, true,
+    {Setting::Language, kOptionsSection, "Language", 0, false, Saving::WithRecord,
      FieldOf<&SettingsRecord::Language>()},
-    {Setting::AutoPause, kOptionsSection, "AutoPause", 0, false, false,
+    {Setting::AutoPause, kOptionsSection, "AutoPause", 0, false, Saving::Alone,
      FieldOf<&SettingsRecord::AutoPause>()},
-    {Setting::KeepGame, kOptionsSection, "KeepGame", 0, false, false,
+    {Setting::KeepGame, kOptionsSection, "KeepGame", 0, false, Saving::Alone,
      FieldOf<&SettingsRecord::KeepGame>()},
-    {Setting::Zoom, kWindowSection, "Zoom", 100, false, false, FieldOf<&SettingsRecord::Zoom>()},
+    {Setting::Zoom, kWindowSection, "Zoom", 100, false, Saving::Alone,
+     FieldOf<&SettingsRecord::Zoom>()},
 };
 
 constexpr bool RowsInSettingOrder() {

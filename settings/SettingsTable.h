@@ -33,6 +33,7 @@ enum class Setting {
     CardColor,
     SelectedColor,
     FollowDesktop,
+    ChosenSet,
     Quiet,
     Sounds,
     Hints,
@@ -51,6 +52,19 @@ constexpr int FigureColorNumber(Setting setting) {
     return number >= 1 && number <= 3 ? number : 0;
 }
 
+// When a setting reaches the file.
+enum class Saving {
+    // Saving the record writes the key.
+    WithRecord,
+    // Saved with the record once the player has chosen it (a value other than the default,
+    // or a line the file has already), so a file the player never changed that way keeps its
+    // designed keys.
+    OnceChosen,
+    // Written alone the moment the player changes it (SaveSetting); saving the record leaves
+    // the file's line as it is.
+    Alone,
+};
+
 struct SettingRow {
     Setting setting;
     const char* section;
@@ -59,14 +73,8 @@ struct SettingRow {
     // A file without the key leaves the field as it was, rather than giving
     // the default: the figure colours keep those in force.
     bool missingKeepsField;
-    // Saving the record writes the key; otherwise only SaveSetting writes it,
-    // so a file the player never changed that way keeps its designed keys.
-    bool savedWithRecord;
+    Saving saving;
     SettingsField field;
-    // Saved with the record once the player has chosen it (a value other than
-    // the default, or a line the file has already), so a file the player never
-    // changed that way keeps its designed keys.
-    bool savedOnceChosen = false;
 };
 
 // In the order a new file lists them.

@@ -6,28 +6,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace tryngo {
 
 TableColors TableColorsOf(TableColorSet set) {
-    switch (set) {
-        case TableColorSet::DarkTable:
-            // Near-black cards on a dim teal, the designed table's hue; the
-            // figures are the designed red, green and purple made light enough
-            // to read on the dark card, so they keep their names.
-            return {0x72722A, 0x121212, 0xF2F2F2, {0, 0x6B6BFF, 0x4CC94C, 0xFF8CC5}};
-        case TableColorSet::HighContrast:
-            // White cards on black. The figures are dark red, dark blue and
-            // black: each at least 7:1 on white, and apart in lightness as well
-            // as hue, so no colour-vision deficiency merges two of them. The
-            // yellow frame stands out from the black table (FrameLining).
-            return {0x000000, 0xFFFFFF, 0x00FFFF, {0, 0x002F9E, 0x9A4000, 0x000000}};
-        case TableColorSet::Classic:
-            break;
+    const ColorSetRow& row = ColorSetRowOf(set);
+    return {row.background.value, row.card.value, row.selected.value, FigureColorsOf(set)};
+}
+
+std::optional<ColorSet> RecognisedColorSet(const TableColors& colors, std::int32_t chosen) {
+    std::optional<ColorSet> found;
+    // The sets of figure colours come first in the table: a set of six they share the
+    // figures with wins.
+    for (const ColorSetRow& row : kColorSets) {
+        const TableColors set = TableColorsOf(row.set);
+        if (row.figuresOnly ? set.figures == colors.figures : set == colors) found = row.set;
     }
-    SettingsRecord designed;
-    DefaultColors(designed);
-    return TableColorsIn(designed);
+    if (!found && chosen >= 1 && chosen <= static_cast<std::int32_t>(std::size(kColorSets)))
+        found = static_cast<ColorSet>(chosen);
+    return found;
 }
 
 TableColors TableColorsIn(const SettingsRecord& settings) {

@@ -13,12 +13,6 @@
 
 namespace tryngo {
 
-enum class TableColorSet {
-    Classic,       // the designed colours
-    DarkTable,     // dark cards on a dim table, for dark desktops
-    HighContrast,  // dark figures on white cards on black, apart for colour-blind eyes
-};
-
 struct TableColors {
     ColorValue background = 0;
     ColorValue card = 0;
@@ -29,9 +23,15 @@ struct TableColors {
     bool operator==(const TableColors&) const = default;
 };
 
+// All six colours of a set; a set of figure colours lies on the designed ground.
 TableColors TableColorsOf(TableColorSet set);
 TableColors TableColorsIn(const SettingsRecord& settings);
 void PutTableColors(SettingsRecord& settings, const TableColors& colors);
+
+// The set colors show, as the options name it: a set of figure colours by its figures, a set
+// of six by all of them, the latter first. Colors of no set are those of chosen (a
+// SettingsRecord::ChosenSet) when the player chose one: its colours may have been tuned since.
+std::optional<ColorSet> RecognisedColorSet(const TableColors& colors, std::int32_t chosen);
 
 // What the desktop tells of its look; nothing known is the light default.
 struct DesktopAppearance {

@@ -11,7 +11,7 @@
 #include <QWidget>
 
 #include "GamePlay.h"
-#include "SettingsRecord.h"
+#include "SettingsService.h"
 
 namespace tryngo {
 
@@ -22,8 +22,11 @@ constexpr const char* kPlayBox = "tryngoPlayBox";
 
 }  // namespace
 
-AutoPause::AutoPause(QWidget& window, const SettingsRecord& settings, GamePlay& play)
+AutoPause::AutoPause(QWidget& window, const SettingsService& settings, GamePlay& play)
     : QObject(&window), window_(window), settings_(settings), play_(play) {
+    connect(&settings_, &SettingsService::Changed, this, [this](Setting setting) {
+        if (setting == Setting::AutoPause) Follow();
+    });
     awayCheck_ = new QTimer(this);
     awayCheck_->setSingleShot(true);
     awayCheck_->setInterval(300);
@@ -37,7 +40,7 @@ AutoPause::~AutoPause() { qApp->removeEventFilter(this); }
 
 void AutoPause::Follow(const QWidget* changing, bool shown) {
     bool away = false;
-    if (settings_.AutoPause) {
+    if (settings_.Record().AutoPause) {
         // The boxes and windows of the program, not its menus or tooltips.
         for (const QWidget* window : QApplication::topLevelWidgets()) {
             if (window == &window_) continue;

@@ -17,13 +17,14 @@ class QWidget;
 namespace tryngo {
 
 class GamePlay;
-struct SettingsRecord;
+class SettingsService;
 
 class AutoPause : public QObject {
     Q_OBJECT
 
 public:
-    AutoPause(QWidget& window, const SettingsRecord& settings, GamePlay& play);
+    // Works the pause out afresh when the AutoPause setting changes.
+    AutoPause(QWidget& window, const SettingsService& settings, GamePlay& play);
     ~AutoPause() override;
 
     // Works the pause out afresh; changing is a window showing (shown) or
@@ -60,7 +61,7 @@ private:
     void FollowSoon();
 
     QWidget& window_;
-    const SettingsRecord& settings_;
+    const SettingsService& settings_;
     GamePlay& play_;
     QTimer* awayCheck_ = nullptr;
     bool activatedBefore_ = false;

@@ -44,15 +44,13 @@ void OnSignal(int) {
 
 }  // namespace
 
-GameKeeping::GameKeeping(QMainWindow& window, GamePlay& play, SettingsRecord& settings,
+GameKeeping::GameKeeping(QMainWindow& window, GamePlay& play, SettingsService& settings,
                          RecordsStore& records, GameRecorder& recorder,
-                         std::function<SettingsLocation()> recordsLocation,
-                         std::function<bool(Setting)> saveSetting)
+                         std::function<SettingsLocation()> recordsLocation)
     : window_(window),
       play_(play),
       settings_(settings),
       recorder_(recorder),
-      saveSetting_(std::move(saveSetting)),
       keeper_(std::move(recordsLocation), records) {
     continue_ = new QAction(&window);
     continue_->setObjectName(QStringLiteral("Verder1"));
@@ -60,8 +58,11 @@ GameKeeping::GameKeeping(QMainWindow& window, GamePlay& play, SettingsRecord& se
     keepOnExit_ = new QAction(&window);
     keepOnExit_->setObjectName(QStringLiteral("Bewaren1"));
     keepOnExit_->setCheckable(true);
-    keepOnExit_->setChecked(settings_.KeepGame);
+    keepOnExit_->setChecked(settings_.Record().KeepGame);
     connect(keepOnExit_, &QAction::triggered, this, [this](bool on) { SetKeepOnExit(on); });
+    connect(&settings_, &SettingsService::Changed, this, [this](Setting setting) {
+        if (setting == Setting::KeepGame) keepOnExit_->setChecked(settings_.Record().KeepGame);
+    });
     // Beside the other ways to start a game, and beside the other choice of the Game menu.
     if (auto* menu = window.findChild<QMenu*>(QStringLiteral("Spel1"))) {
         menu->insertAction(window.findChild<QAction*>(QStringLiteral("N2")), continue_);
@@ -143,7 +144,7 @@ void GameKeeping::Start() {
     if (look.kind == KeptGameLook::Kind::SetAside) CurrentPrompter().Warning(SetAsideText(look));
     if (look.kind == KeptGameLook::Kind::Waiting) {
         // A start by the session manager, after a logout kept the game, puts it back too.
-        if (settings_.KeepGame || RestoredBySession())
+        if (settings_.Record().KeepGame || RestoredBySession())
             ContinueLastGame();
         else
             emit Notice(WaitingNotice());
@@ -234,14 +235,13 @@ bool GameKeeping::ContinueLastGame() {
 }
 
 void GameKeeping::SetKeepOnExit(bool on) {
-    settings_.KeepGame = on;
+    settings_.SetKeepGame(on);
     keepOnExit_->setChecked(on);
-    if (saveSetting_) saveSetting_(Setting::KeepGame);
 }
 
 bool GameKeeping::KeepsGameOnClose() {
     if (!play_.GameInProgress() || !keeper_.OwnsGame()) return false;
-    if (!settings_.KeepGame && !sessionEnding_) return false;
+    if (!settings_.Record().KeepGame && !sessionEnding_) return false;
     KeepNow();
     return true;
 }

@@ -19,8 +19,7 @@
 #include "GameRecorder.h"
 #include "RecordsStore.h"
 #include "SettingsLocation.h"
-#include "SettingsRecord.h"
-#include "SettingsTable.h"
+#include "SettingsService.h"
 
 class QAction;
 class QMainWindow;
@@ -37,11 +36,10 @@ public:
     static constexpr int kSaveIntervalMs = 5000;
 
     // Adds its items to the window's Game menu. recordsLocation gives where the records are
-    // kept (the game is kept beside them); saveSetting writes one setting alone.
-    GameKeeping(QMainWindow& window, GamePlay& play, SettingsRecord& settings,
+    // kept (the game is kept beside them).
+    GameKeeping(QMainWindow& window, GamePlay& play, SettingsService& settings,
                 RecordsStore& records, GameRecorder& recorder,
-                std::function<SettingsLocation()> recordsLocation,
-                std::function<bool(Setting)> saveSetting);
+                std::function<SettingsLocation()> recordsLocation);
     ~GameKeeping() override;
 
     // Looks for a kept game once the window is built: a bad file is set aside with a message,
@@ -105,9 +103,8 @@ private:
 
     QMainWindow& window_;
     GamePlay& play_;
-    SettingsRecord& settings_;
+    SettingsService& settings_;
     GameRecorder& recorder_;
-    std::function<bool(Setting)> saveSetting_;
     GameKeeper keeper_;
     QAction* continue_ = nullptr;
     QAction* keepOnExit_ = nullptr;

@@ -33,6 +33,7 @@
 #include "Random.h"
 #include "ResultSharing.h"
 #include "ScreenReaderNews.h"
+#include "SettingsFiles.h"
 #include "StatistiekUnit.h"
 #include "TableAccessibility.h"
 #include "TableKeyboard.h"
@@ -69,11 +70,11 @@ TMainForm::TMainForm(DesktopScheme& desktop) : TMainForm(QString(), nullptr, {},
 TMainForm::TMainForm(const QString& settingsPath, QWidget* parent,
                      std::function<QRect()> availableArea, DesktopScheme* desktop)
     : QMainWindow(parent),
-      files_(settingsPath),
-      play_(settings_, *this, Random::Shared()),
-      painter_(settings_, figures_, play_.State()),
-      records_([this] { return files_.RecordsPlace(); }),
-      recorder_(play_.State(), settings_, *this, records_),
+      settings_(settingsPath),
+      play_(settings_.Record(), *this, Random::Shared()),
+      painter_(settings_.Record(), figures_, play_.State()),
+      records_([this] { return settings_.RecordsPlace(); }),
+      recorder_(play_.State(), settings_.Record(), *this, records_),
       screenHeight_(PrimaryScreenHeight),
       availableArea_(std::move(availableArea)) {
     if (!availableArea_)
@@ -84,8 +85,10 @@ TMainForm::TMainForm(const QString& settingsPath, QWidget* parent,
     BuildWindow();
     desktop_ = desktop ? desktop : new DesktopScheme(this);
     FormCreate();
+    TellSettingFailures(settings_);
+    connect(&settings_, &SettingsService::Changed, this, &TMainForm::FollowSetting);
     connect(desktop_, &DesktopScheme::Changed, this, [this](DesktopAppearance appearance) {
-        if (FollowDesktopColors(settings_, appearance)) RebuildFigureBitmaps();
+        settings_.FollowDesktop(appearance);
         PaintTable();
     });
     // The window paints first, so that the status bar, the news, keyboard
@@ -101,9 +104,8 @@ TMainForm::TMainForm(const QString& settingsPath, QWidget* parent,
     play_.AddListener(*sharing_);
     connect(sharing_, &ResultSharing::Notice, this, &TMainForm::ShowNotice);
     // Hears the game after the records do, and may continue a kept game at once.
-    keeping_ = std::make_unique<GameKeeping>(
-        *this, play_, settings_, records_, recorder_, [this] { return files_.RecordsPlace(); },
-        [this](Setting setting) { return files_.SaveOne(setting, settings_); });
+    keeping_ = std::make_unique<GameKeeping>(*this, play_, settings_, records_, recorder_,
+                                             [this] { return settings_.RecordsPlace(); });
     connect(keeping_.get(), &GameKeeping::News, news_, &ScreenReaderNews::Tell);
     connect(keeping_.get(), &GameKeeping::Notice, this, &TMainForm::ShowNotice);
     keeping_->Start();
@@ -162,7 +164,7 @@ void TMainForm::BuildWindow() {
     connect(Button1, &QPushButton::clicked, this, &TMainForm::Button1Click);
 
     StatusBar1 = new StatusBar(play_.State(), client_);
-    news_ = new ScreenReaderNews(StatusBar1->Notice(), play_.State(), settings_, this);
+    news_ = new ScreenReaderNews(StatusBar1->Notice(), play_.State(), settings_.Record(), this);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -172,10 +174,7 @@ void TMainForm::BuildWindow() {
     zoom_ =
         new WindowZoom(*this, *client_, *backdrop_, *table_, *StatusBar1, painter_, availableArea_);
     connect(zoom_, &WindowZoom::Changed, this, &TMainForm::UpdateViewActions);
-    connect(zoom_, &WindowZoom::Zoomed, this, [this](int zoom) {
-        settings_.Zoom = zoom;
-        files_.SaveOne(Setting::Zoom, settings_);
-    });
+    connect(zoom_, &WindowZoom::Zoomed, &settings_, &SettingsService::SetZoom);
 
     RetranslateUi();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -286,32 +285,34 @@ void TMainForm::RetranslateUi() {
 
 void TMainForm::FormCreate() {
     figures_ = FigureBitmaps{};
-    DefaultColors(settings_);
-    files_.Load(settings_);
-    FollowDesktopColors(settings_, desktop_->Appearance());
-    // A zoom the screen cannot show, or no zoom at all, is not kept.
-    zoom_->Start(settings_.Zoom);
-    settings_.Zoom = zoom_->Zoom();
+    LoadSettingsTold(settings_);
+    settings_.FollowDesktop(desktop_->Appearance());
+    // A zoom the screen cannot show, or no zoom at all, is not kept: the next zoom step
+    // writes the one in force.
+    zoom_->Start(Settings().Zoom);
     ApplyBackgroundColor();
     RebuildFigureBitmaps();
-    AutoPauze1->setChecked(settings_.AutoPause);
+    AutoPauze1->setChecked(Settings().AutoPause);
     Button1->hide();
     // Minimize and restore arrive as window state changes (changeEvent).
     painter_.SetDevicePixelRatio(table_->devicePixelRatioF());
     painter_.PaintTable();
 }
 
-bool TMainForm::SaveSettings() { return files_.Save(settings_); }
-
-bool TMainForm::SwitchLanguageNow(int language) {
-    // The windows re-read their texts on QEvent::LanguageChange; the game timer
-    // keeps running. The hint line is in the old language, so it goes.
-    if (tryngo::SwitchLanguageNow(language) == LanguageSwitch::Failed) return false;
-    ClearHintPanel();
-    return true;
+TableColorSet TMainForm::DesktopColorSet() const {
+    return ColorSetForDesktop(desktop_->Appearance());
 }
 
-TableColorSet TMainForm::DesktopColorSet() { return ColorSetForDesktop(desktop_->Appearance()); }
+void TMainForm::FollowSetting(Setting setting) {
+    const SettingRow& row = SettingRowOf(setting);
+    if (row.section == std::string_view(kColorsSection)) {
+        if (setting == Setting::FollowDesktop) settings_.FollowDesktop(desktop_->Appearance());
+        RebuildFigureBitmaps();
+        RepaintTable();
+    }
+    if (setting == Setting::AutoPause) AutoPauze1->setChecked(Settings().AutoPause);
+    if (row.section == std::string_view(kOptionsSection)) UpdateStatusBar();
+}
 
 void TMainForm::SetDialogs(DialogMakers makers) {
     dialogMakers_ = std::move(makers);
@@ -320,7 +321,9 @@ void TMainForm::SetDialogs(DialogMakers makers) {
     helpForm_.clear();
 }
 
-void TMainForm::RebuildFigureBitmaps() { tryngo::RebuildFigureBitmaps(figures_, settings_); }
+void TMainForm::RebuildFigureBitmaps() {
+    tryngo::RebuildFigureBitmaps(figures_, settings_.Record());
+}
 
 QWidget* TMainForm::TableWidget() const { return table_; }
 
@@ -347,7 +350,7 @@ void TMainForm::PaintSelectionFrame(int slot, bool erase) {
 }
 
 void TMainForm::ApplyBackgroundColor() {
-    table_->FollowColors(settings_);
+    table_->FollowColors(Settings());
     backdrop_->setPalette(table_->palette());
 }
 
@@ -535,22 +538,18 @@ void TMainForm::Pauze1Click() {
     FollowPauseItems();
 }
 
-void TMainForm::AutoPauze1Click(bool on) {
-    settings_.AutoPause = on;
-    files_.SaveOne(Setting::AutoPause, settings_);
-    autoPause_->Follow();
-}
+void TMainForm::AutoPauze1Click(bool on) { settings_.SetAutoPause(on); }
 
 void TMainForm::Opties1Click() {
+    const bool madeBefore = optiesForm_;
     if (TOptiesForm* options = Made(optiesForm_, dialogMakers_.options)) {
-        const OptionsOutcome outcome = RunOptionsDialog(*options, *this);
-        // The colours in force are shown whatever the answer ("Restore default
-        // colors" takes effect at once); keyboard play and screen readers look
-        // at the table afresh only after OK.
-        if (outcome.answeredOk)
-            PaintTable();
-        else
-            RepaintTable();
+        // The hint line is in the old language, so it goes; the game timer keeps running.
+        if (!madeBefore)
+            connect(options, &TOptiesForm::LanguageSwitched, this, &TMainForm::ClearHintPanel);
+        const OptionsOutcome outcome = RunOptionsDialog(*options);
+        // The table shows every colour as it changed; keyboard play and screen
+        // readers look at it afresh only after OK.
+        if (outcome.answeredOk) PaintTable();
         if (outcome.hintSpeedChanged) play_.RestartHintCountdown();
     }
     UpdateStatusBar();
@@ -677,7 +676,7 @@ void TMainForm::SetUpKeyboardPlay() {
     const auto toggle = [this](int slot) { play_.ToggleSlot(slot); };
     keyboard_ = new TableKeyboard(*table_, play_.State(), zoom_->Layout(), toggle);
     play_.AddListener(*keyboard_);
-    accessibility_ = new TableAccessibility(*keyboard_, play_.State(), settings_, toggle);
+    accessibility_ = new TableAccessibility(*keyboard_, play_.State(), settings_.Record(), toggle);
     play_.AddListener(*accessibility_);
     connect(accessibility_, &TableAccessibility::News, this,
             [this](const QString& text) { news_->TellNow(text); });

@@ -23,10 +23,9 @@
 #include "GameRecorder.h"
 #include "GameRequests.h"
 #include "GameState.h"
-#include "OptionsHost.h"
 #include "RecordsStore.h"
-#include "SettingsFiles.h"
 #include "SettingsRecord.h"
+#include "SettingsService.h"
 #include "StatusBar.h"
 #include "TableLayout.h"
 #include "TablePainter.h"
@@ -52,10 +51,7 @@ class TableView;
 class WindowZoom;
 }  // namespace tryngo
 
-class TMainForm : public QMainWindow,
-                  public tryngo::GameRequests,
-                  public tryngo::GameListener,
-                  public OptionsHost {
+class TMainForm : public QMainWindow, public tryngo::GameRequests, public tryngo::GameListener {
     Q_OBJECT
 
 public:
@@ -84,12 +80,12 @@ public:
     };
     void SetDialogs(DialogMakers makers);
 
-    // For the options dialog: the record, the game and the shared drawing.
-    tryngo::SettingsRecord& Settings() override { return settings_; }
-    void RebuildFigureBitmaps() override;
-    bool SaveSettings() override;
-    bool SwitchLanguageNow(int language) override;
-    tryngo::TableColorSet DesktopColorSet() override;
+    // The settings in force, and the one place that changes them: the table, the menus and
+    // the file follow every change.
+    const tryngo::SettingsRecord& Settings() const { return settings_.Record(); }
+    tryngo::SettingsService& ChangeSettings() { return settings_; }
+    // The colour set the desktop's look asks for now.
+    tryngo::TableColorSet DesktopColorSet() const;
     // The game play owns the game's state; the window only reads it.
     const tryngo::GameState& State() const { return play_.State(); }
     tryngo::GamePlay& Play() { return play_; }
@@ -212,9 +208,11 @@ private:
     void FollowPauseItems();
     // Each menu item with keys, as the menus show it.
     std::vector<tryngo::MenuKey> MenuKeys() const;
+    // The table, the menus and the desktop's colours follow a changed setting.
+    void FollowSetting(tryngo::Setting setting);
+    void RebuildFigureBitmaps();
 
-    tryngo::SettingsFiles files_;
-    tryngo::SettingsRecord settings_;
+    tryngo::SettingsService settings_;
     tryngo::FigureBitmaps figures_;
     tryngo::GamePlay play_;
     tryngo::TablePainter painter_;

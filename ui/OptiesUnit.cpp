@@ -16,12 +16,14 @@
 #include <QStyle>
 #include <QToolButton>
 #include <algorithm>
+#include <utility>
 
 #include "Colors.h"
 #include "DialogButtons.h"
 #include "LanguageModules.h"
 #include "MessageCatalogue.h"
 #include "Prompts.h"
+#include "SettingsFiles.h"
 #include "SettingsTable.h"
 #include "SpokenTexts.h"
 #include "WindowFont.h"
@@ -44,10 +46,12 @@ using tryngo::ColorSwatch;
 using tryngo::FromQColor;
 using tryngo::ToQColor;
 
-TOptiesForm::TOptiesForm(OptionsHost& host, QWidget* parent)
+TOptiesForm::TOptiesForm(tryngo::SettingsService& settings,
+                         std::function<tryngo::TableColorSet()> desktopSet, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      host_(host) {
+      settings_(settings),
+      desktopSet_(std::move(desktopSet)) {
     BuildWindow();
     BindControls();
     RetranslateUi();
@@ -80,6 +84,8 @@ void TOptiesForm::BindControls() {
     bindings_.push_back(
         {Setting::FollowDesktop, [this](std::int32_t v) { FollowDesktopItem->setChecked(v != 0); },
          [this]() -> std::optional<std::int32_t> { return FollowDesktopItem->isChecked(); }});
+    bindings_.push_back({Setting::ChosenSet, [this](std::int32_t v) { chosenSet_ = v; },
+                         [this]() -> std::optional<std::int32_t> { return chosenSet_; }});
     bindings_.push_back({Setting::HintSpeed,
                          [this](std::int32_t v) { ComboBox1->setCurrentIndex(v); },
                          [this]() -> std::optional<std::int32_t> {
@@ -327,26 +333,34 @@ void TOptiesForm::DescribeColors() {
         swatch->setAccessibleName(name);
         swatch->setAccessibleDescription(button->text());
     }
-    // The colour-set arrow tells which ready set the figures have, if any.
+    // The colour-set arrow tells which ready set the colours are, if any.
     QString inUse;
-    const std::array<tryngo::ColorValue, 4> shown = {0, Edit4->Color(), Edit3->Color(),
-                                                     Edit5->Color()};
-    const std::pair<tryngo::FigureColorSet, QAction*> sets[] = {
-        {tryngo::FigureColorSet::Classic, ClassicColorsItem},
-        {tryngo::FigureColorSet::ColorBlindSafe, SafeColorsItem}};
-    for (const auto& [set, item] : sets) {
-        const std::array<tryngo::ColorValue, 4> colors = tryngo::FigureColorsOf(set);
-        if (std::equal(colors.begin() + 1, colors.end(), shown.begin() + 1))
-            inUse = item->text().remove(QLatin1Char('&'));
-    }
-    const tryngo::TableColors shownTable{Edit1->Color(), Edit2->Color(), Edit6->Color(), shown};
-    const std::pair<tryngo::TableColorSet, QAction*> tableSets[] = {
-        {tryngo::TableColorSet::DarkTable, DarkTableItem},
-        {tryngo::TableColorSet::HighContrast, HighContrastItem}};
-    for (const auto& [set, item] : tableSets)
-        if (tryngo::TableColorsOf(set) == shownTable) inUse = item->text().remove(QLatin1Char('&'));
+    if (const std::optional<tryngo::ColorSet> set =
+            tryngo::RecognisedColorSet(ShownColors(), chosenSet_))
+        inUse = ColorSetItem(*set)->text().remove(QLatin1Char('&'));
     if (FollowDesktopItem->isChecked()) inUse = FollowDesktopItem->text().remove(QLatin1Char('&'));
     Button11->setAccessibleDescription(inUse);
+}
+
+tryngo::TableColors TOptiesForm::ShownColors() const {
+    return {Edit1->Color(),
+            Edit2->Color(),
+            Edit6->Color(),
+            {0, Edit4->Color(), Edit3->Color(), Edit5->Color()}};
+}
+
+QAction* TOptiesForm::ColorSetItem(tryngo::ColorSet set) const {
+    switch (set) {
+        case tryngo::ColorSet::ColorBlindSafe:
+            return SafeColorsItem;
+        case tryngo::ColorSet::DarkTable:
+            return DarkTableItem;
+        case tryngo::ColorSet::HighContrast:
+            return HighContrastItem;
+        case tryngo::ColorSet::Classic:
+            break;
+    }
+    return ClassicColorsItem;
 }
 
 void TOptiesForm::FitCaptions() {
@@ -410,6 +424,15 @@ bool TOptiesForm::CaptionsFit() const {
 
 void TOptiesForm::SetColorPicker(tryngo::ColorPicker* picker) { picker_ = picker; }
 
+void TOptiesForm::SetLanguageSwitch(std::function<bool(int)> switchLanguage) {
+    switchLanguage_ = std::move(switchLanguage);
+}
+
+bool TOptiesForm::SwitchLanguage(int language) {
+    if (switchLanguage_) return switchLanguage_(language);
+    return tryngo::SwitchLanguageNow(language) != tryngo::LanguageSwitch::Failed;
+}
+
 tryngo::ColorPicker& TOptiesForm::Picker() {
     static tryngo::ColorDialogPicker real;
     return picker_ ? *picker_ : real;
@@ -432,7 +455,7 @@ void TOptiesForm::changeEvent(QEvent* event) {
 }
 
 void TOptiesForm::FormShow() {
-    const tryngo::SettingsRecord& settings = host_.Settings();
+    const tryngo::SettingsRecord& settings = settings_.Record();
     for (const Binding& binding : bindings_)
         binding.show(tryngo::SettingRowOf(binding.setting).field.get(settings));
     DescribeColors();
@@ -443,7 +466,7 @@ void TOptiesForm::FormShow() {
 }
 
 void TOptiesForm::ShowColorSwatches() {
-    const tryngo::SettingsRecord& settings = host_.Settings();
+    const tryngo::SettingsRecord& settings = settings_.Record();
     for (const Binding& binding : bindings_) {
         const tryngo::SettingRow& row = tryngo::SettingRowOf(binding.setting);
         if (row.section == std::string_view(tryngo::kColorsSection))
@@ -453,11 +476,11 @@ void TOptiesForm::ShowColorSwatches() {
 }
 
 void TOptiesForm::ApplyOptions() {
-    tryngo::SettingsRecord& settings = host_.Settings();
+    tryngo::SettingsRecord wanted = settings_.Record();
     for (const Binding& binding : bindings_)
         if (const std::optional<std::int32_t> value = binding.value())
-            tryngo::SettingRowOf(binding.setting).field.set(settings, *value);
-    host_.RebuildFigureBitmaps();
+            tryngo::SettingRowOf(binding.setting).field.set(wanted, *value);
+    settings_.Apply(wanted);
 }
 
 void TOptiesForm::CheckBoxANYClick() {
@@ -477,6 +500,7 @@ void TOptiesForm::ColorButtonClick(ColorSwatch& swatch) {
 
     swatch.SetColor(FromQColor(*picked));
     FollowDesktopItem->setChecked(false);
+    chosenSet_ = 0;
     DescribeColors();
     Button1->setEnabled(true);
     Button2->setEnabled(true);
@@ -484,8 +508,7 @@ void TOptiesForm::ColorButtonClick(ColorSwatch& swatch) {
 }
 
 void TOptiesForm::Button8Click() {
-    tryngo::DefaultColors(host_.Settings());
-    host_.RebuildFigureBitmaps();
+    settings_.RestoreDefaultColors();
     ShowColorSwatches();
     Button1->setEnabled(true);
     Button2->setEnabled(true);
@@ -497,6 +520,7 @@ void TOptiesForm::ColorSetClick(tryngo::FigureColorSet set) {
     for (ColorSwatch* swatch : {Edit4, Edit3, Edit5})
         swatch->SetColor(colors[tryngo::FigureColorNumber(swatch->Row())]);
     FollowDesktopItem->setChecked(false);
+    chosenSet_ = static_cast<std::int32_t>(set);
     DescribeColors();
     Button1->setEnabled(true);
     Button2->setEnabled(true);
@@ -505,17 +529,17 @@ void TOptiesForm::ColorSetClick(tryngo::FigureColorSet set) {
 
 void TOptiesForm::TableColorSetClick(tryngo::TableColorSet set) {
     FollowDesktopItem->setChecked(false);
+    chosenSet_ = static_cast<std::int32_t>(set);
     ShowTableColors(tryngo::TableColorsOf(set));
 }
 
 void TOptiesForm::FollowDesktopClick(bool on) {
     FollowDesktopItem->setChecked(on);
+    chosenSet_ = 0;
     // Off, the colours in force stay, as the player's own.
-    ShowTableColors(on ? tryngo::TableColorsOf(host_.DesktopColorSet())
-                       : tryngo::TableColors{Edit1->Color(),
-                                             Edit2->Color(),
-                                             Edit6->Color(),
-                                             {0, Edit4->Color(), Edit3->Color(), Edit5->Color()}});
+    const tryngo::TableColorSet desktop =
+        desktopSet_ ? desktopSet_() : tryngo::TableColorSet::Classic;
+    ShowTableColors(on ? tryngo::TableColorsOf(desktop) : ShownColors());
 }
 
 void TOptiesForm::ShowTableColors(const tryngo::TableColors& colors) {
@@ -542,7 +566,7 @@ void TOptiesForm::CloseWithAnswer() { done(ColorsChanged ? QDialog::Accepted : Q
 void TOptiesForm::Button9Click() {
     ApplyOptions();
     // The error box has been shown; the buttons keep their state.
-    if (!host_.SaveSettings()) return;
+    if (!tryngo::SaveSettingsTold(settings_)) return;
     Button1->setEnabled(true);
     Button2->setEnabled(false);
 }
@@ -550,11 +574,15 @@ void TOptiesForm::Button9Click() {
 void TOptiesForm::RadioGroup1Click() {
     if (SuppressLanguageClick) return;
     const int index = SelectedLanguageItem();
-    host_.Settings().Language = index;
     tryngo::CurrentPrompter().Information(tryngo::MessageText(
         index == 0 ? tryngo::kMsgRestartForAuto : tryngo::kMsgLanguageBeingChanged));
     CheckBoxANYClick();
-    if (index != 0 && host_.SwitchLanguageNow(index)) done(QDialog::Rejected);
+    // Switched first, so that whatever follows the record speaks the new language.
+    const bool switched = index != 0 && SwitchLanguage(index);
+    settings_.SetLanguage(index);
+    if (!switched) return;
+    emit LanguageSwitched();
+    done(QDialog::Rejected);
 }
 
 void TOptiesForm::SelectLanguageItem(int index) {
@@ -570,8 +598,8 @@ void TOptiesForm::SelectLanguageItem(int index) {
 
 int TOptiesForm::SelectedLanguageItem() const { return RadioButtons->checkedId(); }
 
-OptionsOutcome RunOptionsDialog(TOptiesForm& form, OptionsHost& host) {
-    const std::int32_t hintSpeed = host.Settings().HintSpeed;
+OptionsOutcome RunOptionsDialog(TOptiesForm& form) {
+    const std::int32_t hintSpeed = form.Settings().HintSpeed;
     const int answer = form.exec();
-    return {answer == QDialog::Accepted, host.Settings().HintSpeed != hintSpeed};
+    return {answer == QDialog::Accepted, form.Settings().HintSpeed != hintSpeed};
 }

@@ -4,7 +4,7 @@
 
 #pragma once
 // The options dialog: colours, messages, hints, the simple game and the
-// language. It works on the main window's settings record through OptionsHost.
+// language. It changes the settings through their service, which the window follows.
 
 #include <QDialog>
 #include <QList>
@@ -14,9 +14,9 @@
 #include <optional>
 #include <vector>
 
-#include "OptionsHost.h"
 #include "OptionsWidgets.h"
 #include "SettingsRecord.h"
+#include "SettingsService.h"
 #include "TableColorSets.h"
 
 class QAction;
@@ -37,12 +37,18 @@ public:
     static constexpr int kClientWidth = 478;
     static constexpr int kClientHeight = 336;
 
-    explicit TOptiesForm(OptionsHost& host, QWidget* parent = nullptr);
-    // For a caller that holds the host by pointer, such as the start-up.
-    TOptiesForm(OptionsHost* host, QWidget* parent) : TOptiesForm(*host, parent) {}
+    // desktopSet tells the colour set the desktop's look asks for now; none means the classic.
+    explicit TOptiesForm(tryngo::SettingsService& settings,
+                         std::function<tryngo::TableColorSet()> desktopSet = {},
+                         QWidget* parent = nullptr);
+
+    const tryngo::SettingsRecord& Settings() const { return settings_.Record(); }
 
     // nullptr goes back to the real picker; the caller keeps picker alive.
     void SetColorPicker(tryngo::ColorPicker* picker);
+    // Makes a language (1 English, 2 Dutch, ...) active at once and retranslates every window;
+    // false when its module cannot be loaded. Empty goes back to the real switch.
+    void SetLanguageSwitch(std::function<bool(int)> switchLanguage);
 
     // On once a colour was picked or the defaults restored in this showing.
     bool ColorsChangedFlag() const { return ColorsChanged; }
@@ -51,6 +57,10 @@ public:
     void RetranslateUi();
 
     void setVisible(bool visible) override;
+
+signals:
+    // The language chosen is in force now; the dialog closes.
+    void LanguageSwitched();
 
 public slots:
     void FormShow();
@@ -88,14 +98,20 @@ private:
     void DescribeHintSpeed();
     void ApplyOptions();
     void ShowTableColors(const tryngo::TableColors& colors);
+    // The six colours the swatches show.
+    tryngo::TableColors ShownColors() const;
+    QAction* ColorSetItem(tryngo::ColorSet set) const;
     // OK when a colour was changed in this showing, Cancel otherwise.
     void CloseWithAnswer();
     // Selects the item of Language value index: none below 0, the last above the last.
     void SelectLanguageItem(int index);
     int SelectedLanguageItem() const;
     tryngo::ColorPicker& Picker();
+    bool SwitchLanguage(int language);
 
-    OptionsHost& host_;
+    tryngo::SettingsService& settings_;
+    std::function<tryngo::TableColorSet()> desktopSet_;
+    std::function<bool(int)> switchLanguage_;
     tryngo::ColorPicker* picker_ = nullptr;
     bool placed_ = false;
 
@@ -109,6 +125,9 @@ private:
     std::vector<Binding> bindings_;
 
     bool ColorsChanged = false;
+    // The set the swatches were last filled from (SettingsRecord::ChosenSet); 0 once the
+    // player picks a colour of their own.
+    std::int32_t chosenSet_ = 0;
     bool SuppressLanguageClick = false;
 
     QPushButton* Button1 = nullptr;
@@ -157,4 +176,4 @@ struct OptionsOutcome {
 };
 
 // Shows the dialog modally and reports its answer and whether HintSpeed changed.
-OptionsOutcome RunOptionsDialog(TOptiesForm& form, OptionsHost& host);
+OptionsOutcome RunOptionsDialog(TOptiesForm& form);

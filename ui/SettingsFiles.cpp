@@ -5,55 +5,31 @@
 #include "SettingsFiles.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <utility>
 
-#include "GameRecord.h"
 #include "LanguageModules.h"
 #include "MessageCatalogue.h"
 #include "Prompts.h"
-#include "RecordsStore.h"
-#include "SettingsFile.h"
 
 namespace tryngo {
 
-SettingsFiles::SettingsFiles(QString settingsPath) : settingsPath_(std::move(settingsPath)) {}
-
-SettingsLocation SettingsFiles::SettingsPlace() const {
-    if (!settingsPath_.isEmpty()) return SettingsLocation{settingsPath_, settingsPath_, false};
-    return ResolveSettingsLocation(ExecutablePath());
-}
-
-SettingsLocation SettingsFiles::RecordsPlace() const {
-    if (!settingsPath_.isEmpty()) {
-        const QString path =
-            QFileInfo(settingsPath_).dir().filePath(QString::fromLatin1(kRecordsFileName));
-        return SettingsLocation{path, path, false};
-    }
-    return ResolveRecordsLocation(ExecutablePath());
-}
-
-void SettingsFiles::Load(SettingsRecord& settings) {
+void LoadSettingsTold(SettingsService& settings) {
     // A file that cannot be read leaves the defaults in the record; that is
     // all the player needs, so the result is not shown. A file too large to be
     // read is another matter: the player would wonder where the settings went.
-    const SettingsFileResult result = LoadSettings(SettingsPlace(), settings);
-    if (result.tooLarge && !toldTooLarge_) {
-        toldTooLarge_ = true;
+    const SettingsFileResult result = settings.Load();
+    if (result.tooLarge)
         CurrentPrompter().Information(
             QCoreApplication::translate(
                 "TMainForm",
                 "The settings file %1 is larger than 1 MiB and is not read. It is left as it is; "
                 "the game starts with the default settings.")
                 .arg(result.path));
-    }
-    if (ApplyLanguageSetting(settings.Language) == LanguageSwitch::Failed)
+    if (ApplyLanguageSetting(settings.Record().Language) == LanguageSwitch::Failed)
         CurrentPrompter().Information(FixedText(kLanguageFailed));
 }
 
-bool SettingsFiles::Save(const SettingsRecord& settings) const {
-    const SettingsFileResult result = SaveSettings(SettingsPlace(), settings);
+bool SaveSettingsTold(const SettingsService& settings) {
+    const SettingsFileResult result = settings.Save();
     if (!result.ok) {
         CurrentPrompter().Error(result.error);
         return false;
@@ -62,11 +38,9 @@ bool SettingsFiles::Save(const SettingsRecord& settings) const {
     return true;
 }
 
-bool SettingsFiles::SaveOne(Setting setting, const SettingsRecord& settings) const {
-    const SettingsFileResult result =
-        SaveSetting(SettingsPlace(), SettingRowOf(setting).key, settings);
-    if (!result.ok) CurrentPrompter().Error(result.error);
-    return result.ok;
+void TellSettingFailures(SettingsService& settings) {
+    QObject::connect(&settings, &SettingsService::SaveFailed, &settings,
+                     [](const QString& error) { CurrentPrompter().Error(error); });
 }
 
 }  // namespace tryngo

@@ -3,41 +3,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Where the settings file and the records file lie, and loading and saving the
-// settings with what the player is told about it.
+// What the player is told of the settings file as it is read and written.
 
-#include <QString>
-
-#include "SettingsLocation.h"
-#include "SettingsRecord.h"
-#include "SettingsTable.h"
+#include "SettingsService.h"
 
 namespace tryngo {
 
-class SettingsFiles {
-public:
-    // settingsPath names the settings file to read and write, and the records
-    // file lies beside it; empty means the files beside the executable, worked
-    // out afresh each time (the folder may have become writable).
-    explicit SettingsFiles(QString settingsPath);
-
-    SettingsLocation SettingsPlace() const;
-    SettingsLocation RecordsPlace() const;
-
-    // Reads the file into the record and makes its language active. A file
-    // that cannot be read leaves the record as it is, unsaid; one too large to
-    // be read is told of once per run.
-    void Load(SettingsRecord& settings);
-    // Writes the whole record and shows "Saved file: " with the path, or the
-    // error box; false when the file could not be written.
-    bool Save(const SettingsRecord& settings) const;
-    // Writes one setting as the player changes it, without the "Saved file"
-    // box; only a failure is told.
-    bool SaveOne(Setting setting, const SettingsRecord& settings) const;
-
-private:
-    QString settingsPath_;
-    bool toldTooLarge_ = false;
-};
+// Reads the file into the record and makes its language active. A file that cannot be read
+// leaves the defaults, unsaid; one too large to be read is told of.
+void LoadSettingsTold(SettingsService& settings);
+// Writes the whole record and shows "Saved file: " with the path, or the error box; false
+// when the file could not be written.
+bool SaveSettingsTold(const SettingsService& settings);
+// A setting written alone that could not be written shows the error box.
+void TellSettingFailures(SettingsService& settings);
 
 }  // namespace tryngo

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "CardWords.h"
+#include "ColorSets.h"
 #include "CountedText.h"
 #include "GamePlay.h"
 
@@ -21,52 +22,54 @@ QString Translate(const char* text) {
     return QCoreApplication::translate("TableAccessibility", text);
 }
 
-struct KnownColor {
-    ColorValue value;
-    const char* name;
-};
-
-// Colours as 0x00BBGGRR; the first six are those the game uses by default or
-// names itself, the others the common ones a colour picker offers.
-constexpr KnownColor kKnownColors[] = {
+// The words of ColorWord, in its order.
+constexpr const char* kColorWords[] = {
     //: A colour: on its own in the options, and in a card's name after its figures ("two
     //: ovals, red, dotted"). Where it agrees with the figures, list its forms separated by |
     //: in the order the figure phrases number them, the colour on its own first:
     //: "vert|verte|verts|vertes". The same holds for every colour below.
-    {0x0000FF, QT_TRANSLATE_NOOP("TableAccessibility", "red")},
-    {0x008000, QT_TRANSLATE_NOOP("TableAccessibility", "green")},
-    {0x800080, QT_TRANSLATE_NOOP("TableAccessibility", "purple")},
-    {0x000000, QT_TRANSLATE_NOOP("TableAccessibility", "black")},
-    {0xFFFFFF, QT_TRANSLATE_NOOP("TableAccessibility", "white")},
-    {0x808000, QT_TRANSLATE_NOOP("TableAccessibility", "teal")},
-    {0x00FFFF, QT_TRANSLATE_NOOP("TableAccessibility", "yellow")},
-    {0xFF0000, QT_TRANSLATE_NOOP("TableAccessibility", "blue")},
-    {0x00FF00, QT_TRANSLATE_NOOP("TableAccessibility", "lime")},
-    {0x800000, QT_TRANSLATE_NOOP("TableAccessibility", "navy")},
-    {0x000080, QT_TRANSLATE_NOOP("TableAccessibility", "maroon")},
-    {0x008080, QT_TRANSLATE_NOOP("TableAccessibility", "olive")},
-    {0x808080, QT_TRANSLATE_NOOP("TableAccessibility", "gray")},
-    {0xC0C0C0, QT_TRANSLATE_NOOP("TableAccessibility", "silver")},
-    {0xFF00FF, QT_TRANSLATE_NOOP("TableAccessibility", "fuchsia")},
-    {0xFFFF00, QT_TRANSLATE_NOOP("TableAccessibility", "aqua")},
-    {0x00A5FF, QT_TRANSLATE_NOOP("TableAccessibility", "orange")},
-    // The default card colour.
-    {0xE1FFFF, QT_TRANSLATE_NOOP("TableAccessibility", "light yellow")},
-    // The colour-blind-safe set: Okabe-Ito blue and vermilion (black is above).
-    {0xB27200, QT_TRANSLATE_NOOP("TableAccessibility", "blue")},
-    {0x005ED5, QT_TRANSLATE_NOOP("TableAccessibility", "orange")},
-    // The dark table (TableColorSets.cpp): the designed hues, darker or lighter.
-    {0x72722A, QT_TRANSLATE_NOOP("TableAccessibility", "teal")},
-    {0x121212, QT_TRANSLATE_NOOP("TableAccessibility", "black")},
-    {0xF2F2F2, QT_TRANSLATE_NOOP("TableAccessibility", "white")},
-    {0x6B6BFF, QT_TRANSLATE_NOOP("TableAccessibility", "red")},
-    {0x4CC94C, QT_TRANSLATE_NOOP("TableAccessibility", "green")},
-    {0xFF8CC5, QT_TRANSLATE_NOOP("TableAccessibility", "purple")},
-    // High contrast: its frame and its dark red and blue (black and white are above).
-    {0xFF901E, QT_TRANSLATE_NOOP("TableAccessibility", "blue")},
-    {0x002F9E, QT_TRANSLATE_NOOP("TableAccessibility", "red")},
-    {0x9A4000, QT_TRANSLATE_NOOP("TableAccessibility", "blue")},
+    QT_TRANSLATE_NOOP("TableAccessibility", "red"),
+    QT_TRANSLATE_NOOP("TableAccessibility", "green"),
+    QT_TRANSLATE_NOOP("TableAccessibility", "purple"),
+    QT_TRANSLATE_NOOP("TableAccessibility", "black"),
+    QT_TRANSLATE_NOOP("TableAccessibility", "white"),
+    QT_TRANSLATE_NOOP("TableAccessibility", "teal"),
+    QT_TRANSLATE_NOOP("TableAccessibility", "yellow"),
+    QT_TRANSLATE_NOOP("TableAccessibility", "blue"),
+    QT_TRANSLATE_NOOP("TableAccessibility", "lime"),
+    QT_TRANSLATE_NOOP("TableAccessibility", "navy"),
+    QT_TRANSLATE_NOOP("TableAccessibility", "maroon"),
+    QT_TRANSLATE_NOOP("TableAccessibility", "olive"),
+    QT_TRANSLATE_NOOP("TableAccessibility", "gray"),
+    QT_TRANSLATE_NOOP("TableAccessibility", "silver"),
+    QT_TRANSLATE_NOOP("TableAccessibility", "fuchsia"),
+    QT_TRANSLATE_NOOP("TableAccessibility", "aqua"),
+    QT_TRANSLATE_NOOP("TableAccessibility", "orange"),
+    QT_TRANSLATE_NOOP("TableAccessibility", "light yellow"),
 };
+static_assert(std::size(kColorWords) == static_cast<std::size_t>(ColorWord::LightYellow) + 1,
+              "a word for every ColorWord");
+
+// Beyond the colours of the sets (ColorSets.h): the common ones a colour picker offers, and
+// high contrast's earlier frame.
+constexpr NamedColor kOtherColors[] = {
+    {0xFF0000, ColorWord::Blue},   {0x00FF00, ColorWord::Lime},    {0x800000, ColorWord::Navy},
+    {0x000080, ColorWord::Maroon}, {0x008080, ColorWord::Olive},   {0x808080, ColorWord::Gray},
+    {0xC0C0C0, ColorWord::Silver}, {0xFF00FF, ColorWord::Fuchsia}, {0xFFFF00, ColorWord::Aqua},
+    {0x00A5FF, ColorWord::Orange}, {0xFF901E, ColorWord::Blue},
+};
+
+// The word of a colour a set or a picker has, in the language in force; null for any other.
+const char* KnownColorWord(ColorValue value) {
+    const ColorValue color = value & 0xFFFFFF;
+    for (const ColorSetRow& set : kColorSets)
+        for (const NamedColor& named : {set.background, set.card, set.selected, set.figures[0],
+                                        set.figures[1], set.figures[2]})
+            if (named.value == color) return kColorWords[static_cast<int>(named.word)];
+    for (const NamedColor& named : kOtherColors)
+        if (named.value == color) return kColorWords[static_cast<int>(named.word)];
+    return nullptr;
+}
 
 constexpr const char* kPanelNames[] = {
     QT_TRANSLATE_NOOP("TableAccessibility", "Finds"),
@@ -79,8 +82,7 @@ constexpr const char* kPanelNames[] = {
 }  // namespace
 
 QString ColorName(ColorValue value, int colorNumber, int form) {
-    for (const KnownColor& known : kKnownColors)
-        if (known.value == (value & 0xFFFFFF)) return WordForm(Translate(known.name), form);
+    if (const char* word = KnownColorWord(value)) return WordForm(Translate(word), form);
     //: A figure colour without a name, by its number, in a card's name; its forms as those
     //: of "red".
     return WordForm(Translate(QT_TRANSLATE_NOOP("TableAccessibility", "color %1")), form)
@@ -88,8 +90,7 @@ QString ColorName(ColorValue value, int colorNumber, int form) {
 }
 
 QString SpokenColorName(ColorValue value) {
-    for (const KnownColor& known : kKnownColors)
-        if (known.value == (value & 0xFFFFFF)) return WordForm(Translate(known.name), 1);
+    if (const char* word = KnownColorWord(value)) return WordForm(Translate(word), 1);
     return QStringLiteral("#%1%2%3")
         .arg(value & 0xFF, 2, 16, QLatin1Char('0'))
         .arg((value >> 8) & 0xFF, 2, 16, QLatin1Char('0'))

@@ -15,8 +15,8 @@
 
 #include "AtomicFile.h"
 #include "BenchData.h"
-#include "GameRecord.h"
 #include "KeptGame.h"
+#include "SettingsLocation.h"
 
 using namespace tryngo;
 

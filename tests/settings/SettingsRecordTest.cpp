@@ -40,7 +40,7 @@ TEST(SettingsRecord, DefaultColorsSetsOnlyTheSixColours) {
 // another's place.
 TEST(SettingsTable, EveryRowFillsAFieldOfItsOwnAndEveryKeyIsFound) {
     const auto rows = SettingRows();
-    ASSERT_EQ(rows.size(), 16u);
+    ASSERT_EQ(rows.size(), 17u);
     const SettingsRecord fresh;
     for (const SettingRow& row : rows) {
         EXPECT_EQ(&SettingRowOf(row.key), &row) << row.key;

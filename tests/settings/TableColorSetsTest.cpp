@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "ColorVision.h"
@@ -167,4 +168,53 @@ TEST(TableColorSets, FollowingIsSavedOnceChosen) {
     EXPECT_TRUE(given.contains("FollowDesktop=0\r\n")) << "a line the file has stays true";
     ReadSettings(given, read);
     EXPECT_FALSE(read.FollowDesktop);
+}
+
+// The set a player chose is a key of its own, written only by that choice, so a file of an
+// earlier version saves to the same bytes; read back, it keeps the set known after its colours
+// are tuned, where the colours alone no longer tell it.
+TEST(TableColorSets, AChosenSetStaysKnownThroughATuningOfItsColours) {
+    const QByteArray earlier("[Colors]\r\nCards=14811135\r\n[Options]\r\nQuiet=0\r\n");
+    const auto saved = [&](const TableColors& colors, std::int32_t chosen) {
+        SettingsRecord record;
+        DefaultColors(record);
+        PutTableColors(record, colors);
+        record.ChosenSet = chosen;
+        return SettingsBytes(earlier, record);
+    };
+    // The dark table as an earlier tuning had it: one figure colour differs from today's.
+    TableColors olderDark = TableColorsOf(TableColorSet::DarkTable);
+    olderDark.figures[1] = 0x5B5BFF;
+    const auto dark = static_cast<std::int32_t>(ColorSet::DarkTable);
+    const QByteArray chosen = saved(olderDark, dark);
+    EXPECT_TRUE(chosen.contains("ColorSet=3\r\n")) << chosen.constData();
+    EXPECT_FALSE(saved(olderDark, 0).contains("ColorSet")) << "no set chosen, no key";
+
+    const struct {
+        const char* name;
+        QByteArray file;
+        std::optional<ColorSet> recognised;
+    } cases[] = {
+        {"chosen, then tuned", chosen, ColorSet::DarkTable},
+        {"no set chosen", saved(olderDark, 0), std::nullopt},
+        {"a set no version has", QByteArray(chosen).replace("ColorSet=3", "ColorSet=9"),
+         std::nullopt},
+        {"today's colours need no key", saved(TableColorsOf(TableColorSet::DarkTable), 0),
+         ColorSet::DarkTable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsRecord read;
+        DefaultColors(read);
+        ReadSettings(c.file, read);
+        EXPECT_EQ(RecognisedColorSet(TableColorsIn(read), read.ChosenSet), c.recognised)
+            << c.file.constData();
+    }
+
+    // The colours of a set tell it whatever was chosen before, as they always did.
+    EXPECT_EQ(RecognisedColorSet(TableColorsOf(TableColorSet::HighContrast),
+                                 static_cast<std::int32_t>(ColorSet::DarkTable)),
+              ColorSet::HighContrast);
+    EXPECT_EQ(RecognisedColorSet(WithFigures(olderDark, FigureColorSet::ColorBlindSafe), 0),
+              ColorSet::ColorBlindSafe);
 }

@@ -18,7 +18,8 @@ struct ProgramWindows {
     explicit ProgramWindows(const QString& settingsPath)
         : main(std::make_unique<TMainForm>(settingsPath)),
           about(std::make_unique<TAboutBox>(main.get())),
-          opties(std::make_unique<TOptiesForm>(*main, main.get())),
+          opties(std::make_unique<TOptiesForm>(
+              main->ChangeSettings(), [this] { return main->DesktopColorSet(); }, main.get())),
           help(std::make_unique<THelpForm>(main.get())) {
         main->SetDialogs({.about = [this] { return about.get(); },
                           .options = [this] { return opties.get(); },

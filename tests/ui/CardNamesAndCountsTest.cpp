@@ -198,6 +198,33 @@ TEST_F(InEveryLanguage, TheTableSetsColoursKeepTheirNames) {
     }
 }
 
+// Each colour a set, a picker or an earlier tuning has keeps its one word, wherever its set
+// names it; a colour of none is spoken as its value.
+TEST_F(InEveryLanguage, EveryNamedColourKeepsItsWord) {
+    const struct {
+        ColorValue color;
+        const char* word;
+    } colours[] = {
+        {0x0000FF, "red"},    {0x008000, "green"},  {0x800080, "purple"},
+        {0x000000, "black"},  {0xFFFFFF, "white"},  {0x808000, "teal"},
+        {0x00FFFF, "yellow"}, {0xFF0000, "blue"},   {0x00FF00, "lime"},
+        {0x800000, "navy"},   {0x000080, "maroon"}, {0x008080, "olive"},
+        {0x808080, "gray"},   {0xC0C0C0, "silver"}, {0xFF00FF, "fuchsia"},
+        {0xFFFF00, "aqua"},   {0x00A5FF, "orange"}, {0xE1FFFF, "light yellow"},
+        {0xB27200, "blue"},   {0x005ED5, "orange"}, {0x72722A, "teal"},
+        {0x121212, "black"},  {0xF2F2F2, "white"},  {0x6B6BFF, "red"},
+        {0x4CC94C, "green"},  {0xFF8CC5, "purple"}, {0xFF901E, "blue"},
+        {0x002F9E, "red"},    {0x9A4000, "blue"},   {0x01000000, "black"},
+    };
+    Use(0);
+    for (const auto& c : colours) {
+        EXPECT_EQ(SpokenColorName(c.color), QLatin1String(c.word)) << std::hex << c.color;
+        EXPECT_EQ(ColorName(c.color, 2), QLatin1String(c.word)) << std::hex << c.color;
+    }
+    EXPECT_EQ(SpokenColorName(0x123456), QStringLiteral("#563412"));
+    EXPECT_EQ(ColorName(0x123456, 2), QStringLiteral("color 2"));
+}
+
 TEST(CardWords, AFormBeyondTheListIsTheWordOnItsOwn) {
     EXPECT_EQ(WordForm(QStringLiteral("vert|verte|verts|vertes"), 4), QStringLiteral("vertes"));
     EXPECT_EQ(WordForm(QStringLiteral("vert|verte|verts|vertes"), 1), QStringLiteral("vert"));

@@ -33,9 +33,9 @@
 #include "FileBytes.h"
 #include "MainUnit.h"
 #include "OptiesUnit.h"
-#include "OptionsHost.h"
 #include "ProgressChartView.h"
 #include "RecordsStore.h"
+#include "SettingsService.h"
 #include "StatistiekUnit.h"
 #include "TableColorSets.h"
 
@@ -118,14 +118,13 @@ QRect RectIn(const QWidget& widget, const QWidget& window) {
     return QRect(widget.mapTo(&window, QPoint(0, 0)), widget.size());
 }
 
-class Host : public OptionsHost {
-public:
-    SettingsRecord& Settings() override { return settings; }
-    void RebuildFigureBitmaps() override {}
-    bool SaveSettings() override { return true; }
-    bool SwitchLanguageNow(int) override { return false; }
-    TableColorSet DesktopColorSet() override { return TableColorSet::DarkTable; }
-    SettingsRecord settings;
+// The designed settings of a file that is never written; the desktop asks for the dark table.
+struct Host {
+    Host() { (void)settings.Load(); }
+
+    QTemporaryDir dir;
+    SettingsService settings{dir.filePath(QStringLiteral("Tryngo.ini"))};
+    std::function<TableColorSet()> desktopSet = [] { return TableColorSet::DarkTable; };
 };
 
 class ControlContrastTest : public ::testing::Test {
@@ -143,8 +142,7 @@ protected:
 // focus, and the frames of its groups, buttons, fields and list.
 TEST_F(ControlContrastTest, OptionsDialogShowsEveryControl) {
     Host host;
-    DefaultColors(host.settings);
-    TOptiesForm dialog(host);
+    TOptiesForm dialog(host.settings, host.desktopSet);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
 
@@ -211,8 +209,7 @@ TEST_F(ControlContrastTest, MenuTicksShowTheirBoxes) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     Host host;
-    DefaultColors(host.settings);
-    TOptiesForm dialog(host);
+    TOptiesForm dialog(host.settings, host.desktopSet);
 
     const struct {
         QMenu* menu;

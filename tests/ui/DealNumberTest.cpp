@@ -242,7 +242,7 @@ TEST_F(DealNumberTest, APastedResultLinePlaysTheDeckItNamesAndKeepsTheOption) {
         for (const auto& c : cases) {
             const QString line = QString::fromUtf8(c.pasted);
             SCOPED_TRACE(c.pasted);
-            form_->Settings().SimpleGame = c.easyOption;
+            form_->ChangeSettings().Set(Setting::SimpleGame, c.easyOption);
             EXPECT_EQ(PasteIntoDealNumberBox(*Action("Spelnummer1"), line), line)
                 << "the whole line, however long";
             EXPECT_TRUE(boxes.notices.isEmpty()) << boxes.notices.join(u'|').toStdString();

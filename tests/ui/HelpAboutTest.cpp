@@ -495,7 +495,7 @@ TEST(Dialogs, CentredOnTheScreenFirstThenWhereTheyWereLeft) {
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     TAboutBox about(&main);
-    TOptiesForm options(main, &main);
+    TOptiesForm options(main.ChangeSettings(), {}, &main);
     THelpForm help(&main);
     for (QDialog* dialog : std::initializer_list<QDialog*>{&help, &about, &options}) {
         SCOPED_TRACE(dialog->objectName().toStdString());

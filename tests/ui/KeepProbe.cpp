@@ -83,7 +83,7 @@ int main(int argc, char* argv[]) {
     const QString mode = QString::fromLocal8Bit(argv[2]);
     TMainForm form(QString::fromLocal8Bit(argv[1]));
     TAboutBox about(&form);
-    TOptiesForm opties(&form, &form);
+    TOptiesForm opties(form.ChangeSettings(), {}, &form);
     THelpForm help(&form);
     form.SetDialogs({.about = [&about] { return &about; },
                      .options = [&opties] { return &opties; },

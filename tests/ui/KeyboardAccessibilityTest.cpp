@@ -279,7 +279,7 @@ TEST_F(KeyboardTest, GroupJudgedByKeysEndsAsTheSameGroupClicked) {
         const auto play = [&](bool byKeys) {
             ForgetKeptGame();
             auto form = MakeForm();
-            form->Settings().Sounds = false;
+            form->ChangeSettings().Set(Setting::Sounds, false);
             Random::Shared().Pin(kSeed);
             prompter_.informations.clear();
             NewGame(*form);
@@ -531,7 +531,8 @@ TEST_F(ScreenReaderTest, TableListsOneNamedItemPerCard) {
     EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Cards on the table"));
     EXPECT_EQ(table->childCount(), 0) << "no cards before the first game";
 
-    form_->Settings().FigureColors[3] = 0x123456;  // no colour name: its number instead
+    form_->ChangeSettings().Set(Setting::FigureColor3,
+                                0x123456);  // no colour name: its number instead
     LayFifteen();
     ASSERT_EQ(table->childCount(), 15);
     const struct {
@@ -669,7 +670,7 @@ TEST_F(ScreenReaderTest, StatusBarReadsWhatItShows) {
     state.PlayingTimeMs = (4 * 60 + 11) * 1000;
     state.HintCount = 1;
     state.HintCountdown = 1;
-    form_->Settings().Hints = true;
+    form_->ChangeSettings().Set(Setting::Hints, true);
     form_->UpdateStatusBar();
     form_->Timer1Timer();  // a second on, and the second hint
     ASSERT_TRUE(form_->StatusPanelText(3).startsWith(QStringLiteral("Hint 2: ")));
@@ -713,8 +714,8 @@ protected:
         notice_ = form_->findChild<QLabel*>(QStringLiteral("StatusNotice"));
         ASSERT_NE(notice_, nullptr);
         notice_->installEventFilter(&news_);
-        form_->Settings().Sounds = false;
-        form_->Settings().Hints = true;
+        form_->ChangeSettings().Set(Setting::Sounds, false);
+        form_->ChangeSettings().Set(Setting::Hints, true);
         form_->show();
         LayFifteen();
     }
@@ -747,7 +748,7 @@ TEST_F(NewsTest, NotificationIsHiddenAndTakesNoRoom) {
 TEST_F(NewsTest, FindMissAndHintAreHeardWithoutMessagesAndOnlyThen) {
     for (bool quiet : {true, false}) {
         SCOPED_TRACE(quiet ? "messages off" : "messages on");
-        form_->Settings().Quiet = quiet;
+        form_->ChangeSettings().Set(Setting::Quiet, quiet);
         news_.heard.clear();
         prompter_.informations.clear();
         const int misses = form_->State().MissCount;
@@ -817,7 +818,7 @@ TEST_F(NewsTest, DealtCardsAreNamedAfterTheFindOrAloneAfterAddCards) {
     GameState& state = form_->Play().ArrangeForTest();
     for (bool quiet : {true, false}) {
         SCOPED_TRACE(quiet ? "messages off" : "messages on");
-        form_->Settings().Quiet = quiet;
+        form_->ChangeSettings().Set(Setting::Quiet, quiet);
         state.Table = {"1111", "2222", "3333", "1232", "2313", "3121",
                        "1333", "2112", "3223", "1213", "2331", "3132"};
         state.Deck = {"1122", "2211", "3311", "1112", "1121", "1211"};
@@ -900,7 +901,7 @@ TEST_F(NewsTest, CardsBeyondFifteenAreHeardListedAndReachedByKeys) {
 TEST_F(NewsTest, TheEndOfAGameTellsItsResultWithTheQuestionAndNewGameForgetsOldNews) {
     DetailPrompter prompter;
     ScopedPrompter scoped(prompter);
-    form_->Settings().Quiet = true;
+    form_->ChangeSettings().Set(Setting::Quiet, true);
     GameState& state = form_->Play().ArrangeForTest();
     state.Table = {"1111", "2222", "3333"};
     state.Deck.clear();

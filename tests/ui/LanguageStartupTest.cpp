@@ -136,7 +136,7 @@ QStringList ShownTexts(QWidget* window) {
 
 // Plays until hints have been shown, and gathers the status bar each time.
 QStringList StatusBarDuringPlay(TMainForm& main) {
-    main.Settings().Hints = true;
+    main.ChangeSettings().Set(Setting::Hints, true);
     main.Nieuwspel1Click();
     QStringList texts;
     for (int hint = 0; hint < 5; ++hint) {

@@ -69,7 +69,7 @@ protected:
 }  // namespace
 
 TEST_F(LanguageSwitchTest, SwitchToDutchDuringAGameChangesEveryWindowAndKeepsTheClock) {
-    windows_->main->Settings().Hints = true;
+    windows_->main->ChangeSettings().Set(Setting::Hints, true);
     windows_->main->findChild<QAction*>(QStringLiteral("Nieuwspel1"))->trigger();
     for (int tick = 0; tick < 60 && windows_->main->StatusPanelText(3).isEmpty(); ++tick)
         windows_->main->Timer1Timer();

@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -39,6 +40,7 @@
 #include "Prompts.h"
 #include "Random.h"
 #include "ScriptedPrompter.h"
+#include "SettingsFiles.h"
 #include "TablePainter.h"
 #include "WindowPlacement.h"
 
@@ -319,8 +321,8 @@ TEST_F(MainWindowTest, LanguageThatCannotBeLoadedAtStartUpIsReported) {
 
 TEST_F(MainWindowTest, SavingShowsThePathOrTheError) {
     const QString path = dir_.filePath(QStringLiteral("Tryngo.ini"));
-    form_->Settings().Quiet = true;
-    EXPECT_TRUE(form_->SaveSettings());
+    form_->ChangeSettings().Set(Setting::Quiet, true);
+    EXPECT_TRUE(SaveSettingsTold(form_->ChangeSettings()));
     EXPECT_EQ(prompter_.informations, QStringList{MessageText(kMsgSavedFile) + path});
     EXPECT_TRUE(prompter_.errors.isEmpty());
     EXPECT_TRUE(TMainForm(path).Settings().Quiet) << "a new window reads what was saved";
@@ -331,7 +333,7 @@ TEST_F(MainWindowTest, SavingShowsThePathOrTheError) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file where the folder should be
     blocker.close();
     TMainForm blocked(unwritable);
-    EXPECT_FALSE(blocked.SaveSettings());
+    EXPECT_FALSE(SaveSettingsTold(blocked.ChangeSettings()));
     EXPECT_TRUE(prompter_.informations.isEmpty());
     ASSERT_EQ(prompter_.errors.size(), 1);
     EXPECT_TRUE(prompter_.errors[0].contains(unwritable)) << prompter_.errors[0].toStdString();
@@ -411,7 +413,7 @@ TEST_F(MainWindowTest, MinimizingPausesTheTimerAndRestoringResumesAGameInProgres
 }
 
 TEST_F(MainWindowTest, TicksAdvanceThePlayingTimeAndWriteTheHintLine) {
-    form_->Settings().Hints = true;
+    form_->ChangeSettings().Set(Setting::Hints, true);
     NewGame();
     form_->Play().ArrangeForTest().HintCountdown = 2;
     form_->Timer1Timer();
@@ -425,7 +427,7 @@ TEST_F(MainWindowTest, TicksAdvanceThePlayingTimeAndWriteTheHintLine) {
     EXPECT_GE(form_->State().HintCountdown, 15) << "a fresh delay for the normal speed";
 
     // With hints off the countdown still runs out and is drawn anew, unseen.
-    form_->Settings().Hints = false;
+    form_->ChangeSettings().Set(Setting::Hints, false);
     form_->ClearHintPanel();
     form_->Play().ArrangeForTest().HintCountdown = 1;
     form_->Timer1Timer();
@@ -556,13 +558,43 @@ TEST_F(MainWindowTest, ADialogIsMadeWhenFirstOpenedAndThenKept) {
     form_->findChild<QAction*>(QStringLiteral("Help2"))->trigger();
 }
 
-// The table is drawn afresh from the game and the settings whenever it is
-// exposed: colours restored in the options dialog, which then answers Cancel,
-// show at the next expose although nothing repainted the table.
+// Whatever changes a setting through the settings service calls nothing else: the table
+// takes new colours on, the menu shows a new choice, and a menu's choice is on disk at once,
+// while an option waits for Save.
+TEST_F(MainWindowTest, ASettingChangedThroughTheServiceRepaintsAndSaves) {
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    NewGame();
+    const QPoint face = TableLayout().CardOrigin(1) + QPoint(10, 10);
+    const QImage& buffer = form_->Painter().BackBuffer();
+    ASSERT_EQ(buffer.pixel(5, 5), qRgb(0x00, 0x80, 0x80));
+
+    SettingsService& settings = form_->ChangeSettings();
+    settings.Set(Setting::BackgroundColor, 0x0000FF);  // red
+    settings.Set(Setting::CardColor, 0x00FFFF);        // yellow
+    EXPECT_EQ(buffer.pixel(5, 5), qRgb(255, 0, 0));
+    EXPECT_EQ(buffer.pixel(face), qRgb(255, 255, 0));
+    EXPECT_FALSE(QFile::exists(IniPath())) << "the colours wait for Save";
+
+    settings.SetAutoPause(true);
+    EXPECT_TRUE(Action("AutoPauze1")->isChecked());
+    settings.SetKeepGame(true);
+    EXPECT_TRUE(Action("Bewaren1")->isChecked());
+    QFile file(IniPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    EXPECT_TRUE(written.contains("AutoPause=1") && written.contains("KeepGame=1"))
+        << written.constData();
+    EXPECT_FALSE(written.contains("BackGround")) << written.constData();
+    EXPECT_TRUE(prompter_.errors.isEmpty());
+}
+
+// The table shows the settings in force: colours restored in the options dialog,
+// which then answers Cancel, and at every expose it is drawn afresh from the game
+// and the settings, even after a change no one was told of.
 TEST_F(MainWindowTest, ExposedTableShowsTheSettingsInForce) {
-    form_->Settings().BackgroundColor = 0x0000FF;  // red
-    form_->Settings().CardColor = 0x00FFFF;        // yellow
-    form_->RebuildFigureBitmaps();
+    form_->ChangeSettings().Set(Setting::BackgroundColor, 0x0000FF);  // red
+    form_->ChangeSettings().Set(Setting::CardColor, 0x00FFFF);        // yellow
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
     NewGame();
@@ -571,7 +603,7 @@ TEST_F(MainWindowTest, ExposedTableShowsTheSettingsInForce) {
     ASSERT_EQ(buffer.pixel(5, 5), qRgb(255, 0, 0));
     ASSERT_EQ(buffer.pixel(face), qRgb(255, 255, 0));
 
-    TOptiesForm options(*form_, form_.get());
+    TOptiesForm options(form_->ChangeSettings(), {}, form_.get());
     TMainForm::DialogMakers dialogs;
     dialogs.options = [&options] { return &options; };
     form_->SetDialogs(dialogs);
@@ -581,7 +613,7 @@ TEST_F(MainWindowTest, ExposedTableShowsTheSettingsInForce) {
         QTest::keyClick(&options, Qt::Key_Escape);
     });
     form_->findChild<QAction*>(QStringLiteral("Opties1"))->trigger();
-    ASSERT_EQ(options.result(), QDialog::Rejected) << "Escape answers Cancel: no repaint";
+    ASSERT_EQ(options.result(), QDialog::Rejected) << "Escape answers Cancel";
     ASSERT_EQ(form_->Settings().BackgroundColor, 0x808000u);
     ASSERT_EQ(form_->Settings().CardColor, 0xE1FFFFu);
 
@@ -591,8 +623,12 @@ TEST_F(MainWindowTest, ExposedTableShowsTheSettingsInForce) {
     EXPECT_EQ(buffer.pixel(5, 5), qRgb(0x00, 0x80, 0x80));
     EXPECT_EQ(buffer.pixel(face), qRgb(0xFF, 0xFF, 0xE1));
 
-    // Nothing but an expose: another window passed over the table.
-    form_->Settings().CardColor = 0xFF0000;  // blue
+    // Nothing but an expose: another window passed over the table. The colour changes
+    // unheard, so only the expose can show it.
+    {
+        const QSignalBlocker unheard(form_->ChangeSettings());
+        form_->ChangeSettings().Set(Setting::CardColor, 0xFF0000);  // blue
+    }
     QCoreApplication::processEvents();
     ASSERT_EQ(buffer.pixel(face), qRgb(0xFF, 0xFF, 0xE1)) << "no repaint was asked for";
     QExposeEvent exposed(QRegion(100, 100, 300, 200));

@@ -115,7 +115,7 @@ TEST(Mnemonics, UniqueInEveryMenuAndWindowInEveryBuiltLanguage) {
     ScopedPrompter scoped(prompter);
     TMainForm main(dir.filePath(QStringLiteral("Tryngo.ini")));
     TAboutBox about(&main);
-    TOptiesForm options(main, &main);
+    TOptiesForm options(main.ChangeSettings(), {}, &main);
     THelpForm help(&main);
     TDealNumberForm deal(4242, &main);
     const std::vector<const QDialog*> dialogs = {&about, &options, &help, &deal};

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -44,38 +45,55 @@
 #include "OptiesUnit.h"
 #include "Prompts.h"
 #include "ScriptedPrompter.h"
+#include "SettingsFile.h"
 #include "SettingsRecord.h"
+#include "SettingsService.h"
 #include "TableColorSets.h"
 
 using namespace tryngo;
 
 namespace {
 
-// Stands in for the main window and remembers what the dialog asked of it.
-class FakeHost : public OptionsHost {
+// The settings the dialog changes, in a file of their own, and what it told of them.
+class FakeHost {
 public:
-    SettingsRecord& Settings() override { return settings; }
-    void RebuildFigureBitmaps() override {
-        ++rebuilds;
-        recordAtRebuild = settings;
+    FakeHost() {
+        QObject::connect(&service, &SettingsService::Changed, &service, [this](Setting setting) {
+            if (changes.empty()) recordAtChange = service.Record();
+            changes.push_back(setting);
+        });
     }
-    bool SaveSettings() override {
-        ++saves;
-        recordAtSave = settings;
-        return saveSucceeds;
+
+    const SettingsRecord& Record() const { return service.Record(); }
+    // Puts record in place as a file read at start-up would: no one hears of it.
+    void Put(const SettingsRecord& record) {
+        const QSignalBlocker unheard(service);
+        service.Apply(record);
+        changes.clear();
     }
-    bool SwitchLanguageNow(int language) override {
+    void Put(Setting setting, std::int32_t value) {
+        SettingsRecord record = Record();
+        SettingRowOf(setting).field.set(record, value);
+        Put(record);
+    }
+    QString Path() const { return dir.filePath(QStringLiteral("Tryngo.ini")); }
+    // What the file holds.
+    SettingsRecord Saved() const {
+        SettingsRecord saved;
+        DefaultColors(saved);
+        (void)LoadSettings(Path(), saved);
+        return saved;
+    }
+    bool SwitchLanguageNow(int language) {
         switches.push_back(language);
         return switchSucceeds;
     }
-    TableColorSet DesktopColorSet() override { return desktopSet; }
 
-    SettingsRecord settings;
-    SettingsRecord recordAtRebuild;
-    SettingsRecord recordAtSave;
-    int rebuilds = 0;
-    int saves = 0;
-    bool saveSucceeds = true;
+    QTemporaryDir dir;
+    SettingsService service{dir.filePath(QStringLiteral("Tryngo.ini"))};
+    // Each setting the service told of as changed, and the record at the first.
+    std::vector<Setting> changes;
+    SettingsRecord recordAtChange;
     std::vector<int> switches;
     bool switchSucceeds = false;
     TableColorSet desktopSet = TableColorSet::Classic;
@@ -153,9 +171,11 @@ int CaptionWidth(const QWidget* widget) {
 class OptionsDialogTest : public ::testing::Test {
 protected:
     OptionsDialogTest() : scopedPrompter_(prompter_) {
-        host_.settings = SampleRecord();
-        dialog_ = std::make_unique<TOptiesForm>(host_);
+        host_.Put(SampleRecord());
+        dialog_ = std::make_unique<TOptiesForm>(host_.service, [this] { return host_.desktopSet; });
         dialog_->SetColorPicker(&picker_);
+        dialog_->SetLanguageSwitch(
+            [this](int language) { return host_.SwitchLanguageNow(language); });
     }
 
     template <typename T>
@@ -225,8 +245,8 @@ TEST_F(OptionsDialogTest, FreshShowingShowsTheRecordWithOkDisabled) {
     // Putting Language into the radio group shows no language message.
     EXPECT_TRUE(prompter_.informations.isEmpty());
     EXPECT_TRUE(host_.switches.empty());
-    EXPECT_EQ(host_.rebuilds, 0);
-    EXPECT_EQ(host_.settings, SampleRecord());
+    EXPECT_TRUE(host_.changes.empty());
+    EXPECT_EQ(host_.Record(), SampleRecord());
 }
 
 TEST_F(OptionsDialogTest, EachShowingStartsAgainFromTheRecord) {
@@ -237,7 +257,7 @@ TEST_F(OptionsDialogTest, EachShowingStartsAgainFromTheRecord) {
     ChooseNextSpeed();
     Click("Button2");
     ASSERT_TRUE(Closed());
-    EXPECT_EQ(host_.settings, SampleRecord());
+    EXPECT_EQ(host_.Record(), SampleRecord());
 
     Show();
     EXPECT_FALSE(Check("CheckBox3")->isChecked());
@@ -257,14 +277,14 @@ TEST_F(OptionsDialogTest, CheckMarkAndOkAppliesButAnswersCancel) {
     EXPECT_FALSE(AnsweredOk());
     SettingsRecord expected = SampleRecord();
     expected.Sounds = true;
-    EXPECT_EQ(host_.settings, expected);
-    EXPECT_EQ(host_.rebuilds, 1);
-    EXPECT_EQ(host_.saves, 0);
+    EXPECT_EQ(host_.Record(), expected);
+    EXPECT_EQ(host_.changes, std::vector<Setting>{Setting::Sounds});
+    EXPECT_FALSE(QFile::exists(host_.Path())) << "OK writes nothing";
 }
 
 TEST_F(OptionsDialogTest, OkStoresEveryControl) {
-    host_.settings.Hints = false;
-    host_.settings.Quiet = true;
+    host_.Put(Setting::Hints, false);
+    host_.Put(Setting::Quiet, true);
     Show();
     ClickCheck("CheckBox1");
     ClickCheck("CheckBox2");
@@ -275,7 +295,7 @@ TEST_F(OptionsDialogTest, OkStoresEveryControl) {
     ClickLanguage(2);
     Click("Button1");
 
-    const SettingsRecord& record = host_.settings;
+    const SettingsRecord& record = host_.Record();
     EXPECT_FALSE(record.Quiet);
     EXPECT_TRUE(record.Hints);
     EXPECT_TRUE(record.Sounds);
@@ -289,15 +309,15 @@ TEST_F(OptionsDialogTest, PickedColorThenCancelIsDroppedButAnswersOk) {
     picker_.answers = {QColor(0x12, 0x34, 0x56)};
     Click("Button3");
     EXPECT_EQ(Swatch("Edit1"), 0x563412u);
-    EXPECT_EQ(host_.settings, SampleRecord()) << "a picked colour waits for OK or Save";
+    EXPECT_EQ(host_.Record(), SampleRecord()) << "a picked colour waits for OK or Save";
     EXPECT_TRUE(Button("Button1")->isEnabled());
     EXPECT_TRUE(dialog_->ColorsChangedFlag());
 
     Click("Button2");
     EXPECT_TRUE(Closed());
     EXPECT_TRUE(AnsweredOk());
-    EXPECT_EQ(host_.settings, SampleRecord());
-    EXPECT_EQ(host_.rebuilds, 0);
+    EXPECT_EQ(host_.Record(), SampleRecord());
+    EXPECT_TRUE(host_.changes.empty());
 }
 
 TEST_F(OptionsDialogTest, CancelledPickerChangesNothing) {
@@ -334,7 +354,7 @@ TEST_F(OptionsDialogTest, EachColorRowEditsItsOwnField) {
     const ColorValue picked = 0xC0FFEE;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.button);
-        host_.settings = SampleRecord();
+        host_.Put(SampleRecord());
         Show();
         SettingsRecord expected = SampleRecord();
         picker_.starts.clear();
@@ -347,8 +367,9 @@ TEST_F(OptionsDialogTest, EachColorRowEditsItsOwnField) {
         Click("Button1");
         EXPECT_TRUE(AnsweredOk());
         row.field(expected) = picked;
-        EXPECT_EQ(host_.settings, expected) << "only this row's field changes";
-        EXPECT_EQ(host_.recordAtRebuild, expected) << "the figures are rebuilt in it";
+        EXPECT_EQ(host_.Record(), expected) << "only this row's field changes";
+        EXPECT_EQ(host_.changes.size(), 1u);
+        EXPECT_EQ(host_.recordAtChange, expected) << "told once the record holds it";
     }
 }
 
@@ -369,13 +390,15 @@ TEST_F(OptionsDialogTest, RestoreDefaultColorsReachesTheRecordAtOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        host_.settings = SampleRecord();
-        host_.rebuilds = 0;
+        host_.Put(SampleRecord());
         Show();
         Click("Button8");
-        EXPECT_EQ(host_.settings, Defaults(SampleRecord())) << "the options stay as they were";
-        EXPECT_EQ(host_.rebuilds, 1);
-        EXPECT_EQ(host_.recordAtRebuild, Defaults(SampleRecord()));
+        EXPECT_EQ(host_.Record(), Defaults(SampleRecord())) << "the options stay as they were";
+        EXPECT_EQ(host_.changes,
+                  (std::vector<Setting>{Setting::FigureColor1, Setting::FigureColor2,
+                                        Setting::FigureColor3, Setting::BackgroundColor,
+                                        Setting::CardColor, Setting::SelectedColor}));
+        EXPECT_EQ(host_.recordAtChange, Defaults(SampleRecord())) << "all six told at once";
         EXPECT_EQ(Swatch("Edit1"), 0x808000u);
         EXPECT_EQ(Swatch("Edit2"), 0xE1FFFFu);
         EXPECT_EQ(Swatch("Edit4"), 0x0000FFu);
@@ -385,7 +408,7 @@ TEST_F(OptionsDialogTest, RestoreDefaultColorsReachesTheRecordAtOnce) {
         c.close(*dialog_);
         EXPECT_TRUE(Closed());
         EXPECT_EQ(AnsweredOk(), c.answersOk);
-        EXPECT_EQ(host_.settings, Defaults(SampleRecord()));
+        EXPECT_EQ(host_.Record(), Defaults(SampleRecord()));
     }
 }
 
@@ -428,7 +451,7 @@ TEST_F(OptionsDialogTest, TableSetsAndFollowingTheDesktop) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item->text().toStdString() + " " + std::to_string(int(c.desktop)));
-        host_.settings = SampleRecord();
+        host_.Put(SampleRecord());
         host_.desktopSet = c.desktop;
         Show();
         EXPECT_FALSE(follow->isChecked());
@@ -438,12 +461,12 @@ TEST_F(OptionsDialogTest, TableSetsAndFollowingTheDesktop) {
         // Screen readers hear the set in use on the arrow.
         EXPECT_EQ(Child<QToolButton>("Button11")->accessibleDescription(),
                   c.item->text().remove(QLatin1Char('&')));
-        EXPECT_EQ(host_.settings, SampleRecord()) << "not before OK";
+        EXPECT_EQ(host_.Record(), SampleRecord()) << "not before OK";
         Click("Button1");
         EXPECT_TRUE(Closed());
         EXPECT_TRUE(AnsweredOk());
-        EXPECT_EQ(TableColorsIn(host_.settings), TableColorsOf(c.shown));
-        EXPECT_EQ(host_.settings.FollowDesktop, c.follows);
+        EXPECT_EQ(TableColorsIn(host_.Record()), TableColorsOf(c.shown));
+        EXPECT_EQ(host_.Record().FollowDesktop, c.follows);
     }
 
     // A picked colour, a ready figure set and the default colours each end following.
@@ -456,14 +479,14 @@ TEST_F(OptionsDialogTest, TableSetsAndFollowingTheDesktop) {
         [this] { Click("Button8"); },
     };
     for (const auto& choose : choices) {
-        host_.settings = SampleRecord();
-        host_.settings.FollowDesktop = true;
+        host_.Put(SampleRecord());
+        host_.Put(Setting::FollowDesktop, true);
         Show();
         EXPECT_TRUE(follow->isChecked());
         choose();
         EXPECT_FALSE(follow->isChecked());
         Click("Button1");
-        EXPECT_FALSE(host_.settings.FollowDesktop);
+        EXPECT_FALSE(host_.Record().FollowDesktop);
     }
 }
 
@@ -511,7 +534,7 @@ TEST_F(OptionsDialogTest, ColourSetsFillTheFigureSwatches) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.close);
-        host_.settings = SampleRecord();
+        host_.Put(SampleRecord());
         Show();
         EXPECT_FALSE(Button("Button1")->isEnabled());
         items[c.item]->trigger();
@@ -522,14 +545,17 @@ TEST_F(OptionsDialogTest, ColourSetsFillTheFigureSwatches) {
         EXPECT_EQ(Swatch("Edit5"), colors[3]);
         EXPECT_EQ(Swatch("Edit1"), SampleRecord().BackgroundColor) << "only the figures";
         EXPECT_TRUE(Button("Button1")->isEnabled());
-        EXPECT_EQ(host_.settings, SampleRecord()) << "not before OK";
+        EXPECT_EQ(host_.Record(), SampleRecord()) << "not before OK";
 
         Click(c.close);
         EXPECT_TRUE(Closed());
         EXPECT_TRUE(AnsweredOk());
         SettingsRecord expected = SampleRecord();
-        if (QLatin1String(c.close) == QLatin1String("Button1")) expected.FigureColors = colors;
-        EXPECT_EQ(host_.settings, expected);
+        if (QLatin1String(c.close) == QLatin1String("Button1")) {
+            expected.FigureColors = colors;
+            expected.ChosenSet = static_cast<std::int32_t>(c.set);
+        }
+        EXPECT_EQ(host_.Record(), expected);
     }
 }
 
@@ -591,6 +617,25 @@ TEST_F(OptionsDialogTest, ScreenReadersHearLabelsColoursAndTheSetInUse) {
     Click("Button5");
     EXPECT_EQ(described(Button("Button5")), QStringLiteral("#123456"));
     EXPECT_EQ(described(sets), QStringLiteral("Color sets"));
+    dialog_->reject();
+
+    // A set chosen before its colours were tuned is still the set in use, until the player
+    // picks a colour of their own.
+    TableColors olderDark = TableColorsOf(TableColorSet::DarkTable);
+    olderDark.card = 0x161616;
+    host_.Put([&] {
+        SettingsRecord record = host_.Record();
+        PutTableColors(record, olderDark);
+        return record;
+    }());
+    host_.Put(Setting::ChosenSet, static_cast<std::int32_t>(ColorSet::DarkTable));
+    Show();
+    EXPECT_EQ(described(sets), QStringLiteral("Dark table"));
+    picker_.answers.push_back(QColor(0x12, 0x34, 0x56));
+    Click("Button5");
+    EXPECT_EQ(described(sets), QStringLiteral("Color sets"));
+    Click("Button1");
+    EXPECT_EQ(host_.Record().ChosenSet, 0);
 }
 
 TEST_F(OptionsDialogTest, SaveAppliesWritesAndStaysOpen) {
@@ -600,9 +645,9 @@ TEST_F(OptionsDialogTest, SaveAppliesWritesAndStaysOpen) {
 
     SettingsRecord expected = SampleRecord();
     expected.SimpleGame = false;
-    EXPECT_EQ(host_.saves, 1);
-    EXPECT_EQ(host_.recordAtSave, expected) << "applied before writing";
-    EXPECT_EQ(host_.rebuilds, 1);
+    EXPECT_EQ(prompter_.informations, QStringList{MessageText(kMsgSavedFile) + host_.Path()});
+    EXPECT_EQ(host_.Saved(), expected) << "applied before writing";
+    EXPECT_EQ(host_.changes, std::vector<Setting>{Setting::SimpleGame});
     EXPECT_FALSE(Closed());
     EXPECT_TRUE(Button("Button1")->isEnabled());
     EXPECT_FALSE(Button("Button2")->isEnabled());
@@ -613,18 +658,19 @@ TEST_F(OptionsDialogTest, SaveAppliesWritesAndStaysOpen) {
 }
 
 TEST_F(OptionsDialogTest, FailedSaveKeepsTheButtons) {
-    host_.saveSucceeds = false;
+    ASSERT_TRUE(QDir(host_.dir.path()).mkdir(QStringLiteral("Tryngo.ini")))
+        << "a folder where the file should be";
     Show();
     Click("Button9");
-    EXPECT_EQ(host_.saves, 1);
+    EXPECT_EQ(prompter_.errors.size(), 1);
     EXPECT_FALSE(Closed());
     EXPECT_FALSE(Button("Button1")->isEnabled());
     EXPECT_TRUE(Button("Button2")->isEnabled());
-    EXPECT_EQ(host_.settings, SampleRecord());
+    EXPECT_EQ(host_.Record(), SampleRecord());
 }
 
 TEST_F(OptionsDialogTest, SelectingASpeedByCodeRunsNoHandler) {
-    host_.settings.HintSpeed = 2;
+    host_.Put(Setting::HintSpeed, 2);
     Show();
     EXPECT_EQ(Speeds()->currentIndex(), 2);
     EXPECT_FALSE(Button("Button1")->isEnabled());
@@ -654,20 +700,20 @@ TEST_F(OptionsDialogTest, EnterPressesOnlyTheFocusedButton) {
             EXPECT_FALSE(Closed());
         }
     }
-    EXPECT_EQ(host_.settings, SampleRecord()) << "nothing was applied";
+    EXPECT_EQ(host_.Record(), SampleRecord()) << "nothing was applied";
     EXPECT_EQ(SelectedLanguage(), 1);
 
     Button("Button1")->setFocus();
     QTest::keyClick(Button("Button1"), Qt::Key_Return);
     EXPECT_TRUE(Closed());
-    EXPECT_TRUE(host_.settings.Sounds) << "OK applied the mark";
+    EXPECT_TRUE(host_.Record().Sounds) << "OK applied the mark";
 }
 
 // Runs the dialog modally, as the main window's "&Options" command does, with
 // the player's actions scripted into the nested event loop.
-OptionsOutcome RunScripted(TOptiesForm& dialog, OptionsHost& host, std::function<void()> player) {
+OptionsOutcome RunScripted(TOptiesForm& dialog, std::function<void()> player) {
     QTimer::singleShot(0, &dialog, [player] { player(); });
-    return RunOptionsDialog(dialog, host);
+    return RunOptionsDialog(dialog);
 }
 
 TEST_F(OptionsDialogTest, RunReportsTheAnswerAndAChangedHintSpeed) {
@@ -687,9 +733,9 @@ TEST_F(OptionsDialogTest, RunReportsTheAnswerAndAChangedHintSpeed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        host_.settings = SampleRecord();
+        host_.Put(SampleRecord());
         picker_.answers = {QColor(Qt::blue)};
-        const OptionsOutcome outcome = RunScripted(*dialog_, host_, [&] {
+        const OptionsOutcome outcome = RunScripted(*dialog_, [&] {
             if (c.changeSpeed) ChooseNextSpeed();
             if (c.pickColor) Click("Button4");
             Click(c.closer);
@@ -703,10 +749,10 @@ TEST_F(OptionsDialogTest, RunReportsTheAnswerAndAChangedHintSpeed) {
 // With Quiet on and the other options off, the first showing changes no mark,
 // so Label1 and ComboBox1 keep the enabled state they were built with.
 TEST_F(OptionsDialogTest, FirstShowingKeepsDesignedStateWhenNoMarkChanges) {
-    host_.settings.Quiet = true;
-    host_.settings.Hints = false;
-    host_.settings.Sounds = false;
-    host_.settings.SimpleGame = false;
+    host_.Put(Setting::Quiet, true);
+    host_.Put(Setting::Hints, false);
+    host_.Put(Setting::Sounds, false);
+    host_.Put(Setting::SimpleGame, false);
     Show();
     EXPECT_TRUE(Child<QLabel>("Label1")->isEnabled());
     EXPECT_TRUE(Speeds()->isEnabled());
@@ -718,8 +764,8 @@ TEST_F(OptionsDialogTest, FirstShowingKeepsDesignedStateWhenNoMarkChanges) {
 }
 
 TEST_F(OptionsDialogTest, FirstShowingFollowsHintsWhenAMarkChanges) {
-    host_.settings.Quiet = false;
-    host_.settings.Hints = false;
+    host_.Put(Setting::Quiet, false);
+    host_.Put(Setting::Hints, false);
     Show();
     EXPECT_FALSE(Child<QLabel>("Label1")->isEnabled());
     EXPECT_FALSE(Speeds()->isEnabled());
@@ -740,32 +786,33 @@ TEST_F(OptionsDialogTest, LanguageOutsideTheItemsShowsTheNearestAndStoresIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
-        host_.settings = SampleRecord();
-        host_.settings.Language = c.language;
+        prompter_.informations.clear();  // the last case's "Saved file"
+        host_.Put(SampleRecord());
+        host_.Put(Setting::Language, c.language);
         Show();
         EXPECT_EQ(SelectedLanguage(), c.shownItem);
         EXPECT_TRUE(prompter_.informations.isEmpty());
-        EXPECT_EQ(host_.settings.Language, c.language) << "showing stores nothing";
+        EXPECT_EQ(host_.Record().Language, c.language) << "showing stores nothing";
         ClickCheck("CheckBox3");
         Click(c.closer);
-        EXPECT_EQ(host_.settings.Language, c.stored);
+        EXPECT_EQ(host_.Record().Language, c.stored);
         dialog_->close();
     }
 }
 
 TEST_F(OptionsDialogTest, NoLanguageSelectedThenChoosingOneRunsTheClick) {
-    host_.settings.Language = -1;
+    host_.Put(Setting::Language, -1);
     Show();
     ClickLanguage(0);
     EXPECT_EQ(prompter_.informations, QStringList{MessageText(kMsgRestartForAuto)});
-    EXPECT_EQ(host_.settings.Language, 0);
+    EXPECT_EQ(host_.Record().Language, 0);
 }
 
 TEST_F(OptionsDialogTest, ChoosingAutoAsksForARestart) {
     Show();
     ClickLanguage(0);
     EXPECT_EQ(prompter_.informations, QStringList{MessageText(kMsgRestartForAuto)});
-    EXPECT_EQ(host_.settings.Language, 0) << "written at once";
+    EXPECT_EQ(host_.Record().Language, 0) << "written at once";
     EXPECT_TRUE(host_.switches.empty());
     EXPECT_FALSE(Closed());
     EXPECT_TRUE(Button("Button1")->isEnabled());
@@ -773,13 +820,13 @@ TEST_F(OptionsDialogTest, ChoosingAutoAsksForARestart) {
 }
 
 TEST_F(OptionsDialogTest, FailedLanguageSwitchLeavesTheDialogOpen) {
-    host_.settings.Language = 0;
+    host_.Put(Setting::Language, 0);
     host_.switchSucceeds = false;
     Show();
     ClickLanguage(1);
     EXPECT_EQ(prompter_.informations, QStringList{MessageText(kMsgLanguageBeingChanged)});
     EXPECT_EQ(host_.switches, std::vector<int>{1});
-    EXPECT_EQ(host_.settings.Language, 1);
+    EXPECT_EQ(host_.Record().Language, 1);
     EXPECT_FALSE(Closed());
     EXPECT_TRUE(Button("Button1")->isEnabled());
     EXPECT_TRUE(prompter_.errors.isEmpty());
@@ -793,10 +840,10 @@ TEST_F(OptionsDialogTest, SuccessfulLanguageSwitchClosesAnsweringCancel) {
     ClickLanguage(2);
     EXPECT_EQ(prompter_.informations, QStringList{MessageText(kMsgLanguageBeingChanged)});
     EXPECT_EQ(host_.switches, std::vector<int>{2});
-    EXPECT_EQ(host_.settings.Language, 2);
+    EXPECT_EQ(host_.Record().Language, 2);
     EXPECT_TRUE(Closed());
     EXPECT_FALSE(AnsweredOk());
-    EXPECT_EQ(host_.settings.BackgroundColor, SampleRecord().BackgroundColor);
+    EXPECT_EQ(host_.Record().BackgroundColor, SampleRecord().BackgroundColor);
 }
 
 TEST_F(OptionsDialogTest, ClickingTheSelectedLanguageDoesNothing) {
@@ -934,7 +981,7 @@ TEST_F(OptionsDialogTest, TabOrderFollowsTheDesign) {
 }
 
 TEST_F(OptionsDialogTest, SwatchesShowTheirColourWhileDisabled) {
-    host_.settings.BackgroundColor = 0x0000FF;  // red
+    host_.Put(Setting::BackgroundColor, 0x0000FF);  // red
     Show();
     QLineEdit* swatch = Child<QLineEdit>("Edit1");
     const QImage image = swatch->grab().toImage();
@@ -1091,7 +1138,7 @@ TEST(ColorDialogPickerTest, WritesNoFileOfItsOwn) {
         QSettings::setPath(format, QSettings::UserScope, config.path());
     {
         FakeHost host;
-        TOptiesForm options(host);
+        TOptiesForm options(host.service);
         options.show();
         ColorDialogPicker picker;
         for (bool confirm : {true, false, true}) {

@@ -54,7 +54,7 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         Random::Shared().Pin(4242);
         form_ = std::make_unique<TMainForm>(dir_.filePath(QStringLiteral("Tryngo.ini")));
-        form_->Settings().Quiet = true;
+        form_->ChangeSettings().Set(Setting::Quiet, true);
     }
     void TearDown() override {
         form_.reset();
