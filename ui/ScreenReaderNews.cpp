@@ -15,9 +15,36 @@
 
 namespace tryngo {
 
+namespace {
+
+// How long news stays worth telling to a screen reader that was not yet
+// listening: enough for one that connects as the window shows, too short for
+// one started long after to hear old news.
+constexpr qint64 kUnheardNewsMs = 10'000;
+
+}  // namespace
+
 ScreenReaderNews::ScreenReaderNews(QLabel& notice, const GameState& state,
                                    const SettingsRecord& settings, QObject* parent)
-    : QObject(parent), notice_(notice), state_(state), settings_(settings) {}
+    : QObject(parent), notice_(notice), state_(state), settings_(settings) {
+    QAccessible::installActivationObserver(this);
+}
+
+ScreenReaderNews::~ScreenReaderNews() { QAccessible::removeActivationObserver(this); }
+
+void ScreenReaderNews::Announce(const QString& news) {
+    AnnounceNews(notice_, news);
+    unheard_ = QAccessible::isActive() ? QString() : news;
+    unheardSince_.start();
+}
+
+void ScreenReaderNews::accessibilityActiveChanged(bool active) {
+    // Unless newer news came: the notice holds the last.
+    if (active && !unheard_.isEmpty() && notice_.text() == unheard_ &&
+        unheardSince_.elapsed() < kUnheardNewsMs)
+        AnnounceNews(notice_, unheard_);
+    unheard_.clear();
+}
 
 void ScreenReaderNews::Tell(const QString& text) {
     if (!text.isEmpty()) pending_.append(text);
@@ -38,12 +65,13 @@ void ScreenReaderNews::TellNow(const QString& text) {
         newCards_.clear();
     }
     if (pending_.isEmpty()) return;
-    AnnounceNews(notice_, pending_.join(QStringLiteral(". ")));
+    Announce(pending_.join(QStringLiteral(". ")));
     pending_.clear();
 }
 
 void ScreenReaderNews::Forget() {
     pending_.clear();
+    unheard_.clear();
     newCards_.clear();
     notice_.hide();
     notice_.clear();
@@ -78,7 +106,7 @@ void ScreenReaderNews::Missed(const SlotGroup&) {
 
 void ScreenReaderNews::CardsAdded(const SlotGroup& group) { TellNewCards(group); }
 
-void ScreenReaderNews::HintWritten(const QString& line) { AnnounceNews(notice_, line); }
+void ScreenReaderNews::HintWritten(const QString& line) { Announce(line); }
 
 void ScreenReaderNews::GameEnded() {
     // The last find is heard first; the result comes with the question that

@@ -8,6 +8,8 @@
 // returned; the cards dealt are told by slot once they show; a hint is told at
 // once; and the result of a game goes with the question that follows it.
 
+#include <QAccessible>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -20,13 +22,16 @@ class QLabel;
 
 namespace tryngo {
 
-class ScreenReaderNews : public QObject, public GameListener {
+class ScreenReaderNews : public QObject,
+                         public GameListener,
+                         private QAccessible::ActivationObserver {
     Q_OBJECT
 
 public:
     // notice is the hidden label screen readers hear news from (AnnounceNews).
     ScreenReaderNews(QLabel& notice, const GameState& state, const SettingsRecord& settings,
                      QObject* parent);
+    ~ScreenReaderNews() override;
 
     // Heard with the other news of this moment, once the handler has returned.
     void Tell(const QString& text);
@@ -48,6 +53,11 @@ public:
 
 private:
     void TellNewCards(const SlotGroup& group);
+    void Announce(const QString& news);
+    // A screen reader is reached over the accessibility bus a moment after the
+    // window shows, and hears nothing before: news told before then, at start,
+    // is told again then.
+    void accessibilityActiveChanged(bool active) override;
 
     QLabel& notice_;
     const GameState& state_;
@@ -57,6 +67,9 @@ private:
     QList<int> newCards_;
     bool queued_ = false;
     QString spokenWithQuestion_;
+    // The last news, told while no screen reader listened.
+    QString unheard_;
+    QElapsedTimer unheardSince_;
 };
 
 }  // namespace tryngo

@@ -745,6 +745,27 @@ TEST_F(NewsTest, NotificationIsHiddenAndTakesNoRoom) {
     EXPECT_TRUE(notice_->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
+// A screen reader connects a moment after the window shows: news told before
+// then is told again once, when it does, and nothing told while it listened is.
+TEST_F(NewsTest, NewsToldBeforeAScreenReaderListensIsToldAgainWhenItDoes) {
+    ASSERT_FALSE(QAccessible::isActive());
+    HintDue();
+    const QString hint = form_->StatusPanelText(3);
+    ASSERT_EQ(news_.heard, QStringList{hint});
+    QAccessible::setActive(true);
+    EXPECT_EQ(news_.heard, QStringList({hint, hint}));
+    QAccessible::setActive(false);
+    QAccessible::setActive(true);
+    EXPECT_EQ(news_.heard.size(), 2) << "told again only once";
+    news_.heard.clear();
+    HintDue();
+    ASSERT_EQ(news_.heard.size(), 1);
+    QAccessible::setActive(false);
+    QAccessible::setActive(true);
+    EXPECT_EQ(news_.heard.size(), 1) << "heard while one listened: not again";
+    QAccessible::setActive(false);
+}
+
 TEST_F(NewsTest, FindMissAndHintAreHeardWithoutMessagesAndOnlyThen) {
     for (bool quiet : {true, false}) {
         SCOPED_TRACE(quiet ? "messages off" : "messages on");
