@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include "ControlEdges.h"
@@ -34,6 +35,8 @@ constexpr uint kHigherContrast = 1;
 constexpr char kUnknownMethod[] = "org.freedesktop.DBus.Error.UnknownMethod";
 // The key a reading asked for; none for the whole namespace.
 constexpr char kKeyProperty[] = "tryngoPortalKey";
+constexpr char kStartsProperty[] = "tryngoPortalStarts";
+constexpr char kServiceUnknown[] = "org.freedesktop.DBus.Error.ServiceUnknown";
 
 constexpr char kLightPage[] = "tryngoLightPage";
 
@@ -86,7 +89,9 @@ DesktopSettingsPortal::DesktopSettingsPortal(std::optional<QDBusConnection> bus,
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
     owner << QLatin1String(kService);
     running_ = new QDBusPendingCallWatcher(bus_->asyncCall(owner), this);
-    Ask(QString());
+    // A running portal answers at once. One the bus would have to start takes
+    // the machine for a while, so it is started only once the window shows.
+    Ask(QString(), false);
 }
 
 std::optional<QDBusConnection> DesktopSettingsPortal::SessionBus() {
@@ -118,7 +123,7 @@ void DesktopSettingsPortal::TakeAnswerIfIn(int waitMs) {
     }
 }
 
-void DesktopSettingsPortal::Ask(const QString& key) {
+void DesktopSettingsPortal::Ask(const QString& key, bool startPortal) {
     QDBusMessage call = QDBusMessage::createMethodCall(
         QLatin1String(kService), QLatin1String(kPath), QLatin1String(kInterface),
         key.isEmpty() ? QStringLiteral("ReadAll") : QStringLiteral("Read"));
@@ -128,8 +133,10 @@ void DesktopSettingsPortal::Ask(const QString& key) {
         call << QLatin1String(kAppearanceNamespace) << key;
     // No timeout of our own: a portal the bus has to start may take seconds,
     // and nothing waits for it.
+    call.setAutoStartService(startPortal);
     auto* reading = new QDBusPendingCallWatcher(bus_->asyncCall(call), this);
     reading->setProperty(kKeyProperty, key);
+    reading->setProperty(kStartsProperty, startPortal);
     connect(reading, &QDBusPendingCallWatcher::finished, this,
             [this](QDBusPendingCallWatcher* call) { Finished(call); });
     readings_ << reading;
@@ -142,6 +149,16 @@ void DesktopSettingsPortal::Finished(QDBusPendingCallWatcher* reading) {
     const QString key = reading->property(kKeyProperty).toString();
     const QDBusMessage reply = reading->reply();
     if (reply.type() != QDBusMessage::ReplyMessage) {
+        if (reply.errorName() == QLatin1String(kServiceUnknown) &&
+            !reading->property(kStartsProperty).toBool()) {
+            // Timers run once the event loop does, after the window has shown.
+            portalToStart_ = true;
+            QTimer::singleShot(0, this, [this] {
+                portalToStart_ = false;
+                Ask(QString());
+            });
+            return;
+        }
         // A portal older than ReadAll still knows Read. A key it does not
         // have (contrast, on older ones) is an error too, and the default.
         if (key.isEmpty() && reply.errorName() == QLatin1String(kUnknownMethod)) {

@@ -41,7 +41,7 @@ public:
 
     DesktopAppearance Appearance() const { return appearance_; }
     // The first reading is over: answered, refused, or nothing to ask.
-    bool Answered() const { return readings_.isEmpty(); }
+    bool Answered() const { return readings_.isEmpty() && !portalToStart_; }
 
     // Takes the first answer now if it is in, for a window about to show: a
     // portal that was running when asked gets up to waitMs more; one that the
@@ -55,8 +55,9 @@ private slots:
     void SettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value);
 
 private:
-    // Reads one key, or with an empty key the whole appearance namespace.
-    void Ask(const QString& key);
+    // Reads one key, or with an empty key the whole appearance namespace;
+    // startPortal lets the bus start a portal that is not running.
+    void Ask(const QString& key, bool startPortal = true);
     void Finished(QDBusPendingCallWatcher* reading);
     // Puts a key's value into the appearance; unknown keys and values change nothing.
     void Take(const QString& key, const QVariant& value);
@@ -67,6 +68,8 @@ private:
     // bus before the first one went out.
     QList<QDBusPendingCallWatcher*> readings_;
     QDBusPendingCallWatcher* running_ = nullptr;
+    // No portal ran when first asked: the bus is to start one once the window shows.
+    bool portalToStart_ = false;
 };
 
 // Applies the desktop's look to the application: the dark palette while the
