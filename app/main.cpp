@@ -122,7 +122,8 @@ int main(int argc, char* argv[]) {
                          .help = MakerInto(helpForm, parent, helpLines)});
 
     // A portal that was running when asked gets a moment more, so that a dark
-    // desktop's first frame is dark; one the bus is still starting gets none.
+    // desktop's first frame is dark; one that was not is started only after
+    // the window shows.
     desktop.TakeAnswerIfIn(kRunningPortalMs);
     mainForm.show();
     if (line.deal) mainForm.PlayDeal(*line.deal);

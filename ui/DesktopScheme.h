@@ -44,8 +44,8 @@ public:
     bool Answered() const { return readings_.isEmpty() && !portalToStart_; }
 
     // Takes the first answer now if it is in, for a window about to show: a
-    // portal that was running when asked gets up to waitMs more; one that the
-    // bus is still starting gets no wait at all.
+    // portal that was running when asked gets up to waitMs more; for one that
+    // was not, nothing waits, and the bus starts it once the event loop runs.
     void TakeAnswerIfIn(int waitMs);
 
 signals:
