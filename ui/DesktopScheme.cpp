@@ -35,6 +35,7 @@ constexpr uint kHigherContrast = 1;
 constexpr char kUnknownMethod[] = "org.freedesktop.DBus.Error.UnknownMethod";
 // The key a reading asked for; none for the whole namespace.
 constexpr char kKeyProperty[] = "tryngoPortalKey";
+// Whether a reading let the bus start a portal that was not running.
 constexpr char kStartsProperty[] = "tryngoPortalStarts";
 constexpr char kServiceUnknown[] = "org.freedesktop.DBus.Error.ServiceUnknown";
 
