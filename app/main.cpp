@@ -12,14 +12,16 @@
 #include <memory>
 #include <vector>
 
-#include "AboutUnit.h"
+#include "AboutBox.h"
 #include "CommandLine.h"
 #include "DesktopScheme.h"
-#include "HelpUnit.h"
+#include "HelpWindow.h"
 #include "LanguageModules.h"
-#include "MainUnit.h"
-#include "OptiesUnit.h"
+#include "MainWindow.h"
+#include "OptionsDialog.h"
 #include "Random.h"
+
+using namespace tryngo;
 
 namespace {
 
@@ -50,7 +52,7 @@ int Answer(const tryngo::CommandLine& line) {
 
 // A testing aid: with TRYNGO_PRINT_DEAL set, the program prints the deal on
 // the table once the window is up ("deal N:" and the twelve cards) and quits.
-void PrintDealForTesting(const TMainForm& form) {
+void PrintDealForTesting(const MainWindow& form) {
     if (!qEnvironmentVariableIsSet("TRYNGO_PRINT_DEAL")) return;
     QTimer::singleShot(0, &form, [&form] {
         const tryngo::GameState& state = form.State();
@@ -107,16 +109,16 @@ int main(int argc, char* argv[]) {
     // the first frame. The help text is taken now, as the help shows the
     // language in force at start. Declared after the main window, so that
     // they go before it.
-    TMainForm mainForm(desktop);
+    MainWindow mainForm(desktop);
     QWidget* const parent = &mainForm;
     tryngo::SettingsService& settings = mainForm.ChangeSettings();
     const std::function<tryngo::TableColorSet()> desktopSet = [&mainForm] {
         return mainForm.DesktopColorSet();
     };
     const std::vector<tryngo::HelpLine> helpLines = tryngo::HelpLines();
-    std::unique_ptr<TAboutBox> aboutBox;
-    std::unique_ptr<TOptiesForm> optiesForm;
-    std::unique_ptr<THelpForm> helpForm;
+    std::unique_ptr<AboutBox> aboutBox;
+    std::unique_ptr<OptionsDialog> optiesForm;
+    std::unique_ptr<HelpWindow> helpForm;
     mainForm.SetDialogs({.about = MakerInto(aboutBox, parent),
                          .options = MakerInto(optiesForm, settings, desktopSet, parent),
                          .help = MakerInto(helpForm, parent, helpLines)});

@@ -11,7 +11,7 @@
 #include <QPainter>
 
 #include "Progress.h"
-#include "ProgressChartView.h"
+#include "ProgressChart.h"
 
 using namespace tryngo;
 
@@ -41,7 +41,7 @@ std::vector<GameRecord> History() {
 void BM_ChartOfProgress(benchmark::State& state) {
     const std::vector<GameRecord> records = History();
     for (auto _ : state) {
-        ProgressChart chart = ChartOfProgress(records, false);
+        ProgressSeries chart = ChartOfProgress(records, false);
         benchmark::DoNotOptimize(chart);
     }
 }
@@ -49,7 +49,7 @@ BENCHMARK(BM_ChartOfProgress)->Unit(benchmark::kMillisecond);
 
 // As the widget paints: its 356 x 170 pixels, at the screen's pixel ratio (1 or 2).
 void BM_PaintChart(benchmark::State& state) {
-    const ProgressChart chart = ChartOfProgress(History(), false);
+    const ProgressSeries chart = ChartOfProgress(History(), false);
     const int ratio = static_cast<int>(state.range(0));
     QImage image(356 * ratio, 170 * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
@@ -57,7 +57,7 @@ void BM_PaintChart(benchmark::State& state) {
     const QLocale locale(QLocale::English, QLocale::UnitedStates);
     for (auto _ : state) {
         QPainter painter(&image);
-        TProgressChart::Paint(painter, QRect(0, 0, 356, 170), chart, palette, locale, kGames - 1);
+        ProgressChart::Paint(painter, QRect(0, 0, 356, 170), chart, palette, locale, kGames - 1);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }
@@ -71,9 +71,9 @@ void BM_ChartFromRecords(benchmark::State& state) {
     const QPalette palette = QApplication::palette();
     const QLocale locale(QLocale::English, QLocale::UnitedStates);
     for (auto _ : state) {
-        const ProgressChart chart = ChartOfProgress(records, false);
+        const ProgressSeries chart = ChartOfProgress(records, false);
         QPainter painter(&image);
-        TProgressChart::Paint(painter, image.rect(), chart, palette, locale, -1);
+        ProgressChart::Paint(painter, image.rect(), chart, palette, locale, -1);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }

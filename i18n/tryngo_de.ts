@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
-    <name>TMainForm</name>
+    <name>tryngo::MainWindow</name>
     <message>
         <source>The settings file %1 is larger than 1 MiB and is not read. It is left as it is; the game starts with the default settings.</source>
         <translation>Die Einstellungsdatei %1 ist größer als 1 MiB und wird nicht gelesen. Sie bleibt unverändert; das Spiel beginnt mit den Standardeinstellungen.</translation>
@@ -109,7 +109,7 @@
     </message>
 </context>
 <context>
-    <name>TOptiesForm</name>
+    <name>tryngo::OptionsDialog</name>
     <message>
         <source>Tryngo! options</source>
         <translation>Tryngo!-Optionen</translation>
@@ -240,7 +240,7 @@
     </message>
 </context>
 <context>
-    <name>THelpForm</name>
+    <name>tryngo::HelpWindow</name>
     <message>
         <source>Help about Tryngo!</source>
         <translation>Hilfe zu Tryngo!</translation>
@@ -251,7 +251,7 @@
     </message>
 </context>
 <context>
-    <name>THelpText</name>
+    <name>HelpText</name>
     <message>
         <source>{11px}
 {#008000 20px}                                         Tryngo!
@@ -307,7 +307,7 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     </message>
 </context>
 <context>
-    <name>TFeaturesForm</name>
+    <name>tryngo::FeaturesWindow</name>
     <message>
         <source>Keys and features</source>
         <translation>Tasten und Funktionen</translation>
@@ -387,7 +387,7 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
+    <name>tryngo::AboutBox</name>
     <message>
         <source>Information about Tryngo!</source>
         <translation>Informationen über Tryngo!</translation>
@@ -635,7 +635,7 @@ doch ein Kwink auf dem Tisch, den du übersehen hast, sagt dir das Programm Besc
     </message>
 </context>
 <context>
-    <name>TStatistiekForm</name>
+    <name>tryngo::StatisticsDialog</name>
     <message>
         <source>The games recorded in %1 are back in %2.</source>
         <translation>Die in %1 aufgezeichneten Spiele stehen wieder in %2.</translation>
@@ -1253,7 +1253,7 @@ und Tryngo macht ohne dieses Spiel weiter.</translation>
     </message>
 </context>
 <context>
-    <name>TDealNumberForm</name>
+    <name>tryngo::DealNumberDialog</name>
     <message>
         <source>Deal number</source>
         <translation>Spielnummer</translation>
@@ -1374,7 +1374,7 @@ und Tryngo macht ohne dieses Spiel weiter.</translation>
     </message>
 </context>
 <context>
-    <name>TProgressChart</name>
+    <name>tryngo::ProgressChart</name>
     <message>
         <source>Time</source>
         <translation>Zeit</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL" sourcelanguage="en_US">
 <context>
-    <name>TMainForm</name>
+    <name>tryngo::MainWindow</name>
     <message>
         <source>The settings file %1 is larger than 1 MiB and is not read. It is left as it is; the game starts with the default settings.</source>
         <translation>Het instellingenbestand %1 is groter dan 1 MiB en wordt niet gelezen. Het blijft zoals het is; het spel begint met de standaardinstellingen.</translation>
@@ -109,7 +109,7 @@
     </message>
 </context>
 <context>
-    <name>TOptiesForm</name>
+    <name>tryngo::OptionsDialog</name>
     <message>
         <source>Tryngo! options</source>
         <translation>Opties van Tryngo!</translation>
@@ -240,7 +240,7 @@
     </message>
 </context>
 <context>
-    <name>THelpForm</name>
+    <name>tryngo::HelpWindow</name>
     <message>
         <source>Help about Tryngo!</source>
         <translation>Help over Tryngo!</translation>
@@ -251,7 +251,7 @@
     </message>
 </context>
 <context>
-    <name>THelpText</name>
+    <name>HelpText</name>
     <message>
         <source>{11px}
 {#008000 20px}                                         Tryngo!
@@ -307,7 +307,7 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     </message>
 </context>
 <context>
-    <name>TFeaturesForm</name>
+    <name>tryngo::FeaturesWindow</name>
     <message>
         <source>Keys and features</source>
         <translation>Toetsen en mogelijkheden</translation>
@@ -387,7 +387,7 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     </message>
 </context>
 <context>
-    <name>TAboutBox</name>
+    <name>tryngo::AboutBox</name>
     <message>
         <source>Information about Tryngo!</source>
         <translation>Informatie over Tryngo!</translation>
@@ -635,7 +635,7 @@ wel een kwink op tafel ligt, wordt dit door het programma gezegd.</translation>
     </message>
 </context>
 <context>
-    <name>TStatistiekForm</name>
+    <name>tryngo::StatisticsDialog</name>
     <message>
         <source>The games recorded in %1 are back in %2.</source>
         <translation>De spellen die in %1 zijn vastgelegd, staan weer in %2.</translation>
@@ -1253,7 +1253,7 @@ en Tryngo gaat verder zonder dit spel.</translation>
     </message>
 </context>
 <context>
-    <name>TDealNumberForm</name>
+    <name>tryngo::DealNumberDialog</name>
     <message>
         <source>Deal number</source>
         <translation>Spelnummer</translation>
@@ -1374,7 +1374,7 @@ en Tryngo gaat verder zonder dit spel.</translation>
     </message>
 </context>
 <context>
-    <name>TProgressChart</name>
+    <name>tryngo::ProgressChart</name>
     <message>
         <source>Time</source>
         <translation>Tijd</translation>

@@ -56,7 +56,7 @@ double Quantile(const std::vector<std::int64_t>& sorted, double q) {
 
 }  // namespace
 
-ProgressScale ScaleOfProgress(const ProgressChart& chart) {
+ProgressScale ScaleOfProgress(const ProgressSeries& chart) {
     std::vector<std::int64_t> times;
     times.reserve(chart.points.size());
     for (const ProgressPoint& p : chart.points) times.push_back(p.record.playingTimeMs);
@@ -80,8 +80,8 @@ ProgressScale ScaleOfProgress(const ProgressChart& chart) {
     return scale;
 }
 
-ProgressChart ChartOfProgress(const std::vector<GameRecord>& records, bool simpleDeck) {
-    ProgressChart chart;
+ProgressSeries ChartOfProgress(const std::vector<GameRecord>& records, bool simpleDeck) {
+    ProgressSeries chart;
     std::int64_t windowMs = 0;
     for (const GameRecord& r : records) {
         if (r.simpleDeck != simpleDeck || !r.CountsForBest()) continue;
@@ -96,7 +96,7 @@ ProgressChart ChartOfProgress(const std::vector<GameRecord>& records, bool simpl
     return chart;
 }
 
-QString ProgressTexts::Summary(const ProgressChart& chart, const QLocale& locale) {
+QString ProgressTexts::Summary(const ProgressSeries& chart, const QLocale& locale) {
     if (!chart.Drawable()) return tr("No chart yet: it needs two finished games without hints.");
     const std::vector<ProgressPoint>& points = chart.points;
     const std::size_t n = points.size();

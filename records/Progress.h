@@ -28,7 +28,7 @@ struct ProgressPoint {
     bool operator==(const ProgressPoint&) const = default;
 };
 
-struct ProgressChart {
+struct ProgressSeries {
     std::vector<ProgressPoint> points;
 
     // Fewer than two games make no line to see.
@@ -36,7 +36,7 @@ struct ProgressChart {
 };
 
 // The finished games without hints of one deck, in the file's order (the order of play).
-ProgressChart ChartOfProgress(const std::vector<GameRecord>& records, bool simpleDeck);
+ProgressSeries ChartOfProgress(const std::vector<GameRecord>& records, bool simpleDeck);
 
 // The time axis of a chart: from 0:00, so that the heights compare as the times do, up to
 // a round time above the typical games. One slow game would otherwise flatten all others
@@ -51,7 +51,7 @@ struct ProgressScale {
     bool operator==(const ProgressScale&) const = default;
 };
 
-ProgressScale ScaleOfProgress(const ProgressChart& chart);
+ProgressScale ScaleOfProgress(const ProgressSeries& chart);
 
 class ProgressTexts {
     Q_DECLARE_TR_FUNCTIONS(ProgressTexts)
@@ -60,7 +60,7 @@ public:
     // "The last 10 games: average 3:45. 0:20 faster than the 10 games before. Best: 2:58 on
     // 12/16/2026." in the language in force, dates in the locale's short form with the full year;
     // with fewer than two games, that there is no chart yet.
-    static QString Summary(const ProgressChart& chart, const QLocale& locale);
+    static QString Summary(const ProgressSeries& chart, const QLocale& locale);
 
     // "12/16/2026 10:17 AM, 3:12, deal 4242": what hovering a point shows.
     static QString PointText(const ProgressPoint& point, const QLocale& locale);

@@ -7,7 +7,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 
-#include "AboutUnit.h"
+#include "AboutBox.h"
 #include "Deal.h"
 
 namespace tryngo {

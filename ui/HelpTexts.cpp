@@ -14,7 +14,7 @@ namespace {
 constexpr ColorValue kDefaultColor = 0x000000;
 constexpr int kDefaultHeight = 14;
 constexpr int kLargestHeight = 200;
-constexpr const char* kHelpContext = "THelpText";
+constexpr const char* kHelpContext = "HelpText";
 
 // The source text is the English help itself, so a translator reads it as it
 // is shown, and a module without a help text answers with it unchanged.
@@ -23,7 +23,7 @@ constexpr const char* kHelpContext = "THelpText";
 //: character height (default black, 14px); <b>...</b> marks bold text. Name the menus and buttons
 //: as their captions do.
 constexpr const char* kEnglishHelp = QT_TRANSLATE_NOOP(
-    "THelpText",
+    "HelpText",
     "{11px}\n"
     "{#008000 20px}                                         Tryngo!\n"
     "\n"

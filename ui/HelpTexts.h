@@ -7,7 +7,7 @@
 // character format, kept apart from the widget so they can be checked as data.
 //
 // Each language module carries its own help text as one translation in the
-// context "THelpText", written in a small markup (see the README):
+// context "HelpText", written in a small markup (see the README):
 //   - every line of the text is one line of the view;
 //   - a line may begin with a format in braces: "#rrggbb" for its colour and
 //     "<n>px" for its character height, e.g. "{#008000 20px}";

@@ -8,7 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "DealNumberUnit.h"
+#include "DealNumberDialog.h"
 #include "MessageCatalogue.h"
 
 namespace tryngo {
@@ -75,7 +75,7 @@ void MessageBoxPrompter::Warning(const QString& text) { Notice(QMessageBox::Warn
 
 std::optional<QString> MessageBoxPrompter::AskDealNumber(std::uint32_t current,
                                                          const DealNumberCheck& check) {
-    TDealNumberForm box(current, QApplication::activeWindow());
+    DealNumberDialog box(current, QApplication::activeWindow());
     box.SetCheck([this, &check](const QString& typed) {
         const QString problem = check ? check(typed) : QString();
         if (!problem.isEmpty()) Error(problem);

@@ -116,8 +116,12 @@ void ScreenReaderNews::GameEnded() {
 }
 
 // The window's own words, in its translation context.
-void ScreenReaderNews::GamePaused() { Tell(QCoreApplication::translate("TMainForm", "Paused")); }
+void ScreenReaderNews::GamePaused() {
+    Tell(QCoreApplication::translate("tryngo::MainWindow", "Paused"));
+}
 
-void ScreenReaderNews::GameResumed() { Tell(QCoreApplication::translate("TMainForm", "Resumed")); }
+void ScreenReaderNews::GameResumed() {
+    Tell(QCoreApplication::translate("tryngo::MainWindow", "Resumed"));
+}
 
 }  // namespace tryngo

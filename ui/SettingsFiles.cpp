@@ -20,7 +20,7 @@ void LoadSettingsTold(SettingsService& settings) {
     if (result.tooLarge)
         CurrentPrompter().Information(
             QCoreApplication::translate(
-                "TMainForm",
+                "tryngo::MainWindow",
                 "The settings file %1 is larger than 1 MiB and is not read. It is left as it is; "
                 "the game starts with the default settings.")
                 .arg(result.path));

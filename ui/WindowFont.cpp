@@ -5,6 +5,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+namespace tryngo {
+
 namespace {
 
 // Debian's fonts-liberation2 and fonts-liberation put the faces here. A font
@@ -54,3 +56,5 @@ QString HelpTextFontFamily() {
 QFont WindowFont() { return Font(WindowFontFamily()); }
 
 QFont HelpTextFont() { return Font(HelpTextFontFamily()); }
+
+}  // namespace tryngo

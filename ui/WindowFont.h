@@ -10,6 +10,8 @@
 #include <QFont>
 #include <QString>
 
+namespace tryngo {
+
 // The windows' font: Liberation Sans at a character height of 11 pixels, or
 // the system's sans-serif where that face is missing.
 QFont WindowFont();
@@ -23,3 +25,5 @@ QFont HelpTextFont();
 // The families in use, as the font database resolved them.
 QString WindowFontFamily();
 QString HelpTextFontFamily();
+
+}  // namespace tryngo

@@ -44,9 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                MessageId{65364}, MessageId{1}, MessageId{65535}}) {
         TRYNGO_FUZZ_CHECK(MessageText(id).size() <= 1023);
     }
-    (void)QCoreApplication::translate("TMainForm", "&New game");
-    (void)QCoreApplication::translate("TOptiesForm", "Colors");
-    (void)QCoreApplication::translate("TAboutBox", "OK");
+    (void)QCoreApplication::translate("tryngo::MainWindow", "&New game");
+    (void)QCoreApplication::translate("tryngo::OptionsDialog", "Colors");
+    (void)QCoreApplication::translate("tryngo::AboutBox", "OK");
     // Every message by its own key, so that each is read to its end, in each plural form.
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     for (const ModuleMessageKey& key : ModuleMessageKeys(bytes)) {

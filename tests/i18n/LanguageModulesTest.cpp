@@ -181,7 +181,7 @@ TEST_F(LanguageModules, GermanAndFrenchStartByTheirLocale) {
         EXPECT_EQ(ActiveLanguageModulePath(), Module(QLatin1String(c.module)));
         EXPECT_EQ(MessageText(kMsgLanguageName), QString::fromUtf8(c.languageName));
         EXPECT_EQ(MessageText(kMsgNotAKwink), QString::fromUtf8(c.noKwink));
-        EXPECT_EQ(QCoreApplication::translate("TMainForm", "&Add cards"),
+        EXPECT_EQ(QCoreApplication::translate("tryngo::MainWindow", "&Add cards"),
                   QString::fromUtf8(c.addCards));
         UnloadLanguageModule();
     }
@@ -353,12 +353,13 @@ TEST_F(LanguageModules, ModulesAnswerWindowTextsAndMessages) {
     Place(QStringLiteral("EN"), kEnglish);
 
     ASSERT_EQ(SwitchLanguageNow(2, Exe()), LanguageSwitch::Switched);
-    EXPECT_EQ(QCoreApplication::translate("TMainForm", "&Add cards"), "&Bijleggen");
-    EXPECT_EQ(QCoreApplication::translate("TOptiesForm", "Dutch (Nederlands)"), "Nederlands");
+    EXPECT_EQ(QCoreApplication::translate("tryngo::MainWindow", "&Add cards"), "&Bijleggen");
+    EXPECT_EQ(QCoreApplication::translate("tryngo::OptionsDialog", "Dutch (Nederlands)"),
+              "Nederlands");
     EXPECT_EQ(MessageText(kMsgCardsLeft), "Kaarten over: ");
 
     ASSERT_EQ(SwitchLanguageNow(1, Exe()), LanguageSwitch::Switched);
-    EXPECT_EQ(QCoreApplication::translate("TMainForm", "&Add cards"), "&Add cards");
+    EXPECT_EQ(QCoreApplication::translate("tryngo::MainWindow", "&Add cards"), "&Add cards");
     EXPECT_EQ(MessageText(kMsgCardsLeft), "Cards left: ");
     EXPECT_EQ(MessageText(kMsgLanguageName), "English");
 }
@@ -399,7 +400,7 @@ TEST_F(LanguageModules, SwitchingToTheActiveLanguageReadsItAgain) {
     EXPECT_GT(changes.count, 0);
     EXPECT_EQ(ActiveLanguageModulePath(), Module(QStringLiteral("NLD")));
     EXPECT_EQ(MessageText(kMsgNotAKwink), "Dit is GEEN KWINK!");
-    EXPECT_EQ(QCoreApplication::translate("TMainForm", "&Game"), "&Spel");
+    EXPECT_EQ(QCoreApplication::translate("tryngo::MainWindow", "&Game"), "&Spel");
 }
 
 TEST_F(LanguageModules, MissingIdentifierGivesTheEmptyText) {

@@ -204,14 +204,14 @@ TEST_F(TranslationSources, EnglishCatalogueIsTheBuiltInOne) {
             } else {
                 EXPECT_EQ(text, source) << context.toStdString();
             }
-            EXPECT_TRUE(context == "TMainForm" || context == "TOptiesForm" ||
-                        context == "THelpForm" || context == "TAboutBox" ||
-                        context == "THelpText" || context == "TableAccessibility" ||
-                        context == "TStatistiekForm" || context == "GameRecorder" ||
-                        context == "TDealNumberForm" || context == "ProgressTexts" ||
-                        context == "DailyTexts" || context == "TProgressChart" ||
+            EXPECT_TRUE(context == "tryngo::MainWindow" || context == "tryngo::OptionsDialog" ||
+                        context == "tryngo::HelpWindow" || context == "tryngo::AboutBox" ||
+                        context == "HelpText" || context == "TableAccessibility" ||
+                        context == "tryngo::StatisticsDialog" || context == "GameRecorder" ||
+                        context == "tryngo::DealNumberDialog" || context == "ProgressTexts" ||
+                        context == "DailyTexts" || context == "tryngo::ProgressChart" ||
                         context == "ResultSharing" || context == "GameKeeping" ||
-                        context == "TFeaturesForm" || context == kFixedTextsContext ||
+                        context == "tryngo::FeaturesWindow" || context == kFixedTextsContext ||
                         context == "DesktopEntry")
                 << context.toStdString();
         }
@@ -303,11 +303,11 @@ TEST_F(TranslationSources, ASingularFormPutsNoArticleBeforeItsCount) {
 // button, within each menu, within each dialog.
 TEST_F(TranslationSources, MnemonicsAreUniqueWhereTheyMeet) {
     const std::vector<std::pair<const char*, std::vector<const char*>>> groups = {
-        {"TMainForm", {"&Game", "&Help", "&Add cards"}},
-        {"TMainForm", {"&New game", "&Options", "&Exit"}},
-        {"TMainForm", {"&Help", "&About", "&Keys and features"}},
-        {"TOptiesForm", {"&OK", "&Cancel", "&Save"}},
-        {"TOptiesForm", {"&Classic colors", "Colors for color-&blind players"}},
+        {"tryngo::MainWindow", {"&Game", "&Help", "&Add cards"}},
+        {"tryngo::MainWindow", {"&New game", "&Options", "&Exit"}},
+        {"tryngo::MainWindow", {"&Help", "&About", "&Keys and features"}},
+        {"tryngo::OptionsDialog", {"&OK", "&Cancel", "&Save"}},
+        {"tryngo::OptionsDialog", {"&Classic colors", "Colors for color-&blind players"}},
         {"MessageCatalogue", {"65362", "65363"}},
     };
     std::vector<std::pair<std::string, const TsFile*>> all = {{"English", &english_}};
@@ -333,20 +333,20 @@ TEST_F(TranslationSources, HelpTextsNameTheCaptions) {
     for (const auto& [name, ts] : all) {
         QString help;
         for (const auto& [key, text] : ts->translations)
-            if (key.first == QLatin1String("THelpText")) help = text;
+            if (key.first == QLatin1String("HelpText")) help = text;
         ASSERT_FALSE(help.isEmpty()) << name;
         for (const char* caption : {"&Game", "&New game", "&Options", "&Add cards"}) {
-            const QString shown = Text(*ts, "TMainForm", caption).remove('&');
+            const QString shown = Text(*ts, "tryngo::MainWindow", caption).remove('&');
             // The English text, as it always was, writes "New Game" for "&New game".
             EXPECT_TRUE(help.contains(shown, Qt::CaseInsensitive))
                 << name << " help lacks \"" << shown.toStdString() << "\"";
         }
     }
     // The Dutch help text calls them "Spel", "Nieuw Spel", "Opties" and "Bijleggen".
-    EXPECT_EQ(Dutch("TMainForm", "&Game"), "&Spel");
-    EXPECT_EQ(Dutch("TMainForm", "&New game"), "&Nieuw Spel");
-    EXPECT_EQ(Dutch("TMainForm", "&Options"), "&Opties");
-    EXPECT_EQ(Dutch("TMainForm", "&Add cards"), "&Bijleggen");
+    EXPECT_EQ(Dutch("tryngo::MainWindow", "&Game"), "&Spel");
+    EXPECT_EQ(Dutch("tryngo::MainWindow", "&New game"), "&Nieuw Spel");
+    EXPECT_EQ(Dutch("tryngo::MainWindow", "&Options"), "&Opties");
+    EXPECT_EQ(Dutch("tryngo::MainWindow", "&Add cards"), "&Bijleggen");
 }
 
 TEST_F(TranslationSources, ModulesHoldExactlyTheTextsTheWindowsTranslate) {
@@ -444,7 +444,7 @@ TEST_F(TranslationSources, GermanAndFrenchQuoteWithTheirOwnMarks) {
         for (const auto& [key, text] : translations_[name].translations) {
             EXPECT_FALSE(text.contains(QLatin1Char('"')))
                 << name << ": " << key.first.toStdString() << " / " << key.second.toStdString();
-            if (name == std::string("de") && key.first == "THelpText") germanHelp = text;
+            if (name == std::string("de") && key.first == "HelpText") germanHelp = text;
         }
     }
     EXPECT_TRUE(germanHelp.contains(QString::fromUtf8("\u201eNachlegen\u201c")));

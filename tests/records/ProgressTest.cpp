@@ -57,7 +57,7 @@ const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 
 }  // namespace
 
-TEST(ProgressChart, PointsBestLineAverageAndSummaryFromRecordSets) {
+TEST(ProgressSeries, PointsBestLineAverageAndSummaryFromRecordSets) {
     // Full: 300, 200, 250 (the hinted and the aborted game left out); easy: 100, 90.
     const std::vector<Game> mixed = {
         {300},      {100, true}, {240, false, true}, {200}, {50, false, false, false},
@@ -98,7 +98,7 @@ TEST(ProgressChart, PointsBestLineAverageAndSummaryFromRecordSets) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const ProgressChart chart = ChartOfProgress(Records(c.games), c.simple);
+        const ProgressSeries chart = ChartOfProgress(Records(c.games), c.simple);
         ASSERT_EQ(chart.points.size(), c.points.size());
         for (std::size_t i = 0; i < c.points.size(); ++i) {
             EXPECT_EQ(chart.points[i].record.playingTimeMs, c.points[i][0] * 1000) << i;
@@ -110,9 +110,9 @@ TEST(ProgressChart, PointsBestLineAverageAndSummaryFromRecordSets) {
     }
 }
 
-TEST(ProgressChart, AverageTakesTheLastTenAndSummaryComparesWithTheTenBefore) {
+TEST(ProgressSeries, AverageTakesTheLastTenAndSummaryComparesWithTheTenBefore) {
     // 600 s down by 10 s a game: the last ten average 405 s, the ten before 505 s.
-    const ProgressChart faster = ChartOfProgress(Records(Steady(25, 600, -10)), false);
+    const ProgressSeries faster = ChartOfProgress(Records(Steady(25, 600, -10)), false);
     ASSERT_EQ(faster.points.size(), 25u);
     EXPECT_EQ(faster.points[3].averageMs, 585000);  // the first four only
     EXPECT_EQ(faster.points[9].averageMs, 555000);
@@ -144,7 +144,7 @@ TEST(ProgressChart, AverageTakesTheLastTenAndSummaryComparesWithTheTenBefore) {
     // One game before reads as words, in the built-in English and in the modules.
     std::vector<Game> slower = Steady(11, 100, 0);
     slower.front().seconds = 40;
-    const ProgressChart one = ChartOfProgress(Records(slower), false);
+    const ProgressSeries one = ChartOfProgress(Records(slower), false);
     EXPECT_EQ(ProgressTexts::Summary(one, kEnglish),
               "The last 10 games: average 1:40. 1:00 slower than the game before. "
               "Best: 0:40 on 11/1/2026.");
@@ -163,10 +163,10 @@ TEST(ProgressChart, AverageTakesTheLastTenAndSummaryComparesWithTheTenBefore) {
     UnloadLanguageModule();
 }
 
-TEST(ProgressChart, PointTextGivesDateTimeAndDeal) {
+TEST(ProgressSeries, PointTextGivesDateTimeAndDeal) {
     const std::vector<GameRecord> records =
         Records({{192, false, false, true, 20261216}, {4000, false, false, true, 0}});
-    const ProgressChart chart = ChartOfProgress(records, false);
+    const ProgressSeries chart = ChartOfProgress(records, false);
     EXPECT_EQ(ProgressTexts::PointText(chart.points[0], kEnglish),
               "11/1/2026 8:00 PM, 3:12, deal 20261216");
     // A game from before deals had numbers has none to give.
@@ -177,7 +177,7 @@ TEST(ProgressChart, PointTextGivesDateTimeAndDeal) {
               "1:06:40");
 }
 
-TEST(ProgressChart, ScaleStartsAtZeroAndMarksGamesBeyondTheTypicalRange) {
+TEST(ProgressSeries, ScaleStartsAtZeroAndMarksGamesBeyondTheTypicalRange) {
     std::vector<Game> outlier = Steady(19, 60, -1);
     outlier.insert(outlier.begin() + 7, {814});
     const struct {
@@ -206,7 +206,7 @@ TEST(ProgressChart, ScaleStartsAtZeroAndMarksGamesBeyondTheTypicalRange) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const ProgressChart chart = ChartOfProgress(Records(c.games), false);
+        const ProgressSeries chart = ChartOfProgress(Records(c.games), false);
         const ProgressScale scale = ScaleOfProgress(chart);
         EXPECT_EQ(scale.topMs, c.top * 1000LL);
         EXPECT_EQ(scale.stepMs, c.step * 1000LL);

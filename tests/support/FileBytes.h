@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QString>
 
+namespace tryngo {
+
 // The file's bytes; empty when it cannot be read.
 inline QByteArray ReadBytes(const QString& path) {
     QFile file(path);
@@ -22,3 +24,5 @@ inline void WriteBytes(const QString& path, const QByteArray& bytes) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
+
+}  // namespace tryngo

@@ -12,10 +12,14 @@
 
 #include "Cards.h"
 
+namespace tryngo {
+
 inline std::optional<std::array<int, 3>> FindGroup(const QStringList& table, bool kwink) {
     for (int i = 0; i < table.size(); ++i)
         for (int j = i + 1; j < table.size(); ++j)
             for (int k = j + 1; k < table.size(); ++k)
-                if (tryngo::IsMatch(table, i, j, k) == kwink) return std::array<int, 3>{i, j, k};
+                if (IsMatch(table, i, j, k) == kwink) return std::array<int, 3>{i, j, k};
     return std::nullopt;
 }
+
+}  // namespace tryngo

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QString>
 
+namespace tryngo {
+
 // Unmounted however the test ends.
 class FullDisk {
 public:
@@ -45,3 +47,5 @@ private:
     QByteArray at_;
     bool mounted_ = false;
 };
+
+}  // namespace tryngo

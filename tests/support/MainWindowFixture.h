@@ -15,9 +15,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "MainUnit.h"
+#include "MainWindow.h"
 #include "Random.h"
 #include "ScriptedPrompter.h"
+
+namespace tryngo {
 
 class MainWindowFixture : public ::testing::Test {
 protected:
@@ -25,17 +27,17 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        tryngo::Random::Shared().Pin(seed_);
+        Random::Shared().Pin(seed_);
         form_ = MakeForm();
     }
     void TearDown() override {
         form_.reset();
-        tryngo::Random::Shared().Unpin();
+        Random::Shared().Unpin();
     }
 
     QString IniPath() const { return dir_.filePath(QStringLiteral("Tryngo.ini")); }
     // Another window on the same files, as the next run of the program.
-    std::unique_ptr<TMainForm> MakeForm() const { return std::make_unique<TMainForm>(IniPath()); }
+    std::unique_ptr<MainWindow> MakeForm() const { return std::make_unique<MainWindow>(IniPath()); }
     // The next run starts as the first: the game a window left waiting on disk goes, so that
     // no new game asks about it.
     void ForgetKeptGame() const { QFile::remove(dir_.filePath(QStringLiteral("Tryngo.game"))); }
@@ -45,9 +47,11 @@ protected:
 
     QTemporaryDir dir_;
     ScriptedPrompter prompter_;
-    tryngo::ScopedPrompter scoped_{prompter_};
-    std::unique_ptr<TMainForm> form_;
+    ScopedPrompter scoped_{prompter_};
+    std::unique_ptr<MainWindow> form_;
 
 private:
     std::uint32_t seed_;
 };
+
+}  // namespace tryngo

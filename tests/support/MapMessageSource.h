@@ -10,19 +10,23 @@
 
 #include "MessageCatalogue.h"
 
-class MapSource : public tryngo::MessageSource {
+namespace tryngo {
+
+class MapSource : public MessageSource {
 public:
-    explicit MapSource(std::map<tryngo::MessageId, QString> texts) : texts_(std::move(texts)) {}
-    QString Lookup(tryngo::MessageId id) const override {
+    explicit MapSource(std::map<MessageId, QString> texts) : texts_(std::move(texts)) {}
+    QString Lookup(MessageId id) const override {
         auto it = texts_.find(id);
         return it == texts_.end() ? QString() : it->second;
     }
 
 private:
-    std::map<tryngo::MessageId, QString> texts_;
+    std::map<MessageId, QString> texts_;
 };
 
 struct ActiveSource {
-    explicit ActiveSource(const tryngo::MessageSource* s) { tryngo::SetActiveMessageSource(s); }
-    ~ActiveSource() { tryngo::SetActiveMessageSource(nullptr); }
+    explicit ActiveSource(const MessageSource* s) { SetActiveMessageSource(s); }
+    ~ActiveSource() { SetActiveMessageSource(nullptr); }
 };
+
+}  // namespace tryngo

@@ -9,18 +9,20 @@
 #include <QString>
 #include <memory>
 
-#include "AboutUnit.h"
-#include "HelpUnit.h"
-#include "MainUnit.h"
-#include "OptiesUnit.h"
+#include "AboutBox.h"
+#include "HelpWindow.h"
+#include "MainWindow.h"
+#include "OptionsDialog.h"
+
+namespace tryngo {
 
 struct ProgramWindows {
     explicit ProgramWindows(const QString& settingsPath)
-        : main(std::make_unique<TMainForm>(settingsPath)),
-          about(std::make_unique<TAboutBox>(main.get())),
-          opties(std::make_unique<TOptiesForm>(
+        : main(std::make_unique<MainWindow>(settingsPath)),
+          about(std::make_unique<AboutBox>(main.get())),
+          opties(std::make_unique<OptionsDialog>(
               main->ChangeSettings(), [this] { return main->DesktopColorSet(); }, main.get())),
-          help(std::make_unique<THelpForm>(main.get())) {
+          help(std::make_unique<HelpWindow>(main.get())) {
         main->SetDialogs({.about = [this] { return about.get(); },
                           .options = [this] { return opties.get(); },
                           .help = [this] { return help.get(); }});
@@ -34,8 +36,10 @@ struct ProgramWindows {
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;
 
-    std::unique_ptr<TMainForm> main;
-    std::unique_ptr<TAboutBox> about;
-    std::unique_ptr<TOptiesForm> opties;
-    std::unique_ptr<THelpForm> help;
+    std::unique_ptr<MainWindow> main;
+    std::unique_ptr<AboutBox> about;
+    std::unique_ptr<OptionsDialog> opties;
+    std::unique_ptr<HelpWindow> help;
 };
+
+}  // namespace tryngo

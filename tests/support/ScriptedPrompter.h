@@ -14,13 +14,15 @@
 
 #include "Prompts.h"
 
-class ScriptedPrompter : public tryngo::Prompter {
+namespace tryngo {
+
+class ScriptedPrompter : public Prompter {
 public:
     void Information(const QString& text) override { informations.append(text); }
     bool Confirm(const QString& text) override {
-        return ConfirmWithDefault(text, tryngo::DefaultButton::Yes);
+        return ConfirmWithDefault(text, DefaultButton::Yes);
     }
-    bool ConfirmWithDefault(const QString& text, tryngo::DefaultButton button) override {
+    bool ConfirmWithDefault(const QString& text, DefaultButton button) override {
         questions.append(text);
         defaults.push_back(button);
         if (answers.empty()) return false;
@@ -30,7 +32,7 @@ public:
     }
     // The box's own button is pressed first when pressActions says so.
     bool ConfirmWithAction(const QString& text, const QString& spokenDetail,
-                           const tryngo::BoxAction& action) override {
+                           const BoxAction& action) override {
         actions.append(action.text);
         if (pressActions && action.pressed) action.pressed();
         return ConfirmWithDetail(text, spokenDetail);
@@ -55,7 +57,7 @@ public:
     QStringList informations;
     QStringList questions;
     // The default button of each question, beside questions.
-    std::vector<tryngo::DefaultButton> defaults;
+    std::vector<DefaultButton> defaults;
     QStringList errors;
     QStringList warnings;
     // The extra buttons of the questions asked, in order.
@@ -65,3 +67,5 @@ public:
     std::deque<QString> dealNumbers;
     std::vector<std::uint32_t> dealNumbersShown;
 };
+
+}  // namespace tryngo

@@ -31,12 +31,12 @@
 #include "ControlEdges.h"
 #include "DesktopScheme.h"
 #include "FileBytes.h"
-#include "MainUnit.h"
-#include "OptiesUnit.h"
-#include "ProgressChartView.h"
+#include "MainWindow.h"
+#include "OptionsDialog.h"
+#include "ProgressChart.h"
 #include "RecordsStore.h"
 #include "SettingsService.h"
-#include "StatistiekUnit.h"
+#include "StatisticsDialog.h"
 #include "TableColorSets.h"
 
 using namespace tryngo;
@@ -142,7 +142,7 @@ protected:
 // focus, and the frames of its groups, buttons, fields and list.
 TEST_F(ControlContrastTest, OptionsDialogShowsEveryControl) {
     Host host;
-    TOptiesForm dialog(host.settings, host.desktopSet);
+    OptionsDialog dialog(host.settings, host.desktopSet);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
 
@@ -203,13 +203,13 @@ TEST_F(ControlContrastTest, OptionsDialogShowsEveryControl) {
 // its box.
 TEST_F(ControlContrastTest, MenuTicksShowTheirBoxes) {
     QTemporaryDir dir;
-    TMainForm form(dir.filePath(QStringLiteral("Tryngo.ini")));
+    MainWindow form(dir.filePath(QStringLiteral("Tryngo.ini")));
     // The window follows the desktop, which here has no portal to say it is dark.
     ApplyDarkPalette(true);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     Host host;
-    TOptiesForm dialog(host.settings, host.desktopSet);
+    OptionsDialog dialog(host.settings, host.desktopSet);
 
     const struct {
         QMenu* menu;
@@ -256,11 +256,11 @@ TEST_F(ControlContrastTest, ChartLinesStandOut) {
                        .toUtf8();
     WriteBytes(path, records);
     RecordsStore store([path] { return SettingsLocation{path, path, false}; });
-    TStatistiekForm form(store, nullptr, [] { return QDate(2026, 12, 20); });
+    StatisticsDialog form(store, nullptr, [] { return QDate(2026, 12, 20); });
     form.ShowRecords();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    TProgressChart* chart = form.Chart(false);
+    ProgressChart* chart = form.Chart(false);
     ASSERT_TRUE(chart->Chart().Drawable());
     const QImage picture = Picture(*chart);
 

@@ -22,10 +22,10 @@
 #include <memory>
 
 #include "Deal.h"
-#include "DealNumberUnit.h"
+#include "DealNumberDialog.h"
 #include "GameRecord.h"
 #include "LanguageModules.h"
-#include "MainUnit.h"
+#include "MainWindow.h"
 #include "MainWindowFixture.h"
 #include "MessageCatalogue.h"
 #include "Prompts.h"
@@ -150,7 +150,7 @@ TEST_F(DealNumberTest, ACorrectedEntryAfterABadOneDealsIt) {
 // the box open with the entry selected; a good one closes it.
 TEST(DealNumberForm, ABadEntryKeepsTheBoxOpenWithTheEntrySelected) {
     ScriptedPrompter prompter;
-    TDealNumberForm box(4242);
+    DealNumberDialog box(4242);
     box.SetCheck([&prompter](const QString& typed) {
         if (typed == QLatin1String("7")) return true;
         prompter.Error(QStringLiteral("wrong: ") + typed);
@@ -195,7 +195,7 @@ public:
 QString PasteIntoDealNumberBox(QAction& item, const QString& line) {
     QString entered;
     QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<TDealNumberForm*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<DealNumberDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         auto* edit = box->findChild<QLineEdit*>(QStringLiteral("NumberEdit"));
         QGuiApplication::clipboard()->setText(line);
@@ -287,7 +287,7 @@ TEST_F(DealNumberTest, RestartDealDealsTheSameCardsAndRecordsTheAbandonedGame) {
 }
 
 TEST(DealNumberForm, ShowsTheNumberSelectedToCopyInEveryLanguage) {
-    TDealNumberForm box(4242);
+    DealNumberDialog box(4242);
     const auto* current = box.findChild<QLabel*>(QStringLiteral("CurrentLabel"));
     const auto* edit = box.findChild<QLineEdit*>(QStringLiteral("NumberEdit"));
     ASSERT_TRUE(current && edit);
@@ -298,7 +298,7 @@ TEST(DealNumberForm, ShowsTheNumberSelectedToCopyInEveryLanguage) {
     EXPECT_EQ(edit->selectedText(), QStringLiteral("4242"));
     EXPECT_EQ(box.TypedText(), QStringLiteral("4242"));
 
-    TDealNumberForm first(0);
+    DealNumberDialog first(0);
     EXPECT_TRUE(first.findChild<QLabel*>(QStringLiteral("CurrentLabel"))->isHidden());
     EXPECT_TRUE(first.TypedText().isEmpty());
 

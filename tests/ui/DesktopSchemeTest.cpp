@@ -30,8 +30,8 @@
 
 #include "Colors.h"
 #include "DesktopScheme.h"
-#include "HelpUnit.h"
-#include "MainUnit.h"
+#include "HelpWindow.h"
+#include "MainWindow.h"
 #include "TableColorSets.h"
 #include "TableView.h"
 
@@ -317,7 +317,7 @@ TEST_F(DesktopSchemeTest, TheWindowFollowsTheDesktopAndComesBackExactly) {
     qputenv("DBUS_SESSION_BUS_ADDRESS", bus_.Address().toUtf8());
     const QPalette startPalette = QApplication::palette();
 
-    TMainForm form(ini);
+    MainWindow form(ini);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.PlayDeal(4242);
@@ -395,7 +395,7 @@ TEST(DarkPalette, EveryTextReadsOnItsGround) {
 // switching back leaves the application's palette exactly as it was.
 TEST(DarkPalette, TheHelpPageStaysLightAndTheStartComesBack) {
     const QPalette start = QApplication::palette();
-    THelpForm help;
+    HelpWindow help;
     auto* page = help.findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
     ASSERT_NE(page, nullptr);
     const QColor white = page->palette().color(QPalette::Base);
@@ -408,7 +408,7 @@ TEST(DarkPalette, TheHelpPageStaysLightAndTheStartComesBack) {
     EXPECT_EQ(help.palette().color(QPalette::Window), QColor(0x35, 0x35, 0x35));
     EXPECT_EQ(page->palette().color(QPalette::Base), white);
     EXPECT_EQ(page->palette().color(QPalette::Text), start.color(QPalette::Text));
-    THelpForm later;  // made while dark
+    HelpWindow later;  // made while dark
     EXPECT_EQ(
         later.findChild<QTextEdit*>(QStringLiteral("RichEdit1"))->palette().color(QPalette::Base),
         white);

@@ -56,7 +56,7 @@ protected:
         windows = std::make_unique<ProgramWindows>(Path("Tryngo.ini"));
         Form().show();
     }
-    TMainForm& Form() const { return *windows->main; }
+    MainWindow& Form() const { return *windows->main; }
     QAction* Item(const char* name) const {
         return Form().findChild<QAction*>(QString::fromLatin1(name));
     }

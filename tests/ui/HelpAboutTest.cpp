@@ -25,16 +25,16 @@
 #include <map>
 #include <vector>
 
-#include "AboutUnit.h"
+#include "AboutBox.h"
 #include "Colors.h"
-#include "FeaturesUnit.h"
+#include "FeaturesWindow.h"
 #include "HelpTexts.h"
-#include "HelpUnit.h"
+#include "HelpWindow.h"
 #include "LanguageModules.h"
-#include "MainUnit.h"
+#include "MainWindow.h"
 #include "MapMessageSource.h"
 #include "MessageCatalogue.h"
-#include "OptiesUnit.h"
+#include "OptionsDialog.h"
 #include "WindowFont.h"
 
 using namespace tryngo;
@@ -152,7 +152,7 @@ struct ViewLine {
     bool bold;
 };
 
-std::vector<ViewLine> ViewLines(const THelpForm& form) {
+std::vector<ViewLine> ViewLines(const HelpWindow& form) {
     std::vector<ViewLine> lines;
     for (QTextBlock block = form.RichEdit1->document()->begin(); block.isValid();
          block = block.next()) {
@@ -169,7 +169,7 @@ std::vector<ViewLine> ViewLines(const THelpForm& form) {
     return lines;
 }
 
-void ExpectView(const THelpForm& form, const std::vector<HelpLine>& expected) {
+void ExpectView(const HelpWindow& form, const std::vector<HelpLine>& expected) {
     const int dpi = form.RichEdit1->logicalDpiY();
     const std::vector<ViewLine> view = ViewLines(form);
     ASSERT_EQ(view.size(), expected.size());
@@ -210,7 +210,7 @@ TEST(HelpTexts, EachModuleBringsItsOwnHelpOrGetsTheEnglishOne) {
     ExpectLines(HelpLines(), Expected(kEnglishRules));
 
     FakeTranslator own(
-        {{{"THelpText", BuiltInHelpText()}, QStringLiteral("{#0000FF}Eigen\n<b>Kop</b>")}});
+        {{{"HelpText", BuiltInHelpText()}, QStringLiteral("{#0000FF}Eigen\n<b>Kop</b>")}});
     {
         InstalledTranslator installed(&own);
         const std::vector<HelpLine> lines = HelpLines();
@@ -218,7 +218,7 @@ TEST(HelpTexts, EachModuleBringsItsOwnHelpOrGetsTheEnglishOne) {
         EXPECT_EQ(lines[0], (HelpLine{QStringLiteral("Eigen"), 0xFF0000, 14, false, {}}));
         EXPECT_EQ(lines[1], (HelpLine{QStringLiteral("Kop"), 0x000000, 14, true, {}}));
     }
-    FakeTranslator blank({{{"THelpText", BuiltInHelpText()}, QStringLiteral(" \n ")}});
+    FakeTranslator blank({{{"HelpText", BuiltInHelpText()}, QStringLiteral(" \n ")}});
     InstalledTranslator installed(&blank);
     ExpectLines(HelpLines(), Expected(kEnglishRules));
 }
@@ -265,25 +265,24 @@ TEST(HelpTexts, PixelHeightsBecomeRoundedPointSizes) {
 }
 
 TEST(HelpForm, ShowsTheTextOfTheModuleInForceWhenCreated) {
-    THelpForm english(nullptr);
+    HelpWindow english(nullptr);
     ExpectView(english, Expected(kEnglishRules));
     const std::vector<HelpLine> atStart = HelpLines();
 
     ActiveModule dutchModule(TRYNGO_DUTCH_MODULE);
-    THelpForm dutch(nullptr);
+    HelpWindow dutch(nullptr);
     ExpectView(dutch, Expected(kDutchRules));
     // A window built before the switch keeps its text.
     ExpectView(english, Expected(kEnglishRules));
     // So does one built after it from the lines taken before, as the start-up does.
-    THelpForm madeLater(nullptr, atStart);
+    HelpWindow madeLater(nullptr, atStart);
     ExpectView(madeLater, Expected(kEnglishRules));
 }
 
 TEST(HelpForm, BoldRunsWithinALine) {
-    FakeTranslator own(
-        {{{"THelpText", BuiltInHelpText()}, QStringLiteral("Click <b>Add</b> now")}});
+    FakeTranslator own({{{"HelpText", BuiltInHelpText()}, QStringLiteral("Click <b>Add</b> now")}});
     InstalledTranslator installed(&own);
-    THelpForm form(nullptr);
+    HelpWindow form(nullptr);
     const QTextBlock block = form.RichEdit1->document()->begin();
     EXPECT_EQ(block.text(), QStringLiteral("Click Add now"));
     const auto runs = block.textFormats();
@@ -297,7 +296,7 @@ TEST(HelpForm, BoldRunsWithinALine) {
 
 // A screen reader reads the rules line by line as the caret moves.
 TEST(HelpForm, TheArrowKeysMoveACaretThroughTheRules) {
-    THelpForm form;
+    HelpWindow form;
     form.show();
     QApplication::setActiveWindow(&form);
     form.RichEdit1->setFocus();
@@ -312,7 +311,7 @@ TEST(HelpForm, TheArrowKeysMoveACaretThroughTheRules) {
 }
 
 TEST(HelpForm, ControlsAsDesigned) {
-    THelpForm form(nullptr);
+    HelpWindow form(nullptr);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Help about Tryngo!"));
     EXPECT_EQ(form.size(), QSize(547, 513));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
@@ -352,7 +351,7 @@ TEST(HelpForm, EveryLineFitsTheViewWithoutWrapping) {
          {TRYNGO_ENGLISH_MODULE, TRYNGO_DUTCH_MODULE, TRYNGO_GERMAN_MODULE, TRYNGO_FRENCH_MODULE}) {
         SCOPED_TRACE(module);
         ActiveModule active(module);
-        THelpForm form(nullptr);
+        HelpWindow form(nullptr);
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
         const int dpi = form.RichEdit1->logicalDpiY();
@@ -377,10 +376,10 @@ TEST(HelpForm, EveryLineFitsTheViewWithoutWrapping) {
 }
 
 TEST(HelpForm, LanguageSwitchRenamesTheWindowButKeepsTheText) {
-    THelpForm form(nullptr);
+    HelpWindow form(nullptr);
     FakeTranslator dutch({
-        {{"THelpForm", "Help about Tryngo!"}, QStringLiteral("Help over Tryngo!")},
-        {{"THelpForm", "&Close"}, QStringLiteral("&Sluiten")},
+        {{"tryngo::HelpWindow", "Help about Tryngo!"}, QStringLiteral("Help over Tryngo!")},
+        {{"tryngo::HelpWindow", "&Close"}, QStringLiteral("&Sluiten")},
     });
     {
         InstalledTranslator installed(&dutch);
@@ -413,7 +412,7 @@ TEST(AboutBox, VersionWordsAsFourDecimalNumbers) {
 }
 
 TEST(AboutBox, ControlsAsDesignedAndTheVersionAtShowing) {
-    TAboutBox box(nullptr);
+    AboutBox box(nullptr);
     EXPECT_EQ(box.windowTitle(), QStringLiteral("Information about Tryngo!"));
     EXPECT_EQ(box.size(), QSize(244, 162));
     EXPECT_EQ(box.minimumSize(), box.maximumSize());
@@ -456,10 +455,11 @@ TEST(AboutBox, ControlsAsDesignedAndTheVersionAtShowing) {
 }
 
 TEST(AboutBox, LanguageSwitchRetranslatesTheTexts) {
-    TAboutBox box(nullptr);
+    AboutBox box(nullptr);
     FakeTranslator dutch({
-        {{"TAboutBox", "Information about Tryngo!"}, QStringLiteral("Informatie over Tryngo!")},
-        {{"TAboutBox", "Version"}, QStringLiteral("Versie nummer")},
+        {{"tryngo::AboutBox", "Information about Tryngo!"},
+         QStringLiteral("Informatie over Tryngo!")},
+        {{"tryngo::AboutBox", "Version"}, QStringLiteral("Versie nummer")},
     });
     InstalledTranslator installed(&dutch);
     EXPECT_EQ(box.windowTitle(), QStringLiteral("Informatie over Tryngo!"));
@@ -470,7 +470,7 @@ TEST(AboutBox, LanguageSwitchRetranslatesTheTexts) {
 // The one-line notice names the program's licence, in either language, and
 // stays on its line inside the panel.
 TEST(AboutBox, NoticeNamesTheLicenceInEitherLanguage) {
-    TAboutBox box(nullptr);
+    AboutBox box(nullptr);
     const auto expectNotice = [&box](const QString& text) {
         EXPECT_EQ(box.Notice->text(), text);
         EXPECT_EQ(box.Notice->pos(), QPoint(16, 87));
@@ -490,13 +490,13 @@ TEST(AboutBox, NoticeNamesTheLicenceInEitherLanguage) {
 TEST(Dialogs, CentredOnTheScreenFirstThenWhereTheyWereLeft) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    TMainForm main(dir.filePath(QStringLiteral("Tryngo.ini")));
+    MainWindow main(dir.filePath(QStringLiteral("Tryngo.ini")));
     main.move(0, 0);
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-    TAboutBox about(&main);
-    TOptiesForm options(main.ChangeSettings(), {}, &main);
-    THelpForm help(&main);
+    AboutBox about(&main);
+    OptionsDialog options(main.ChangeSettings(), {}, &main);
+    HelpWindow help(&main);
     for (QDialog* dialog : std::initializer_list<QDialog*>{&help, &about, &options}) {
         SCOPED_TRACE(dialog->objectName().toStdString());
         dialog->show();
@@ -521,7 +521,7 @@ TEST(Dialogs, CentredOnTheScreenFirstThenWhereTheyWereLeft) {
 // Enter presses no button but the one that has the focus; the help window has
 // no default button.
 TEST(HelpForm, EnterClosesOnlyThroughTheFocusedButton) {
-    THelpForm form(nullptr);
+    HelpWindow form(nullptr);
     EXPECT_FALSE(form.Button1->isDefault());
     EXPECT_FALSE(form.Button1->autoDefault());
     form.show();
@@ -545,7 +545,7 @@ TEST(HelpForm, EnterClosesOnlyThroughTheFocusedButton) {
 TEST(FeaturesPage, OpensFromTheHelpMenuInEveryLanguage) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    TMainForm form(dir.filePath(QStringLiteral("Tryngo.ini")));
+    MainWindow form(dir.filePath(QStringLiteral("Tryngo.ini")));
     auto* menu = form.findChild<QMenu*>(QStringLiteral("Help1"));
     QStringList names;
     for (const QAction* action : menu->actions()) names << action->objectName();
@@ -589,7 +589,7 @@ TEST(FeaturesPage, OpensFromTheHelpMenuInEveryLanguage) {
         QStringList lines;
         bool readable = false;
         QTimer::singleShot(0, [&] {
-            auto* page = qobject_cast<TFeaturesForm*>(QApplication::activeModalWidget());
+            auto* page = qobject_cast<FeaturesWindow*>(QApplication::activeModalWidget());
             ASSERT_NE(page, nullptr);
             EXPECT_EQ(page->windowTitle(), QString::fromUtf8(language.title));
             readable = page->Page->isReadOnly() &&

@@ -15,14 +15,16 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "AboutUnit.h"
+#include "AboutBox.h"
 #include "FindGroup.h"
 #include "GameKeeping.h"
-#include "HelpUnit.h"
-#include "MainUnit.h"
-#include "OptiesUnit.h"
+#include "HelpWindow.h"
+#include "MainWindow.h"
+#include "OptionsDialog.h"
 #include "Prompts.h"
 #include "Random.h"
+
+using namespace tryngo;
 
 namespace {
 
@@ -52,7 +54,7 @@ QString Game(const tryngo::GameState& s) {
         .arg(s.Table.join(QLatin1Char(',')));
 }
 
-void Move(TMainForm& form) {
+void Move(MainWindow& form) {
     if (const auto kwink = FindGroup(form.State().Table, true))
         for (int index : *kwink) form.Play().ToggleSlot(index + 1);
     else
@@ -81,10 +83,10 @@ int main(int argc, char* argv[]) {
     tryngo::ScopedPrompter scoped(prompter);
     tryngo::Random::Shared().Pin(4242);
     const QString mode = QString::fromLocal8Bit(argv[2]);
-    TMainForm form(QString::fromLocal8Bit(argv[1]));
-    TAboutBox about(&form);
-    TOptiesForm opties(form.ChangeSettings(), {}, &form);
-    THelpForm help(&form);
+    MainWindow form(QString::fromLocal8Bit(argv[1]));
+    AboutBox about(&form);
+    OptionsDialog opties(form.ChangeSettings(), {}, &form);
+    HelpWindow help(&form);
     form.SetDialogs({.about = [&about] { return &about; },
                      .options = [&opties] { return &opties; },
                      .help = [&help] { return &help; }});

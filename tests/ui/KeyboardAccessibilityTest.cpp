@@ -30,9 +30,9 @@
 #include "Colors.h"
 #include "FindGroup.h"
 #include "FocusMark.h"
-#include "HelpUnit.h"
+#include "HelpWindow.h"
 #include "LanguageModules.h"
-#include "MainUnit.h"
+#include "MainWindow.h"
 #include "MainWindowFixture.h"
 #include "MessageCatalogue.h"
 #include "Prompts.h"
@@ -59,22 +59,22 @@ class KeyboardTest : public MainWindowFixture {
 protected:
     KeyboardTest() : MainWindowFixture(kSeed) {}
 
-    static TableKeyboard& Keyboard(const TMainForm& form) {
+    static TableKeyboard& Keyboard(const MainWindow& form) {
         auto* keyboard = form.findChild<TableKeyboard*>();
         EXPECT_NE(keyboard, nullptr);
         return *keyboard;
     }
-    static void NewGame(TMainForm& form) {
+    static void NewGame(MainWindow& form) {
         form.findChild<QAction*>(QStringLiteral("Nieuwspel1"))->trigger();
     }
-    static void Key(TMainForm& form, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    static void Key(MainWindow& form, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         QTest::keyClick(form.TableWidget(), key, modifiers);
     }
-    static void Click(TMainForm& form, int slot) {
+    static void Click(MainWindow& form, int slot) {
         QTest::mouseClick(form.TableWidget(), Qt::LeftButton, Qt::NoModifier, SlotCentre(slot));
     }
     // Walks the mark to target with the arrow keys only.
-    static void MoveTo(TMainForm& form, int target) {
+    static void MoveTo(MainWindow& form, int target) {
         TableKeyboard& keyboard = Keyboard(form);
         if (!keyboard.MarkVisible()) Key(form, Qt::Key_Right);  // shows where the keys stand
         for (int steps = 0; keyboard.FocusSlot() != target; ++steps) {
@@ -87,7 +87,7 @@ protected:
         }
     }
     // What the table shows on the screen, overlay and all.
-    static QImage Shown(const TMainForm& form) {
+    static QImage Shown(const MainWindow& form) {
         return form.TableWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
     // Puts fifteen given cards on the table, as a game in progress.
@@ -297,7 +297,7 @@ TEST_F(KeyboardTest, GroupJudgedByKeysEndsAsTheSameGroupClicked) {
                             prompter_.informations,
                             form->findChild<QPushButton*>(QStringLiteral("Button1"))->isHidden(),
                             form->Painter().BackBuffer().copy()};
-            for (int panel = 0; panel < TMainForm::kPanelCount; ++panel)
+            for (int panel = 0; panel < MainWindow::kPanelCount; ++panel)
                 outcome.panels << form->StatusPanelText(panel);
             return outcome;
         };
@@ -387,8 +387,8 @@ TEST_F(KeyboardTest, TabStillReachesAddCardsAndAltStillOpensTheMenu) {
 // from the table that plays the arrow keys, Space and Enter. The menus show them beside the
 // designed captions, and no other item or key of the window has them.
 TEST_F(KeyboardTest, DesktopKeysDealQuitAndHelpFromTheTable) {
-    THelpForm help(form_.get());
-    TMainForm::DialogMakers dialogs;
+    HelpWindow help(form_.get());
+    MainWindow::DialogMakers dialogs;
     dialogs.help = [&help] { return &help; };
     form_->SetDialogs(dialogs);
     form_->show();
@@ -652,7 +652,7 @@ TEST_F(ScreenReaderTest, NamesFollowTheLanguage) {
               QStringLiteral("Slot 4: two ovals, red, dotted, selected"));
 }
 
-QLabel* Panel(const TMainForm& form, int panel) {
+QLabel* Panel(const MainWindow& form, int panel) {
     return form.findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(panel));
 }
 

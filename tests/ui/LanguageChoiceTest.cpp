@@ -19,9 +19,9 @@
 #include <memory>
 
 #include "LanguageModules.h"
-#include "MainUnit.h"
+#include "MainWindow.h"
 #include "MessageCatalogue.h"
-#include "OptiesUnit.h"
+#include "OptionsDialog.h"
 #include "ProgramWindows.h"
 #include "Prompts.h"
 #include "ScriptedPrompter.h"
@@ -59,7 +59,7 @@ protected:
     QString SettingsPath() const { return dir_.filePath(QStringLiteral("Tryngo.ini")); }
 
     // Runs the Options command and does what the player does once it is up.
-    void InOptions(std::function<void(TOptiesForm&)> act) {
+    void InOptions(std::function<void(OptionsDialog&)> act) {
         QTimer::singleShot(0, windows_->opties.get(), [this, act] {
             act(*windows_->opties);
             if (windows_->opties->isVisible()) windows_->opties->reject();
@@ -67,7 +67,7 @@ protected:
         windows_->main->findChild<QAction*>(QStringLiteral("Opties1"))->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
-    static QRadioButton* Item(TOptiesForm& form, int item) {
+    static QRadioButton* Item(OptionsDialog& form, int item) {
         return form.findChild<QRadioButton*>(QStringLiteral("RadioGroup1Item%1").arg(item));
     }
 
@@ -82,7 +82,7 @@ protected:
 TEST_P(LanguageChoiceTest, ASavedChoiceStartsTheNextRunInThatLanguage) {
     const Choice& c = GetParam();
     QString caption;
-    InOptions([&](TOptiesForm& form) {
+    InOptions([&](OptionsDialog& form) {
         caption = Item(form, c.item)->text();
         Item(form, c.item)->click();
     });
@@ -91,7 +91,7 @@ TEST_P(LanguageChoiceTest, ASavedChoiceStartsTheNextRunInThatLanguage) {
     const QString name = QString::fromUtf8(c.nextRun).section(QLatin1Char('|'), 0, 0);
     EXPECT_EQ(MessageText(kMsgLanguageName), name) << "this run switched at once";
 
-    InOptions([](TOptiesForm& form) {
+    InOptions([](OptionsDialog& form) {
         form.findChild<QPushButton*>(QStringLiteral("Button9"))->click();
     });
     QFile file(SettingsPath());

@@ -25,17 +25,17 @@
 #include <QToolButton>
 #include <memory>
 
-#include "AboutUnit.h"
+#include "AboutBox.h"
 #include "HelpTexts.h"
-#include "HelpUnit.h"
+#include "HelpWindow.h"
 #include "LanguageModules.h"
-#include "MainUnit.h"
+#include "MainWindow.h"
 #include "MessageCatalogue.h"
-#include "OptiesUnit.h"
+#include "OptionsDialog.h"
 #include "ProgramWindows.h"
 #include "Prompts.h"
 #include "ScriptedPrompter.h"
-#include "StatistiekUnit.h"
+#include "StatisticsDialog.h"
 
 using namespace tryngo;
 
@@ -135,14 +135,14 @@ QStringList ShownTexts(QWidget* window) {
 }
 
 // Plays until hints have been shown, and gathers the status bar each time.
-QStringList StatusBarDuringPlay(TMainForm& main) {
+QStringList StatusBarDuringPlay(MainWindow& main) {
     main.ChangeSettings().Set(Setting::Hints, true);
     main.Nieuwspel1Click();
     QStringList texts;
     for (int hint = 0; hint < 5; ++hint) {
         main.Play().ArrangeForTest().HintCountdown = 1;
         main.Timer1Timer();
-        for (int panel = 0; panel < TMainForm::kPanelCount; ++panel)
+        for (int panel = 0; panel < MainWindow::kPanelCount; ++panel)
             texts << main.StatusPanelText(panel);
     }
     return texts;
@@ -157,17 +157,17 @@ QStringList MessageTexts() {
         texts << FixedText(fixed);
     texts << QCoreApplication::translate("GameRecorder", "New best time: %1!")
           << QCoreApplication::translate(
-                 "TStatistiekForm",
+                 "tryngo::StatisticsDialog",
                  "The records file %1 could not be read. It is left as it is; new games are "
                  "recorded in %2.")
-          << QCoreApplication::translate("TStatistiekForm",
+          << QCoreApplication::translate("tryngo::StatisticsDialog",
                                          "Do you want to erase the records of all games?");
     return texts;
 }
 
 // The program's windows, a game with hints, the statistics window and every message.
 QStringList EverythingShown(ProgramWindows& windows) {
-    TStatistiekForm statistics(windows.main->Records(), windows.main.get());
+    StatisticsDialog statistics(windows.main->Records(), windows.main.get());
     QStringList texts = StatusBarDuringPlay(*windows.main);
     for (QWidget* window :
          std::initializer_list<QWidget*>{windows.main.get(), windows.opties.get(),

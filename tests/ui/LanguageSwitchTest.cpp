@@ -18,12 +18,12 @@
 #include <QTimer>
 #include <memory>
 
-#include "AboutUnit.h"
-#include "HelpUnit.h"
+#include "AboutBox.h"
+#include "HelpWindow.h"
 #include "LanguageModules.h"
-#include "MainUnit.h"
+#include "MainWindow.h"
 #include "MessageCatalogue.h"
-#include "OptiesUnit.h"
+#include "OptionsDialog.h"
 #include "ProgramWindows.h"
 #include "Prompts.h"
 #include "Random.h"

@@ -27,16 +27,16 @@
 #include <functional>
 #include <memory>
 
-#include "AboutUnit.h"
+#include "AboutBox.h"
 #include "Cards.h"
 #include "Colors.h"
 #include "Deal.h"
 #include "FindGroup.h"
 #include "GamePlay.h"
-#include "MainUnit.h"
+#include "MainWindow.h"
 #include "MainWindowFixture.h"
 #include "MessageCatalogue.h"
-#include "OptiesUnit.h"
+#include "OptionsDialog.h"
 #include "Prompts.h"
 #include "Random.h"
 #include "ScriptedPrompter.h"
@@ -302,7 +302,7 @@ void WriteSettingsFile(const QString& path, const char* text) {
 TEST_F(MainWindowTest, StartsFromItsOwnSettingsFile) {
     const QString path = dir_.filePath(QStringLiteral("Tryngo.ini"));
     WriteSettingsFile(path, "[Colors]\nBackGround=255\n[Options]\nHints=1\nHintSpeed=7\n");
-    form_ = std::make_unique<TMainForm>(path);
+    form_ = std::make_unique<MainWindow>(path);
     EXPECT_EQ(form_->Settings().BackgroundColor, 0x0000FFu);
     EXPECT_TRUE(form_->Settings().Hints);
     EXPECT_EQ(form_->Settings().HintSpeed, 1) << "an unknown hint speed reads as normal";
@@ -314,7 +314,7 @@ TEST_F(MainWindowTest, LanguageThatCannotBeLoadedAtStartUpIsReported) {
     // No language module lies beside the test program.
     const QString path = dir_.filePath(QStringLiteral("Tryngo.ini"));
     WriteSettingsFile(path, "[Options]\nLanguage=2\n");
-    form_ = std::make_unique<TMainForm>(path);
+    form_ = std::make_unique<MainWindow>(path);
     EXPECT_EQ(prompter_.informations, QStringList{QString::fromLatin1(kLanguageFailed)});
     EXPECT_EQ(form_->windowTitle(), QStringLiteral("Tryngo!"));
 }
@@ -325,14 +325,14 @@ TEST_F(MainWindowTest, SavingShowsThePathOrTheError) {
     EXPECT_TRUE(SaveSettingsTold(form_->ChangeSettings()));
     EXPECT_EQ(prompter_.informations, QStringList{MessageText(kMsgSavedFile) + path});
     EXPECT_TRUE(prompter_.errors.isEmpty());
-    EXPECT_TRUE(TMainForm(path).Settings().Quiet) << "a new window reads what was saved";
+    EXPECT_TRUE(MainWindow(path).Settings().Quiet) << "a new window reads what was saved";
 
     prompter_.informations.clear();
     const QString unwritable = dir_.filePath(QStringLiteral("missing/folder/Tryngo.ini"));
     QFile blocker(dir_.filePath(QStringLiteral("missing")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file where the folder should be
     blocker.close();
-    TMainForm blocked(unwritable);
+    MainWindow blocked(unwritable);
     EXPECT_FALSE(SaveSettingsTold(blocked.ChangeSettings()));
     EXPECT_TRUE(prompter_.informations.isEmpty());
     ASSERT_EQ(prompter_.errors.size(), 1);
@@ -357,7 +357,7 @@ TEST_F(MainWindowTest, ClosingAsksOnlyWhileAGameIsInProgressAndOnlyYesCloses) {
         Random::Shared().Pin(7);
         form_.reset();
         ForgetKeptGame();
-        form_ = std::make_unique<TMainForm>(dir_.filePath(QStringLiteral("Tryngo.ini")));
+        form_ = std::make_unique<MainWindow>(dir_.filePath(QStringLiteral("Tryngo.ini")));
         form_->show();
         if (c.game != Game::None) NewGame();
         if (c.game == Game::Ended) form_->Play().ArrangeForTest().GameOver = true;
@@ -398,7 +398,7 @@ TEST_F(MainWindowTest, MinimizingPausesTheTimerAndRestoringResumesAGameInProgres
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.game));
-        form_ = std::make_unique<TMainForm>(dir_.filePath(QStringLiteral("Tryngo.ini")));
+        form_ = std::make_unique<MainWindow>(dir_.filePath(QStringLiteral("Tryngo.ini")));
         form_->show();
         if (c.game != Game::None) NewGame();
         if (c.game == Game::EndedAndDeclined) {
@@ -541,9 +541,9 @@ TEST_F(MainWindowTest, OpensCentredOnTheScreen) {
 // A dialog is made when its command first asks for it, not with the window, and
 // the one made is kept for every later opening; an empty maker shows nothing.
 TEST_F(MainWindowTest, ADialogIsMadeWhenFirstOpenedAndThenKept) {
-    TAboutBox about(form_.get());
+    AboutBox about(form_.get());
     int made = 0;
-    TMainForm::DialogMakers dialogs;
+    MainWindow::DialogMakers dialogs;
     dialogs.about = [&] {
         ++made;
         return &about;
@@ -603,8 +603,8 @@ TEST_F(MainWindowTest, ExposedTableShowsTheSettingsInForce) {
     ASSERT_EQ(buffer.pixel(5, 5), qRgb(255, 0, 0));
     ASSERT_EQ(buffer.pixel(face), qRgb(255, 255, 0));
 
-    TOptiesForm options(form_->ChangeSettings(), {}, form_.get());
-    TMainForm::DialogMakers dialogs;
+    OptionsDialog options(form_->ChangeSettings(), {}, form_.get());
+    MainWindow::DialogMakers dialogs;
     dialogs.options = [&options] { return &options; };
     form_->SetDialogs(dialogs);
     QTimer::singleShot(0, &options, [&options] {
@@ -645,7 +645,7 @@ TEST_F(MainWindowTest, ExposedTableShowsTheSettingsInForce) {
 class ShoutingTranslator : public QTranslator {
 public:
     QString translate(const char* context, const char* source, const char*, int) const override {
-        if (QLatin1String(context) != QLatin1String("TMainForm")) return QString();
+        if (QLatin1String(context) != QLatin1String("tryngo::MainWindow")) return QString();
         return QString::fromLatin1(source).toUpper();
     }
     bool isEmpty() const override { return false; }

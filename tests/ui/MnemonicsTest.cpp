@@ -20,13 +20,13 @@
 #include <memory>
 #include <vector>
 
-#include "AboutUnit.h"
-#include "DealNumberUnit.h"
-#include "HelpUnit.h"
+#include "AboutBox.h"
+#include "DealNumberDialog.h"
+#include "HelpWindow.h"
 #include "LanguageModules.h"
-#include "MainUnit.h"
+#include "MainWindow.h"
 #include "MessageCatalogue.h"
-#include "OptiesUnit.h"
+#include "OptionsDialog.h"
 #include "ScriptedPrompter.h"
 
 using namespace tryngo;
@@ -68,7 +68,7 @@ QStringList ControlTexts(const QWidget& window) {
     return texts;
 }
 
-std::vector<Group> Groups(const TMainForm& main, const std::vector<const QDialog*>& dialogs) {
+std::vector<Group> Groups(const MainWindow& main, const std::vector<const QDialog*>& dialogs) {
     std::vector<Group> groups;
     Group bar{"the menu bar and the main window", {}};
     for (const QAction* action : main.menuBar()->actions()) bar.texts << action->text();
@@ -113,11 +113,11 @@ TEST(Mnemonics, UniqueInEveryMenuAndWindowInEveryBuiltLanguage) {
     ASSERT_TRUE(dir.isValid());
     ScriptedPrompter prompter;
     ScopedPrompter scoped(prompter);
-    TMainForm main(dir.filePath(QStringLiteral("Tryngo.ini")));
-    TAboutBox about(&main);
-    TOptiesForm options(main.ChangeSettings(), {}, &main);
-    THelpForm help(&main);
-    TDealNumberForm deal(4242, &main);
+    MainWindow main(dir.filePath(QStringLiteral("Tryngo.ini")));
+    AboutBox about(&main);
+    OptionsDialog options(main.ChangeSettings(), {}, &main);
+    HelpWindow help(&main);
+    DealNumberDialog deal(4242, &main);
     const std::vector<const QDialog*> dialogs = {&about, &options, &help, &deal};
 
     for (const Group& group : Groups(main, dialogs)) ExpectUniqueMnemonics("built-in", group);
@@ -127,7 +127,7 @@ TEST(Mnemonics, UniqueInEveryMenuAndWindowInEveryBuiltLanguage) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         const std::string language = QDir(module).dirName().toStdString();
         EXPECT_EQ(main.findChild<QMenu*>(QStringLiteral("Spel1"))->title(),
-                  QCoreApplication::translate("TMainForm", "&Game"))
+                  QCoreApplication::translate("tryngo::MainWindow", "&Game"))
             << language << ": the windows follow the module";
         for (const Group& group : Groups(main, dialogs)) ExpectUniqueMnemonics(language, group);
     }

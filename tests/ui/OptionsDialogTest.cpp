@@ -42,7 +42,7 @@
 #include "Colors.h"
 #include "LanguageModules.h"
 #include "MessageCatalogue.h"
-#include "OptiesUnit.h"
+#include "OptionsDialog.h"
 #include "Prompts.h"
 #include "ScriptedPrompter.h"
 #include "SettingsFile.h"
@@ -172,7 +172,8 @@ class OptionsDialogTest : public ::testing::Test {
 protected:
     OptionsDialogTest() : scopedPrompter_(prompter_) {
         host_.Put(SampleRecord());
-        dialog_ = std::make_unique<TOptiesForm>(host_.service, [this] { return host_.desktopSet; });
+        dialog_ =
+            std::make_unique<OptionsDialog>(host_.service, [this] { return host_.desktopSet; });
         dialog_->SetColorPicker(&picker_);
         dialog_->SetLanguageSwitch(
             [this](int language) { return host_.SwitchLanguageNow(language); });
@@ -217,7 +218,7 @@ protected:
     ScriptedPrompter prompter_;
     ScopedPrompter scopedPrompter_;
     ScriptedPicker picker_;
-    std::unique_ptr<TOptiesForm> dialog_;
+    std::unique_ptr<OptionsDialog> dialog_;
 };
 
 TEST_F(OptionsDialogTest, FreshShowingShowsTheRecordWithOkDisabled) {
@@ -376,17 +377,17 @@ TEST_F(OptionsDialogTest, EachColorRowEditsItsOwnField) {
 TEST_F(OptionsDialogTest, RestoreDefaultColorsReachesTheRecordAtOnce) {
     struct Case {
         const char* name;
-        std::function<void(TOptiesForm&)> close;
+        std::function<void(OptionsDialog&)> close;
         bool answersOk;
     };
     const Case cases[] = {
         {"Cancel button",
-         [](TOptiesForm& d) {
+         [](OptionsDialog& d) {
              QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Button2")),
                                Qt::LeftButton);
          },
          true},
-        {"title-bar close", [](TOptiesForm& d) { d.close(); }, false},
+        {"title-bar close", [](OptionsDialog& d) { d.close(); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -711,7 +712,7 @@ TEST_F(OptionsDialogTest, EnterPressesOnlyTheFocusedButton) {
 
 // Runs the dialog modally, as the main window's "&Options" command does, with
 // the player's actions scripted into the nested event loop.
-OptionsOutcome RunScripted(TOptiesForm& dialog, std::function<void()> player) {
+OptionsOutcome RunScripted(OptionsDialog& dialog, std::function<void()> player) {
     QTimer::singleShot(0, &dialog, [player] { player(); });
     return RunOptionsDialog(dialog);
 }
@@ -1055,7 +1056,7 @@ class LongerTranslator : public QTranslator {
 public:
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* source, const char*, int) const override {
-        if (QLatin1String(context) != QLatin1String("TOptiesForm")) return QString();
+        if (QLatin1String(context) != QLatin1String("tryngo::OptionsDialog")) return QString();
         const QLatin1String text(source);
         if (text == QLatin1String("Tryngo! options")) return QStringLiteral("Tryngo! opties");
         if (text == QLatin1String("Restore default colors"))
@@ -1138,7 +1139,7 @@ TEST(ColorDialogPickerTest, WritesNoFileOfItsOwn) {
         QSettings::setPath(format, QSettings::UserScope, config.path());
     {
         FakeHost host;
-        TOptiesForm options(host.service);
+        OptionsDialog options(host.service);
         options.show();
         ColorDialogPicker picker;
         for (bool confirm : {true, false, true}) {

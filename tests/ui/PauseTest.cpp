@@ -55,7 +55,7 @@ protected:
     }
 
     QString IniPath() const { return dir_.filePath(QStringLiteral("Tryngo.ini")); }
-    TMainForm& Form() const { return *windows_->main; }
+    MainWindow& Form() const { return *windows_->main; }
     QAction* Item(const char* name) const {
         return Form().findChild<QAction*>(QString::fromLatin1(name));
     }

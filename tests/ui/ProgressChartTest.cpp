@@ -18,9 +18,9 @@
 
 #include "FileBytes.h"
 #include "LanguageModules.h"
-#include "ProgressChartView.h"
+#include "ProgressChart.h"
 #include "RecordsStore.h"
-#include "StatistiekUnit.h"
+#include "StatisticsDialog.h"
 
 using namespace tryngo;
 
@@ -52,14 +52,14 @@ protected:
         UnloadLanguageModule();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
-    std::unique_ptr<TStatistiekForm> Open(QDate today) {
-        auto form = std::make_unique<TStatistiekForm>(store_, nullptr, [today] { return today; });
+    std::unique_ptr<StatisticsDialog> Open(QDate today) {
+        auto form = std::make_unique<StatisticsDialog>(store_, nullptr, [today] { return today; });
         form->ShowRecords();
         return form;
     }
-    QStringList Daily(const TStatistiekForm& form, bool simple) {
+    QStringList Daily(const StatisticsDialog& form, bool simple) {
         QStringList texts;
-        for (int row = 0; row < TStatistiekForm::kDailyRows; ++row)
+        for (int row = 0; row < StatisticsDialog::kDailyRows; ++row)
             texts << form.DailyText(row, simple);
         return texts;
     }
@@ -79,7 +79,7 @@ protected:
         WriteBytes(path_, bytes);
     }
     // The chart's words, where a player reads them on the screen.
-    static std::vector<QRect> GlobalAxisLabels(const TProgressChart& chart) {
+    static std::vector<QRect> GlobalAxisLabels(const ProgressChart& chart) {
         std::vector<QRect> rects;
         for (const auto& words : chart.CurrentLayout().axisLabels)
             rects.push_back(words.rect.translated(chart.mapToGlobal(QPoint(0, 0))));
@@ -104,8 +104,8 @@ TEST_F(ProgressChartTest, DealOfTheDayFiguresAndChartInEnglishAndDutch) {
     // finish had hints, so the best is the 15th's.
     EXPECT_EQ(Daily(*form, false), (QStringList{"3 days", "4:00", "3:20, with hints"}));
     EXPECT_EQ(Daily(*form, true), (QStringList{"none", "none", "not played yet"}));
-    TProgressChart* full = form->Chart(false);
-    TProgressChart* easy = form->Chart(true);
+    ProgressChart* full = form->Chart(false);
+    ProgressChart* easy = form->Chart(true);
     ASSERT_EQ(full->Chart().points.size(), 3u);
     EXPECT_EQ(full->Summary(), "The last 3 games: average 4:00. Best: 3:00 on 12/16/2026.");
     EXPECT_EQ(easy->Summary(), "No chart yet: it needs two finished games without hints.");
@@ -137,7 +137,7 @@ TEST_F(ProgressChartTest, MouseAndArrowKeysShowAPointsDateTimeAndDeal) {
     auto form = Open(QDate(2026, 12, 16));
     form->show();
     QApplication::setActiveWindow(form.get());
-    TProgressChart* chart = form->Chart(false);
+    ProgressChart* chart = form->Chart(false);
     EXPECT_EQ(chart->CurrentPoint(), -1);
 
     // The mouse at the right end of the plot: the last game.
@@ -179,7 +179,7 @@ TEST_F(ProgressChartTest, MouseAndArrowKeysShowAPointsDateTimeAndDeal) {
 
 TEST_F(ProgressChartTest, ColoursComeFromThePalette) {
     auto form = Open(QDate(2026, 12, 16));
-    const ProgressChart& chart = form->Chart(false)->Chart();
+    const ProgressSeries& chart = form->Chart(false)->Chart();
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     QPalette light;
     light.setColor(QPalette::Window, QColor(240, 240, 240));
@@ -199,7 +199,7 @@ TEST_F(ProgressChartTest, ColoursComeFromThePalette) {
         {
             QPainter painter(&image);
             painter.setFont(form->font());
-            TProgressChart::Paint(painter, image.rect(), chart, palette, english, -1);
+            ProgressChart::Paint(painter, image.rect(), chart, palette, english, -1);
         }
         std::map<QRgb, int> counts;
         for (int y = 0; y < image.height(); ++y)
@@ -222,7 +222,7 @@ TEST_F(ProgressChartTest, FirstKeyEntersFromItsOwnEndAndTheTipKeepsOffTheAxes) {
     auto form = Open(QDate(2026, 2, 1));
     form->show();
     QApplication::setActiveWindow(form.get());
-    TProgressChart* chart = form->Chart(false);
+    ProgressChart* chart = form->Chart(false);
     chart->setFocus();
     const int last = 19;
     const struct {
@@ -300,12 +300,12 @@ TEST_F(ProgressChartTest, LegendSaysWhatItShowsAndFitsInEveryLanguage) {
         for (const std::vector<int>& seconds : sets) {
             WriteGames(seconds);
             auto form = Open(QDate(2026, 2, 1));
-            const TProgressChart* chart = form->Chart(false);
+            const ProgressChart* chart = form->Chart(false);
             const QFont font = chart->font();
             const QFontMetrics metrics(font);
             const QRect frame = chart->rect();
-            const TProgressChart::Layout layout =
-                TProgressChart::LayoutOf(frame, chart->Chart(), font, locale);
+            const ProgressChart::Layout layout =
+                ProgressChart::LayoutOf(frame, chart->Chart(), font, locale);
             SCOPED_TRACE(testing::Message() << (language.module ? language.module : "built-in")
                                             << ", " << seconds.size() << " games");
             QStringList texts;
@@ -332,7 +332,7 @@ TEST_F(ProgressChartTest, LegendSaysWhatItShowsAndFitsInEveryLanguage) {
             {
                 QPainter painter(&image);
                 painter.setFont(font);
-                TProgressChart::Paint(painter, frame, chart->Chart(), chart->palette(), locale, -1);
+                ProgressChart::Paint(painter, frame, chart->Chart(), chart->palette(), locale, -1);
             }
             const QRgb window = chart->palette().color(QPalette::Window).rgb();
             for (int y = 0; y < image.height(); ++y)

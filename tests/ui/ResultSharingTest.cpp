@@ -22,7 +22,7 @@
 
 #include "DailyDeal.h"
 #include "LanguageModules.h"
-#include "MainUnit.h"
+#include "MainWindow.h"
 #include "Prompts.h"
 #include "Random.h"
 #include "ScriptedPrompter.h"
@@ -53,7 +53,7 @@ protected:
             << "run by with_xvfb.py, on a real X server";
         ASSERT_TRUE(dir_.isValid());
         Random::Shared().Pin(4242);
-        form_ = std::make_unique<TMainForm>(dir_.filePath(QStringLiteral("Tryngo.ini")));
+        form_ = std::make_unique<MainWindow>(dir_.filePath(QStringLiteral("Tryngo.ini")));
         form_->ChangeSettings().Set(Setting::Quiet, true);
     }
     void TearDown() override {
@@ -82,7 +82,7 @@ protected:
     QTemporaryDir dir_;
     ScriptedPrompter prompter_;
     ScopedPrompter scoped_{prompter_};
-    std::unique_ptr<TMainForm> form_;
+    std::unique_ptr<MainWindow> form_;
 };
 
 }  // namespace

@@ -11,9 +11,11 @@
 #include <cstdio>
 
 #include "LanguageModules.h"
-#include "MainUnit.h"
+#include "MainWindow.h"
 #include "MessageCatalogue.h"
 #include "Prompts.h"
+
+using namespace tryngo;
 
 namespace {
 
@@ -38,7 +40,7 @@ int main(int argc, char* argv[]) {
     tryngo::SetPrompter(&prompter);
     tryngo::ChooseStartupLanguage();
     {
-        TMainForm main(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());
+        MainWindow main(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());
         // What the event loop would deliver first: the windows re-read their texts.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         const QMenu* game = main.findChild<QMenu*>(QStringLiteral("Spel1"));

@@ -25,13 +25,13 @@
 #include "FileBytes.h"
 #include "GameRecorder.h"
 #include "LanguageModules.h"
-#include "MainUnit.h"
+#include "MainWindow.h"
 #include "MainWindowFixture.h"
 #include "Prompts.h"
 #include "Random.h"
 #include "RecordsStore.h"
 #include "ScriptedPrompter.h"
-#include "StatistiekUnit.h"
+#include "StatisticsDialog.h"
 #include "TablePainter.h"
 
 using namespace tryngo;
@@ -56,9 +56,9 @@ struct Figures {
     QStringList simple;
 };
 
-Figures Read(const TStatistiekForm& form) {
+Figures Read(const StatisticsDialog& form) {
     Figures figures;
-    for (int row = 0; row < TStatistiekForm::kFigureRows; ++row) {
+    for (int row = 0; row < StatisticsDialog::kFigureRows; ++row) {
         figures.full << form.FigureText(row, false);
         figures.simple << form.FigureText(row, true);
     }
@@ -84,7 +84,7 @@ protected:
     std::function<SettingsLocation()> Here() const {
         return [p = path_] { return SettingsLocation{p, p, false}; };
     }
-    QTableWidget* Fastest(TStatistiekForm& form, const char* deck) {
+    QTableWidget* Fastest(StatisticsDialog& form, const char* deck) {
         return form.findChild<QTableWidget*>(QStringLiteral("Fastest") + QLatin1String(deck));
     }
 
@@ -99,7 +99,7 @@ protected:
 TEST_F(StatisticsWindowTest, ShowsTheFiguresOfTheRecordsInEnglishAndDutch) {
     WriteBytes(path_, kFixture);
     RecordsStore store(Here());
-    TStatistiekForm form(store);
+    StatisticsDialog form(store);
     form.ShowRecords();
 
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Statistics"));
@@ -142,7 +142,7 @@ TEST_F(StatisticsWindowTest, ShowsTheFiguresOfTheRecordsInEnglishAndDutch) {
 TEST_F(StatisticsWindowTest, ResetAsksFirstThenEmptiesTheRecords) {
     WriteBytes(path_, kFixture);
     RecordsStore store(Here());
-    TStatistiekForm form(store);
+    StatisticsDialog form(store);
     form.ShowRecords();
     auto* reset = form.findChild<QPushButton*>(QStringLiteral("ResetButton"));
 
@@ -164,7 +164,7 @@ TEST_F(StatisticsWindowTest, ResetAsksFirstThenEmptiesTheRecords) {
 TEST_F(StatisticsWindowTest, EnterInTheRealResetQuestionKeepsTheRecords) {
     WriteBytes(path_, kFixture);
     RecordsStore store(Here());
-    TStatistiekForm form(store);
+    StatisticsDialog form(store);
     form.show();
     form.ShowRecords();
     MessageBoxPrompter real;
@@ -195,7 +195,7 @@ TEST_F(StatisticsWindowTest, EnterClosesAndNeverResets) {
     for (const char* focus :
          {"FigureFull0", "DailyFull2", "ChartFull", "FastestFull", "ResetButton", "CloseButton"}) {
         SCOPED_TRACE(focus);
-        TStatistiekForm form(store);
+        StatisticsDialog form(store);
         auto* close = form.findChild<QPushButton*>(QStringLiteral("CloseButton"));
         auto* reset = form.findChild<QPushButton*>(QStringLiteral("ResetButton"));
         EXPECT_TRUE(close->isDefault());
@@ -214,7 +214,7 @@ TEST_F(StatisticsWindowTest, EnterClosesAndNeverResets) {
 
     // Tab reaches every figure, the chart and the fastest games, column by column, then both
     // buttons; a screen reader reads each figure as its number, labelled by its caption.
-    TStatistiekForm form(store);
+    StatisticsDialog form(store);
     form.ShowRecords();
     QStringList order;
     for (QWidget* w = form.nextInFocusChain(); w != &form; w = w->nextInFocusChain())
@@ -246,7 +246,7 @@ TEST_F(StatisticsWindowTest, AFileItCannotReadIsLeftAloneAndSaidSoOnce) {
     WriteBytes(path_, foreign);
     RecordsStore store(Here());
     {
-        TStatistiekForm form(store);
+        StatisticsDialog form(store);
         form.ShowRecords();
         const auto* notice = form.findChild<QLabel*>(QStringLiteral("Notice"));
         EXPECT_FALSE(notice->isHidden());
@@ -263,7 +263,7 @@ TEST_F(StatisticsWindowTest, AFileItCannotReadIsLeftAloneAndSaidSoOnce) {
     }
     ASSERT_TRUE(store.Append(
         GameRecord{QDate(2026, 12, 16), QTime(9, 0), true, false, 61000, 27, 0, 0, false}));
-    TStatistiekForm again(store);
+    StatisticsDialog again(store);
     again.ShowRecords();
     EXPECT_TRUE(again.findChild<QLabel*>(QStringLiteral("Notice"))->isHidden());
     EXPECT_EQ(Read(again).full, (QStringList{"1", "1", "1:01", "1:01", "0"}));
@@ -286,7 +286,7 @@ TEST_F(StatisticsWindowTest, TenGamesWithTheLongestDealsFitTheirTableInEveryLang
     last.misses = 100;
     last.deal = 4294967294u;
     ASSERT_TRUE(store.Append(last));
-    TStatistiekForm form(store);
+    StatisticsDialog form(store);
     form.show();
     QTableWidget* full = Fastest(form, "Full");
     for (const char* module : {"", "NL", "DE", "FR"}) {
@@ -396,7 +396,7 @@ TEST_F(MainWindowRecordsTest, AGameFinishedInTheWindowIsRecordedAndShownAsNew) {
     // The window reads the records as it opens and marks the game just made.
     QStringList firstRow;
     QTimer::singleShot(0, [&firstRow] {
-        auto* dialog = qobject_cast<TStatistiekForm*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<StatisticsDialog*>(QApplication::activeModalWidget());
         if (!dialog) return;
         const auto* table = dialog->findChild<QTableWidget*>(QStringLiteral("FastestFull"));
         firstRow = Row(table, 0);

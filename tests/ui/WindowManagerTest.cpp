@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "MainUnit.h"
+#include "MainWindow.h"
 #include "ScriptedPrompter.h"
 
 using namespace tryngo;
@@ -31,7 +31,7 @@ TEST(UnderWindowManager, LeavingFullScreenPutsTheWindowBackWhereItWas) {
     ASSERT_TRUE(dir.isValid());
     ScriptedPrompter prompter;
     ScopedPrompter scoped(prompter);
-    TMainForm form(dir.filePath(QStringLiteral("Tryngo.ini")));
+    MainWindow form(dir.filePath(QStringLiteral("Tryngo.ini")));
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     const QRect screen = form.screen()->geometry();

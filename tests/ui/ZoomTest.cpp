@@ -20,7 +20,7 @@
 
 #include "FileBytes.h"
 #include "FocusMark.h"
-#include "MainUnit.h"
+#include "MainWindow.h"
 #include "Random.h"
 #include "ScriptedPrompter.h"
 #include "TableKeyboard.h"
@@ -87,7 +87,7 @@ protected:
     }
     QString IniPath() const { return dir_.filePath(QStringLiteral("Tryngo.ini")); }
     void Open(QRect screen = kLargeScreen) {
-        form_ = std::make_unique<TMainForm>(IniPath(), nullptr, [screen] { return screen; });
+        form_ = std::make_unique<MainWindow>(IniPath(), nullptr, [screen] { return screen; });
     }
     QAction* Action(const char* name) const {
         return form_->findChild<QAction*>(QString::fromLatin1(name));
@@ -114,12 +114,12 @@ protected:
     QTemporaryDir dir_;
     ScriptedPrompter prompter_;
     ScopedPrompter scoped_{prompter_};
-    std::unique_ptr<TMainForm> form_;
+    std::unique_ptr<MainWindow> form_;
 };
 
 TEST_F(WindowZoomTest, EveryStepKeepsAFixedWindowWithTheTableScaledAndTheBarsAsTheyWere) {
     Open();
-    const int barHeight = TMainForm::kStatusBarHeight;
+    const int barHeight = MainWindow::kStatusBarHeight;
     const auto* statusBar = form_->findChild<QWidget*>(QStringLiteral("StatusBar1"));
     const auto* button = form_->findChild<QPushButton*>(QStringLiteral("Button1"));
     const int menuHeight = form_->size().height() - form_->centralWidget()->height();
@@ -220,7 +220,7 @@ TEST_F(WindowZoomTest, FullScreenShowsTheLargestTableCentredAndIsNotRemembered) 
     EXPECT_TRUE(Action("VolledigScherm1")->isChecked());
     EXPECT_FALSE(Action("Inzoomen1")->isEnabled());
     const QSize client = form_->centralWidget()->size();
-    const QSize area(client.width(), client.height() - TMainForm::kStatusBarHeight);
+    const QSize area(client.width(), client.height() - MainWindow::kStatusBarHeight);
     const QRect table = form_->TableWidget()->geometry();
     EXPECT_EQ(form_->Layout().Scale(), FittingScale(area));
     EXPECT_TRUE(table.width() == area.width() || table.height() == area.height());

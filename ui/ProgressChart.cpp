@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tryngo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ProgressChartView.h"
+#include "ProgressChart.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -20,7 +20,7 @@
 #include "CountedText.h"
 #include "LanguageModules.h"
 
-using namespace tryngo;
+namespace tryngo {
 
 namespace {
 
@@ -42,24 +42,26 @@ constexpr int kSample = 16;
 constexpr double kMarkHalfWidth = 4.0;
 constexpr double kMarkHeight = 6.0;
 
-QString TimeCaption() { return QCoreApplication::translate("TProgressChart", "Time"); }
+QString TimeCaption() { return QCoreApplication::translate("tryngo::ProgressChart", "Time"); }
 QString GamesCaption() {
-    return QCoreApplication::translate("TProgressChart", "Games in the order played");
+    return QCoreApplication::translate("tryngo::ProgressChart", "Games in the order played");
 }
-QString GameLegend() { return QCoreApplication::translate("TProgressChart", "Game"); }
-QString BestLegend() { return QCoreApplication::translate("TProgressChart", "Best so far"); }
+QString GameLegend() { return QCoreApplication::translate("tryngo::ProgressChart", "Game"); }
+QString BestLegend() { return QCoreApplication::translate("tryngo::ProgressChart", "Best so far"); }
 QString AverageLegend(int games) {
-    return CountedText("TProgressChart",
-                       QT_TRANSLATE_N_NOOP("TProgressChart", "Average of the last %n game(s)"),
-                       games);
+    return CountedText(
+        "tryngo::ProgressChart",
+        QT_TRANSLATE_N_NOOP("tryngo::ProgressChart", "Average of the last %n game(s)"), games);
 }
-QString BeyondLegend() { return QCoreApplication::translate("TProgressChart", "Off the scale"); }
+QString BeyondLegend() {
+    return QCoreApplication::translate("tryngo::ProgressChart", "Off the scale");
+}
 
 enum class Sample { Dot, Best, Average, Beyond };
 
 // Where the chart's parts lie in a rectangle, and the scale of its axes.
 struct Frame {
-    TProgressChart::Layout layout;
+    ProgressChart::Layout layout;
     // Beside each legend entry (layout.captions from the second on), what it names.
     std::vector<std::pair<QRectF, Sample>> samples;
     ProgressScale scale;
@@ -104,7 +106,7 @@ QPolygonF BeyondMark(double x, double top) {
 // rows below, each row flush with the right margin; a language's longer words take a row more
 // rather than a smaller face. Returns the rows taken.
 int LayOutLegend(Frame& frame, const QRect& inner, const QFontMetrics& metrics,
-                 const ProgressChart& chart) {
+                 const ProgressSeries& chart) {
     std::vector<std::pair<QString, Sample>> entries = {
         {GameLegend(), Sample::Dot},
         {BestLegend(), Sample::Best},
@@ -158,7 +160,7 @@ int LayOutLegend(Frame& frame, const QRect& inner, const QFontMetrics& metrics,
     return static_cast<int>(rows.size());
 }
 
-Frame FrameOf(const QRect& rect, const ProgressChart& chart, const QFont& font,
+Frame FrameOf(const QRect& rect, const ProgressSeries& chart, const QFont& font,
               const QLocale& locale) {
     Frame frame;
     if (!chart.Drawable()) return frame;
@@ -167,7 +169,7 @@ Frame FrameOf(const QRect& rect, const ProgressChart& chart, const QFont& font,
     frame.scale = ScaleOfProgress(chart);
     const int line = metrics.height();
     const QRect inner = rect.adjusted(kMargin, kMargin, -kMargin, -kMargin);
-    TProgressChart::Layout& layout = frame.layout;
+    ProgressChart::Layout& layout = frame.layout;
     layout.captions.push_back(
         {QRect(inner.topLeft(), QSize(metrics.horizontalAdvance(TimeCaption()), line)),
          TimeCaption()});
@@ -223,13 +225,13 @@ Pens PensOf(const QPalette& palette) {
     pens.grid = Mixed(palette.color(QPalette::Text), palette.color(QPalette::Base), 0.2);
     pens.dots = Mixed(palette.color(QPalette::Text), palette.color(QPalette::Base), 0.55);
     // Told apart by their strokes as well as their colours.
-    pens.best = QPen(tryngo::LineColor(palette), 2.0);
+    pens.best = QPen(LineColor(palette), 2.0);
     pens.best.setJoinStyle(Qt::RoundJoin);
     pens.average = QPen(palette.color(QPalette::Text), 1.5, Qt::DashLine);
     return pens;
 }
 
-void PaintWords(QPainter& painter, const std::vector<TProgressChart::Layout::Words>& words,
+void PaintWords(QPainter& painter, const std::vector<ProgressChart::Layout::Words>& words,
                 const QColor& colour) {
     painter.setPen(colour);
     for (const auto& w : words)
@@ -293,7 +295,7 @@ void PaintLines(QPainter& painter, const Frame& frame, const QPolygonF& best,
 
 // Each game a dot, or a mark at the top for one beyond it, and the two lines through every
 // game.
-void PaintEveryGame(QPainter& painter, const Frame& frame, const ProgressChart& chart,
+void PaintEveryGame(QPainter& painter, const Frame& frame, const ProgressSeries& chart,
                     const Pens& pens) {
     const std::size_t n = chart.points.size();
     QPolygonF best, average;
@@ -323,7 +325,7 @@ void PaintEveryGame(QPainter& painter, const Frame& frame, const ProgressChart& 
 
 // A game or more to each pixel column: per column, the spread of its games as a stroke and
 // the lines through the column's last game.
-void PaintColumns(QPainter& painter, const Frame& frame, const ProgressChart& chart,
+void PaintColumns(QPainter& painter, const Frame& frame, const ProgressSeries& chart,
                   const Pens& pens) {
     const QRect& plot = frame.Plot();
     const int columns = std::max(plot.width(), 1);
@@ -380,14 +382,14 @@ QWidget* VisibleToolTip() {
 
 // The chart as screen readers see it: a chart, named and described by the widget.
 QAccessibleInterface* ChartAccessible(const QString& className, QObject* object) {
-    if (className != QLatin1String("TProgressChart") || !object || !object->isWidgetType())
+    if (className != QLatin1String("tryngo::ProgressChart") || !object || !object->isWidgetType())
         return nullptr;
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Chart);
 }
 
 }  // namespace
 
-TProgressChart::TProgressChart(QWidget* parent) : QWidget(parent) {
+ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent) {
     static const bool installed = [] {
         QAccessible::installFactory(ChartAccessible);
         return true;
@@ -399,9 +401,9 @@ TProgressChart::TProgressChart(QWidget* parent) : QWidget(parent) {
     RetranslateUi();
 }
 
-QSize TProgressChart::sizeHint() const { return {kChartWidth, kChartHeight}; }
+QSize ProgressChart::sizeHint() const { return {kChartWidth, kChartHeight}; }
 
-void TProgressChart::SetChart(ProgressChart chart) {
+void ProgressChart::SetChart(ProgressSeries chart) {
     chart_ = std::move(chart);
     current_ = -1;
     QToolTip::hideText();
@@ -409,41 +411,41 @@ void TProgressChart::SetChart(ProgressChart chart) {
     update();
 }
 
-void TProgressChart::SetCaption(const QString& caption) {
+void ProgressChart::SetCaption(const QString& caption) {
     caption_ = caption;
     FollowAccessibleName();
 }
 
-void TProgressChart::FollowAccessibleName() {
+void ProgressChart::FollowAccessibleName() {
     // The point's words go with the name, so a screen reader reads them as the focus moves.
     setAccessibleName(current_ < 0 ? caption_
                                    : caption_ + QStringLiteral(": ") + CurrentPointText());
 }
 
-QString TProgressChart::CurrentPointText() const {
+QString ProgressChart::CurrentPointText() const {
     if (current_ < 0 || current_ >= static_cast<int>(chart_.points.size())) return {};
     return ProgressTexts::PointText(chart_.points[static_cast<std::size_t>(current_)],
                                     LanguageInForceLocale());
 }
 
-void TProgressChart::RetranslateUi() {
+void ProgressChart::RetranslateUi() {
     summary_ = ProgressTexts::Summary(chart_, LanguageInForceLocale());
     setAccessibleDescription(summary_);
     FollowAccessibleName();
     setToolTip(chart_.Drawable() ? QString() : summary_);
 }
 
-TProgressChart::Layout TProgressChart::LayoutOf(const QRect& rect, const ProgressChart& chart,
-                                                const QFont& font, const QLocale& locale) {
+ProgressChart::Layout ProgressChart::LayoutOf(const QRect& rect, const ProgressSeries& chart,
+                                              const QFont& font, const QLocale& locale) {
     return FrameOf(rect, chart, font, locale).layout;
 }
 
-TProgressChart::Layout TProgressChart::CurrentLayout() const {
+ProgressChart::Layout ProgressChart::CurrentLayout() const {
     return LayoutOf(rect(), chart_, font(), LanguageInForceLocale());
 }
 
-void TProgressChart::Paint(QPainter& painter, const QRect& rect, const ProgressChart& chart,
-                           const QPalette& palette, const QLocale& locale, int current) {
+void ProgressChart::Paint(QPainter& painter, const QRect& rect, const ProgressSeries& chart,
+                          const QPalette& palette, const QLocale& locale, int current) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.fillRect(rect, palette.color(QPalette::Window));
@@ -470,7 +472,7 @@ void TProgressChart::Paint(QPainter& painter, const QRect& rect, const ProgressC
         const QPointF at(frame.X(i), beyond ? frame.Plot().top() + 1 + kMarkHeight * 0.6
                                             : frame.Y(chart.points[i].record.playingTimeMs));
         const double ring = (beyond ? kMarkHeight : frame.DotRadius()) + 2.5;
-        painter.setPen(QPen(tryngo::LineColor(palette), 1.0, Qt::DotLine));
+        painter.setPen(QPen(LineColor(palette), 1.0, Qt::DotLine));
         painter.drawLine(QPointF(at.x(), frame.Plot().top()),
                          QPointF(at.x(), frame.Plot().bottom()));
         painter.setPen(QPen(palette.color(QPalette::Text), 2.0));
@@ -480,7 +482,7 @@ void TProgressChart::Paint(QPainter& painter, const QRect& rect, const ProgressC
     painter.restore();
 }
 
-void TProgressChart::paintEvent(QPaintEvent*) {
+void ProgressChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     Paint(painter, rect(), chart_, palette(), LanguageInForceLocale(), current_);
     if (hasFocus()) {
@@ -491,7 +493,7 @@ void TProgressChart::paintEvent(QPaintEvent*) {
     }
 }
 
-void TProgressChart::mouseMoveEvent(QMouseEvent* event) {
+void ProgressChart::mouseMoveEvent(QMouseEvent* event) {
     if (!chart_.Drawable()) return;
     const Frame frame = FrameOf(rect(), chart_, font(), LanguageInForceLocale());
     const QPoint p = event->position().toPoint();
@@ -502,12 +504,12 @@ void TProgressChart::mouseMoveEvent(QMouseEvent* event) {
     SetCurrent(frame.IndexAt(p.x()), false, p.y());
 }
 
-void TProgressChart::leaveEvent(QEvent* event) {
+void ProgressChart::leaveEvent(QEvent* event) {
     SetCurrent(-1, false);
     QWidget::leaveEvent(event);
 }
 
-void TProgressChart::keyPressEvent(QKeyEvent* event) {
+void ProgressChart::keyPressEvent(QKeyEvent* event) {
     const int last = static_cast<int>(chart_.points.size()) - 1;
     if (!chart_.Drawable()) {
         QWidget::keyPressEvent(event);
@@ -542,12 +544,12 @@ void TProgressChart::keyPressEvent(QKeyEvent* event) {
     SetCurrent(std::clamp(to, 0, last), true);
 }
 
-void TProgressChart::focusInEvent(QFocusEvent* event) {
+void ProgressChart::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update();
 }
 
-void TProgressChart::changeEvent(QEvent* event) {
+void ProgressChart::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) RetranslateUi();
     if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange ||
         event->type() == QEvent::LanguageChange)
@@ -555,7 +557,7 @@ void TProgressChart::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-void TProgressChart::SetCurrent(int point, bool fromKeyboard, int mouseY) {
+void ProgressChart::SetCurrent(int point, bool fromKeyboard, int mouseY) {
     if (point == current_ && !fromKeyboard) return;
     current_ = point;
     FollowAccessibleName();
@@ -573,7 +575,7 @@ void TProgressChart::SetCurrent(int point, bool fromKeyboard, int mouseY) {
     ShowPointTip(static_cast<int>(frame.Y(chart_.points[i].record.playingTimeMs)));
 }
 
-void TProgressChart::ShowPointTip(int awayFromY) {
+void ProgressChart::ShowPointTip(int awayFromY) {
     const Frame frame = FrameOf(rect(), chart_, font(), LanguageInForceLocale());
     const QRect plot = frame.Plot().adjusted(kGap, kGap, -kGap, -kGap);
     QToolTip::showText(mapToGlobal(plot.center()), CurrentPointText(), this);
@@ -589,3 +591,5 @@ void TProgressChart::ShowPointTip(int awayFromY) {
     const int y = awayFromY > plot.center().y() ? plot.top() : plot.bottom() + 1 - size.height();
     tip->move(mapToGlobal(QPoint(x, y)));
 }
+
+}  // namespace tryngo

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "DealNumberUnit.h"
+#include "DealNumberDialog.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -15,6 +15,8 @@
 #include "MessageCatalogue.h"
 #include "WindowFont.h"
 
+namespace tryngo {
+
 namespace {
 
 // Room for a whole result line a player pastes, in any language, yet no page of text in a box.
@@ -22,7 +24,7 @@ constexpr int kLongestInput = 300;
 
 }  // namespace
 
-TDealNumberForm::TDealNumberForm(std::uint32_t current, QWidget* parent)
+DealNumberDialog::DealNumberDialog(std::uint32_t current, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       current_(current) {
@@ -69,13 +71,13 @@ TDealNumberForm::TDealNumberForm(std::uint32_t current, QWidget* parent)
     RetranslateUi();
 }
 
-QString TDealNumberForm::TypedText() const { return NumberEdit->text(); }
+QString DealNumberDialog::TypedText() const { return NumberEdit->text(); }
 
-void TDealNumberForm::SetCheck(std::function<bool(const QString&)> accepts) {
+void DealNumberDialog::SetCheck(std::function<bool(const QString&)> accepts) {
     accepts_ = std::move(accepts);
 }
 
-void TDealNumberForm::accept() {
+void DealNumberDialog::accept() {
     if (!accepts_ || accepts_(TypedText())) {
         QDialog::accept();
         return;
@@ -85,15 +87,17 @@ void TDealNumberForm::accept() {
     NumberEdit->setFocus();
 }
 
-void TDealNumberForm::RetranslateUi() {
+void DealNumberDialog::RetranslateUi() {
     setWindowTitle(tr("Deal number"));
     CurrentLabel->setText(tr("This game is deal %1.").arg(current_));
     NumberLabel->setText(tr("&Play deal number (1 to 4294967295):"));
-    OkButton->setText(tryngo::MessageText(tryngo::kMsgOk));
+    OkButton->setText(MessageText(kMsgOk));
     CancelButton->setText(tr("Cancel"));
 }
 
-void TDealNumberForm::changeEvent(QEvent* event) {
+void DealNumberDialog::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) RetranslateUi();
     QDialog::changeEvent(event);
 }
+
+}  // namespace tryngo

@@ -18,14 +18,16 @@
 class QLocale;
 class QPainter;
 
-class TProgressChart : public QWidget {
+namespace tryngo {
+
+class ProgressChart : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TProgressChart(QWidget* parent = nullptr);
+    explicit ProgressChart(QWidget* parent = nullptr);
 
-    void SetChart(tryngo::ProgressChart chart);
-    const tryngo::ProgressChart& Chart() const { return chart_; }
+    void SetChart(ProgressSeries chart);
+    const ProgressSeries& Chart() const { return chart_; }
 
     // The name screen readers read before the summary ("Progress, full game").
     void SetCaption(const QString& caption);
@@ -52,13 +54,13 @@ public:
         // The times left of the plot, the games below it.
         std::vector<Words> axisLabels;
     };
-    static Layout LayoutOf(const QRect& rect, const tryngo::ProgressChart& chart, const QFont& font,
+    static Layout LayoutOf(const QRect& rect, const ProgressSeries& chart, const QFont& font,
                            const QLocale& locale);
     Layout CurrentLayout() const;
 
     // Draws chart into rect with the colours of palette and the numbers of locale, the point
     // current marked (-1: none). Fewer than two games draw the summary's words instead.
-    static void Paint(QPainter& painter, const QRect& rect, const tryngo::ProgressChart& chart,
+    static void Paint(QPainter& painter, const QRect& rect, const ProgressSeries& chart,
                       const QPalette& palette, const QLocale& locale, int current);
 
 protected:
@@ -75,8 +77,10 @@ private:
     void FollowAccessibleName();
     void RetranslateUi();
 
-    tryngo::ProgressChart chart_;
+    ProgressSeries chart_;
     QString caption_;
     QString summary_;
     int current_ = -1;
 };
+
+}  // namespace tryngo

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "FeaturesUnit.h"
+#include "FeaturesWindow.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -12,6 +12,8 @@
 
 #include "DialogButtons.h"
 #include "WindowFont.h"
+
+namespace tryngo {
 
 namespace {
 
@@ -25,7 +27,7 @@ QString Heading(const QString& text) {
 
 }  // namespace
 
-TFeaturesForm::TFeaturesForm(std::vector<tryngo::MenuKey> keys, QWidget* parent)
+FeaturesWindow::FeaturesWindow(std::vector<MenuKey> keys, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       keys_(std::move(keys)) {
@@ -57,18 +59,18 @@ TFeaturesForm::TFeaturesForm(std::vector<tryngo::MenuKey> keys, QWidget* parent)
     // The page opens at its start, the keys reading it from there.
     setTabOrder(Page, CloseButton);
     Page->setFocus();
-    tryngo::MakeNoButtonDefault(*this);
+    MakeNoButtonDefault(*this);
     resize(620, 560);
 }
 
-QString TFeaturesForm::PlainText() const { return Page->toPlainText(); }
+QString FeaturesWindow::PlainText() const { return Page->toPlainText(); }
 
-QString TFeaturesForm::PageHtml() const {
+QString FeaturesWindow::PageHtml() const {
     QString html;
     html += Heading(tr("Keys"));
     html += Paragraph(tr("The menus show the keys of their items:"));
     html += QStringLiteral("<ul>");
-    for (const tryngo::MenuKey& key : keys_)
+    for (const MenuKey& key : keys_)
         //: A menu item and its keys: "New game: Ctrl+N, F2".
         html += QStringLiteral("<li>") +
                 tr("%1: %2").arg(key.item, key.keys.join(QStringLiteral(", "))).toHtmlEscaped() +
@@ -131,3 +133,5 @@ QString TFeaturesForm::PageHtml() const {
            "arrow keys, to see the game's date, time and deal."));
     return html;
 }
+
+}  // namespace tryngo

@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include "FeaturesUnit.h"
+#include "FeaturesWindow.h"
 #include "FigureBitmaps.h"
 #include "GameEvents.h"
 #include "GamePlay.h"
@@ -35,64 +35,63 @@ class QMenu;
 class QPushButton;
 class QShortcut;
 class QTimer;
-class TAboutBox;
-class TOptiesForm;
-class THelpForm;
 
 namespace tryngo {
+class AboutBox;
 class AutoPause;
 class ResultSharing;
 class GameKeeping;
 class DesktopScheme;
+class HelpWindow;
+class OptionsDialog;
 class ScreenReaderNews;
 class TableAccessibility;
 class TableKeyboard;
 class TableView;
 class WindowZoom;
-}  // namespace tryngo
 
-class TMainForm : public QMainWindow, public tryngo::GameRequests, public tryngo::GameListener {
+class MainWindow : public QMainWindow, public GameRequests, public GameListener {
     Q_OBJECT
 
 public:
-    static constexpr int kStatusBarHeight = tryngo::StatusBar::kHeight;
-    static constexpr int kPanelCount = tryngo::StatusBar::kPanelCount;
+    static constexpr int kStatusBarHeight = StatusBar::kHeight;
+    static constexpr int kPanelCount = StatusBar::kPanelCount;
 
     // settingsPath names the settings file to read and write, and the records file lies
     // beside it; empty means the files beside the executable, worked out afresh each time.
     // availableArea gives the screen's available area the zoom must fit in;
     // empty means the window's own screen.
-    explicit TMainForm(const QString& settingsPath = QString(), QWidget* parent = nullptr,
-                       std::function<QRect()> availableArea = {});
+    explicit MainWindow(const QString& settingsPath = QString(), QWidget* parent = nullptr,
+                        std::function<QRect()> availableArea = {});
     // The start-up's window, with the files beside the executable: desktop,
     // made before this window, tells the desktop's look and outlives the window.
-    explicit TMainForm(tryngo::DesktopScheme& desktop);
-    ~TMainForm() override;
+    explicit MainWindow(DesktopScheme& desktop);
+    ~MainWindow() override;
 
     // Make the dialogs the menu commands show, each the first time it is asked
     // for, so that none of them holds up the first frame. The start-up's makers
     // build them as children of this window and keep them; an empty maker, or
     // one that gives null, shows nothing.
     struct DialogMakers {
-        std::function<TAboutBox*()> about;
-        std::function<TOptiesForm*()> options;
-        std::function<THelpForm*()> help;
+        std::function<AboutBox*()> about;
+        std::function<OptionsDialog*()> options;
+        std::function<HelpWindow*()> help;
     };
     void SetDialogs(DialogMakers makers);
 
     // The settings in force, and the one place that changes them: the table, the menus and
     // the file follow every change.
-    const tryngo::SettingsRecord& Settings() const { return settings_.Record(); }
-    tryngo::SettingsService& ChangeSettings() { return settings_; }
+    const SettingsRecord& Settings() const { return settings_.Record(); }
+    SettingsService& ChangeSettings() { return settings_; }
     // The colour set the desktop's look asks for now.
-    tryngo::TableColorSet DesktopColorSet() const;
+    TableColorSet DesktopColorSet() const;
     // The game play owns the game's state; the window only reads it.
-    const tryngo::GameState& State() const { return play_.State(); }
-    tryngo::GamePlay& Play() { return play_; }
+    const GameState& State() const { return play_.State(); }
+    GamePlay& Play() { return play_; }
     // The records of played games, read only when they are needed.
-    tryngo::RecordsStore& Records() { return records_; }
+    RecordsStore& Records() { return records_; }
     // The game in progress kept on disk, and continued.
-    tryngo::GameKeeping& Keeping() { return *keeping_; }
+    GameKeeping& Keeping() { return *keeping_; }
     // A new game of deal (1 to 4294967295), asking first in a game; false
     // when nothing was dealt.
     bool PlayDeal(std::uint32_t deal);
@@ -107,10 +106,10 @@ public:
     // and the timer; the status bar, the news and keyboard play hear it too.
     void Dealt() override;
     void SelectionChanged(int slot, bool selected) override;
-    void KwinkFound(const tryngo::FoundKwink& kwink) override;
-    void Missed(const tryngo::SlotGroup& group) override;
-    void CardsAdded(const tryngo::SlotGroup& group) override;
-    void ClockChanged(tryngo::ClockChange change) override;
+    void KwinkFound(const FoundKwink& kwink) override;
+    void Missed(const SlotGroup& group) override;
+    void CardsAdded(const SlotGroup& group) override;
+    void ClockChanged(ClockChange change) override;
     void GameEnded() override;
     void GamePaused() override;
     void GameResumed() override;
@@ -133,9 +132,9 @@ public:
 
     QString StatusPanelText(int panel) const;
     bool GameTimerActive() const;
-    const tryngo::TablePainter& Painter() const { return painter_; }
+    const TablePainter& Painter() const { return painter_; }
     QWidget* TableWidget() const;
-    const tryngo::TableLayout& Layout() const;
+    const TableLayout& Layout() const;
 
     // The zoom in force, in percent: one of kZoomSteps. Full screen keeps it
     // for the window it returns to.
@@ -182,8 +181,8 @@ protected:
 
 private:
     // Without desktop, the window asks the desktop's look itself.
-    TMainForm(const QString& settingsPath, QWidget* parent, std::function<QRect()> availableArea,
-              tryngo::DesktopScheme* desktop);
+    MainWindow(const QString& settingsPath, QWidget* parent, std::function<QRect()> availableArea,
+               DesktopScheme* desktop);
 
     void BuildWindow();
     void BuildMenus();
@@ -207,20 +206,20 @@ private:
     // The pause items follow the game: only a game in progress pauses.
     void FollowPauseItems();
     // Each menu item with keys, as the menus show it.
-    std::vector<tryngo::MenuKey> MenuKeys() const;
+    std::vector<MenuKey> MenuKeys() const;
     // The table, the menus and the desktop's colours follow a changed setting.
-    void FollowSetting(tryngo::Setting setting);
+    void FollowSetting(Setting setting);
     void RebuildFigureBitmaps();
 
-    tryngo::SettingsService settings_;
-    tryngo::FigureBitmaps figures_;
-    tryngo::GamePlay play_;
-    tryngo::TablePainter painter_;
-    tryngo::RecordsStore records_;
-    tryngo::GameRecorder recorder_;
+    SettingsService settings_;
+    FigureBitmaps figures_;
+    GamePlay play_;
+    TablePainter painter_;
+    RecordsStore records_;
+    GameRecorder recorder_;
     // The deal of the day and "Copy result", in the Game menu.
-    tryngo::ResultSharing* sharing_ = nullptr;
-    std::unique_ptr<tryngo::GameKeeping> keeping_;
+    ResultSharing* sharing_ = nullptr;
+    std::unique_ptr<GameKeeping> keeping_;
 
     QMenu* Spel1 = nullptr;
     QAction* Nieuwspel1 = nullptr;
@@ -246,24 +245,26 @@ private:
     QAction* Features1 = nullptr;
     QWidget* client_ = nullptr;
     QWidget* backdrop_ = nullptr;
-    tryngo::TableView* table_ = nullptr;
+    TableView* table_ = nullptr;
     QPushButton* Button1 = nullptr;
-    tryngo::StatusBar* StatusBar1 = nullptr;
-    tryngo::WindowZoom* zoom_ = nullptr;
-    tryngo::ScreenReaderNews* news_ = nullptr;
-    tryngo::AutoPause* autoPause_ = nullptr;
+    StatusBar* StatusBar1 = nullptr;
+    WindowZoom* zoom_ = nullptr;
+    ScreenReaderNews* news_ = nullptr;
+    AutoPause* autoPause_ = nullptr;
     QTimer* Timer1 = nullptr;
-    tryngo::TableKeyboard* keyboard_ = nullptr;
+    TableKeyboard* keyboard_ = nullptr;
     // A child of the keyboard.
-    tryngo::TableAccessibility* accessibility_ = nullptr;
+    TableAccessibility* accessibility_ = nullptr;
     // The desktop's light or dark look; the table follows it when the player chose so.
-    tryngo::DesktopScheme* desktop_ = nullptr;
+    DesktopScheme* desktop_ = nullptr;
 
     DialogMakers dialogMakers_;
-    QPointer<TAboutBox> aboutBox_;
-    QPointer<TOptiesForm> optiesForm_;
-    QPointer<THelpForm> helpForm_;
+    QPointer<AboutBox> aboutBox_;
+    QPointer<OptionsDialog> optiesForm_;
+    QPointer<HelpWindow> helpForm_;
     std::function<int()> screenHeight_;
     std::function<QRect()> availableArea_;
     QPoint centredAt_;
 };
+
+}  // namespace tryngo

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tryngo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StatistiekUnit.h"
+#include "StatisticsDialog.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -15,12 +15,12 @@
 #include "DailyDeal.h"
 #include "DateFormats.h"
 #include "LanguageModules.h"
-#include "ProgressChartView.h"
+#include "ProgressChart.h"
 #include "Prompts.h"
 #include "SettingsFile.h"
 #include "WindowFont.h"
 
-using namespace tryngo;
+namespace tryngo {
 
 namespace {
 
@@ -39,7 +39,8 @@ QString DateText(const GameRecord& record) {
 
 }  // namespace
 
-TStatistiekForm::TStatistiekForm(RecordsStore& store, QWidget* parent, std::function<QDate()> today)
+StatisticsDialog::StatisticsDialog(RecordsStore& store, QWidget* parent,
+                                   std::function<QDate()> today)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       store_(store),
@@ -69,7 +70,7 @@ TStatistiekForm::TStatistiekForm(RecordsStore& store, QWidget* parent, std::func
     // Enter must never empty the records: only "&Close" is a default button.
     ResetButton->setAutoDefault(false);
     ResetButton->setDefault(false);
-    connect(ResetButton, &QPushButton::clicked, this, &TStatistiekForm::ResetClick);
+    connect(ResetButton, &QPushButton::clicked, this, &StatisticsDialog::ResetClick);
     CloseButton = new QPushButton(this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     CloseButton->setDefault(true);
@@ -93,7 +94,7 @@ TStatistiekForm::TStatistiekForm(RecordsStore& store, QWidget* parent, std::func
     RetranslateUi();
 }
 
-void TStatistiekForm::BuildColumn(Column& column, const char* name) {
+void StatisticsDialog::BuildColumn(Column& column, const char* name) {
     const QString suffix = QLatin1String(name);
     column.box = new QGroupBox(this);
     column.box->setObjectName(suffix + QStringLiteral("Game"));
@@ -125,7 +126,7 @@ void TStatistiekForm::BuildColumn(Column& column, const char* name) {
                   QStringLiteral("Daily%1%2").arg(suffix).arg(i));
     column.chartCaption = new QLabel(column.box);
     grid->addWidget(column.chartCaption, row++, 0, 1, 2);
-    column.chart = new TProgressChart(column.box);
+    column.chart = new ProgressChart(column.box);
     column.chart->setObjectName(QStringLiteral("Chart%1").arg(suffix));
     // No buddy: screen readers would read the caption alone, not the chart's own name.
     grid->addWidget(column.chart, row++, 0, 1, 2);
@@ -151,7 +152,7 @@ void TStatistiekForm::BuildColumn(Column& column, const char* name) {
     grid->addWidget(column.fastest, row, 0, 1, 2);
 }
 
-void TStatistiekForm::RetranslateUi() {
+void StatisticsDialog::RetranslateUi() {
     setWindowTitle(tr("Statistics"));
     full_.box->setTitle(tr("Full game"));
     simple_.box->setTitle(tr("Easy game"));
@@ -181,7 +182,7 @@ void TStatistiekForm::RetranslateUi() {
     ShowFigures();
 }
 
-void TStatistiekForm::ShowRecords() {
+void StatisticsDialog::ShowRecords() {
     store_.Refresh();
     stats_ = ComputeStatistics(store_.Records(), store_.JustMade());
     for (const bool simple : {false, true}) {
@@ -196,7 +197,7 @@ void TStatistiekForm::ShowRecords() {
     ShowFigures();
 }
 
-void TStatistiekForm::ShowNotice() {
+void StatisticsDialog::ShowNotice() {
     QStringList texts;
     if (notice_)
         texts << tr("The records file %1 could not be read. It is left as it is; new "
@@ -209,20 +210,20 @@ void TStatistiekForm::ShowNotice() {
     Notice->setVisible(!texts.isEmpty());
 }
 
-void TStatistiekForm::ShowFigures() {
+void StatisticsDialog::ShowFigures() {
     ShowColumn(full_, stats_.full);
     ShowColumn(simple_, stats_.simple);
     ShowDaily(full_, daily_[0]);
     ShowDaily(simple_, daily_[1]);
 }
 
-void TStatistiekForm::ShowDaily(Column& column, const DailyFigures& daily) {
+void StatisticsDialog::ShowDaily(Column& column, const DailyFigures& daily) {
     column.daily[0]->setText(DailyTexts::DaysInARow(daily));
     column.daily[1]->setText(daily.bestMs ? FormatRecordTime(*daily.bestMs) : tr("none"));
     column.daily[2]->setText(DailyTexts::Today(daily));
 }
 
-void TStatistiekForm::ShowColumn(Column& column, const DeckStatistics& deck) {
+void StatisticsDialog::ShowColumn(Column& column, const DeckStatistics& deck) {
     const QString none = tr("none");
     const auto time = [&none](const std::optional<std::int64_t>& ms) {
         return ms ? FormatRecordTime(*ms) : none;
@@ -258,19 +259,19 @@ void TStatistiekForm::ShowColumn(Column& column, const DeckStatistics& deck) {
     }
 }
 
-QString TStatistiekForm::FigureText(int row, bool simple) const {
+QString StatisticsDialog::FigureText(int row, bool simple) const {
     return (simple ? simple_ : full_).figures.at(static_cast<std::size_t>(row))->text();
 }
 
-QString TStatistiekForm::DailyText(int row, bool simple) const {
+QString StatisticsDialog::DailyText(int row, bool simple) const {
     return (simple ? simple_ : full_).daily.at(static_cast<std::size_t>(row))->text();
 }
 
-TProgressChart* TStatistiekForm::Chart(bool simple) const {
+ProgressChart* StatisticsDialog::Chart(bool simple) const {
     return (simple ? simple_ : full_).chart;
 }
 
-void TStatistiekForm::ResetClick() {
+void StatisticsDialog::ResetClick() {
     // Nothing brings the records back: a stray Enter answers No.
     if (!CurrentPrompter().ConfirmWithDefault(tr("Do you want to erase the records of all games?"),
                                               DefaultButton::No))
@@ -279,12 +280,14 @@ void TStatistiekForm::ResetClick() {
     ShowRecords();
 }
 
-void TStatistiekForm::showEvent(QShowEvent* event) {
+void StatisticsDialog::showEvent(QShowEvent* event) {
     ShowRecords();
     QDialog::showEvent(event);
 }
 
-void TStatistiekForm::changeEvent(QEvent* event) {
+void StatisticsDialog::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) RetranslateUi();
     QDialog::changeEvent(event);
 }
+
+}  // namespace tryngo

@@ -30,7 +30,9 @@ class QMenu;
 class QPushButton;
 class QToolButton;
 
-class TOptiesForm : public QDialog {
+namespace tryngo {
+
+class OptionsDialog : public QDialog {
     Q_OBJECT
 
 public:
@@ -38,14 +40,14 @@ public:
     static constexpr int kClientHeight = 336;
 
     // desktopSet tells the colour set the desktop's look asks for now; none means the classic.
-    explicit TOptiesForm(tryngo::SettingsService& settings,
-                         std::function<tryngo::TableColorSet()> desktopSet = {},
-                         QWidget* parent = nullptr);
+    explicit OptionsDialog(SettingsService& settings,
+                           std::function<TableColorSet()> desktopSet = {},
+                           QWidget* parent = nullptr);
 
-    const tryngo::SettingsRecord& Settings() const { return settings_.Record(); }
+    const SettingsRecord& Settings() const { return settings_.Record(); }
 
     // nullptr goes back to the real picker; the caller keeps picker alive.
-    void SetColorPicker(tryngo::ColorPicker* picker);
+    void SetColorPicker(ColorPicker* picker);
     // Makes a language (1 English, 2 Dutch, ...) active at once and retranslates every window;
     // false when its module cannot be loaded. Empty goes back to the real switch.
     void SetLanguageSwitch(std::function<bool(int)> switchLanguage);
@@ -66,12 +68,12 @@ public slots:
     void FormShow();
     void Button1Click();
     void Button2Click();
-    void ColorButtonClick(tryngo::ColorSwatch& swatch);
+    void ColorButtonClick(ColorSwatch& swatch);
     void Button8Click();
     // A ready set of the three figure colours, into their swatches like picked colours.
-    void ColorSetClick(tryngo::FigureColorSet set);
+    void ColorSetClick(FigureColorSet set);
     // A ready set of all six colours, into their swatches; following the desktop ends.
-    void TableColorSetClick(tryngo::TableColorSet set);
+    void TableColorSetClick(TableColorSet set);
     // On, the swatches show the set the desktop asks for now, and the table
     // follows the desktop from OK or Save on.
     void FollowDesktopClick(bool on);
@@ -97,26 +99,26 @@ private:
     void DescribeColors();
     void DescribeHintSpeed();
     void ApplyOptions();
-    void ShowTableColors(const tryngo::TableColors& colors);
+    void ShowTableColors(const TableColors& colors);
     // The six colours the swatches show.
-    tryngo::TableColors ShownColors() const;
-    QAction* ColorSetItem(tryngo::ColorSet set) const;
+    TableColors ShownColors() const;
+    QAction* ColorSetItem(ColorSet set) const;
     // OK when a colour was changed in this showing, Cancel otherwise.
     void CloseWithAnswer();
     // Selects the item of Language value index: none below 0, the last above the last.
     void SelectLanguageItem(int index);
     int SelectedLanguageItem() const;
-    tryngo::ColorPicker& Picker();
+    ColorPicker& Picker();
     bool SwitchLanguage(int language);
 
-    tryngo::SettingsService& settings_;
-    std::function<tryngo::TableColorSet()> desktopSet_;
+    SettingsService& settings_;
+    std::function<TableColorSet()> desktopSet_;
     std::function<bool(int)> switchLanguage_;
-    tryngo::ColorPicker* picker_ = nullptr;
+    ColorPicker* picker_ = nullptr;
     bool placed_ = false;
 
     struct Binding {
-        tryngo::Setting setting;
+        Setting setting;
         // Shows a value of the field.
         std::function<void(std::int32_t)> show;
         // The value the control holds; nothing keeps the record's.
@@ -139,12 +141,12 @@ private:
     QPushButton* Button5 = nullptr;
     QPushButton* Button6 = nullptr;
     QPushButton* Button7 = nullptr;
-    tryngo::ColorSwatch* Edit1 = nullptr;
-    tryngo::ColorSwatch* Edit2 = nullptr;
-    tryngo::ColorSwatch* Edit6 = nullptr;
-    tryngo::ColorSwatch* Edit4 = nullptr;
-    tryngo::ColorSwatch* Edit3 = nullptr;
-    tryngo::ColorSwatch* Edit5 = nullptr;
+    ColorSwatch* Edit1 = nullptr;
+    ColorSwatch* Edit2 = nullptr;
+    ColorSwatch* Edit6 = nullptr;
+    ColorSwatch* Edit4 = nullptr;
+    ColorSwatch* Edit3 = nullptr;
+    ColorSwatch* Edit5 = nullptr;
     QPushButton* Button8 = nullptr;
     QToolButton* Button11 = nullptr;  // drops down the colour sets
     QMenu* ColorSetMenu = nullptr;
@@ -176,4 +178,6 @@ struct OptionsOutcome {
 };
 
 // Shows the dialog modally and reports its answer and whether HintSpeed changed.
-OptionsOutcome RunOptionsDialog(TOptiesForm& form);
+OptionsOutcome RunOptionsDialog(OptionsDialog& form);
+
+}  // namespace tryngo

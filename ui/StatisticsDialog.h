@@ -20,9 +20,12 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
-class TProgressChart;
 
-class TStatistiekForm : public QDialog {
+namespace tryngo {
+
+class ProgressChart;
+
+class StatisticsDialog : public QDialog {
     Q_OBJECT
 
 public:
@@ -30,8 +33,8 @@ public:
     static constexpr int kDailyRows = 3;
 
     // today gives the local date, for the deal of the day.
-    explicit TStatistiekForm(tryngo::RecordsStore& store, QWidget* parent = nullptr,
-                             std::function<QDate()> today = &QDate::currentDate);
+    explicit StatisticsDialog(RecordsStore& store, QWidget* parent = nullptr,
+                              std::function<QDate()> today = &QDate::currentDate);
 
     // Reads the records and shows their figures; the first time after a file could not be
     // read, says so above them.
@@ -42,7 +45,7 @@ public:
     QString FigureText(int row, bool simple) const;
     // The deal of the day's figure of row (0 days in a row, 1 best time, 2 today).
     QString DailyText(int row, bool simple) const;
-    TProgressChart* Chart(bool simple) const;
+    ProgressChart* Chart(bool simple) const;
 
 public slots:
     void ResetClick();
@@ -60,7 +63,7 @@ private:
         std::array<QLabel*, kDailyRows> dailyCaptions{};
         std::array<QLabel*, kDailyRows> daily{};
         QLabel* chartCaption = nullptr;
-        TProgressChart* chart = nullptr;
+        ProgressChart* chart = nullptr;
         QLabel* fastestCaption = nullptr;
         QTableWidget* fastest = nullptr;
     };
@@ -69,21 +72,23 @@ private:
     void RetranslateUi();
     void ShowFigures();
     void ShowNotice();
-    void ShowColumn(Column& column, const tryngo::DeckStatistics& deck);
-    void ShowDaily(Column& column, const tryngo::DailyFigures& daily);
+    void ShowColumn(Column& column, const DeckStatistics& deck);
+    void ShowDaily(Column& column, const DailyFigures& daily);
 
-    tryngo::RecordsStore& store_;
+    RecordsStore& store_;
     std::function<QDate()> today_;
-    tryngo::Statistics stats_;
+    Statistics stats_;
     // Of the full and the easy game.
-    std::array<tryngo::DailyFigures, 2> daily_{};
+    std::array<DailyFigures, 2> daily_{};
     // The file that could not be read, while this window tells of it.
-    std::optional<tryngo::RecordsNotice> notice_;
+    std::optional<RecordsNotice> notice_;
     // The side files whose games came back into the records file.
-    std::optional<tryngo::RecordsMergeNotice> mergeNotice_;
+    std::optional<RecordsMergeNotice> mergeNotice_;
     QLabel* Notice = nullptr;
     Column full_;
     Column simple_;
     QPushButton* ResetButton = nullptr;
     QPushButton* CloseButton = nullptr;
 };
+
+}  // namespace tryngo

@@ -24,13 +24,11 @@ struct MenuKey {
     QStringList keys;
 };
 
-}  // namespace tryngo
-
-class TFeaturesForm : public QDialog {
+class FeaturesWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TFeaturesForm(std::vector<tryngo::MenuKey> keys, QWidget* parent = nullptr);
+    explicit FeaturesWindow(std::vector<MenuKey> keys, QWidget* parent = nullptr);
 
     // The page as a screen reader reads it, without its formatting.
     QString PlainText() const;
@@ -41,5 +39,7 @@ public:
 private:
     QString PageHtml() const;
 
-    std::vector<tryngo::MenuKey> keys_;
+    std::vector<MenuKey> keys_;
 };
+
+}  // namespace tryngo

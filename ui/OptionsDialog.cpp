@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "OptiesUnit.h"
+#include "OptionsDialog.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -40,14 +40,9 @@ constexpr int kDesignedLanguageItems = 3;
 constexpr int kNarrowestStretch = 70;
 
 }  // namespace
-}  // namespace tryngo
 
-using tryngo::ColorSwatch;
-using tryngo::FromQColor;
-using tryngo::ToQColor;
-
-TOptiesForm::TOptiesForm(tryngo::SettingsService& settings,
-                         std::function<tryngo::TableColorSet()> desktopSet, QWidget* parent)
+OptionsDialog::OptionsDialog(SettingsService& settings, std::function<TableColorSet()> desktopSet,
+                             QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       settings_(settings),
@@ -57,16 +52,14 @@ TOptiesForm::TOptiesForm(tryngo::SettingsService& settings,
     RetranslateUi();
 }
 
-void TOptiesForm::BindControls() {
-    using tryngo::Setting;
+void OptionsDialog::BindControls() {
     // Each swatch knows its row.
     for (ColorSwatch* edit : {Edit1, Edit2, Edit4, Edit3, Edit5, Edit6})
-        bindings_.push_back(
-            {edit->Row(),
-             [edit](std::int32_t v) { edit->SetColor(static_cast<tryngo::ColorValue>(v)); },
-             [edit]() -> std::optional<std::int32_t> {
-                 return static_cast<std::int32_t>(edit->Color());
-             }});
+        bindings_.push_back({edit->Row(),
+                             [edit](std::int32_t v) { edit->SetColor(static_cast<ColorValue>(v)); },
+                             [edit]() -> std::optional<std::int32_t> {
+                                 return static_cast<std::int32_t>(edit->Color());
+                             }});
     // "Give message on (no) KWINK" is marked when Quiet is off.
     const auto check = [this](Setting setting, QCheckBox* box, bool marksOff) {
         bindings_.push_back(
@@ -105,7 +98,7 @@ void TOptiesForm::BindControls() {
          [this]() -> std::optional<std::int32_t> { return SelectedLanguageItem(); }});
 }
 
-void TOptiesForm::BuildWindow() {
+void OptionsDialog::BuildWindow() {
     setObjectName(QStringLiteral("OptiesForm"));
     setFixedSize(kClientWidth, kClientHeight);
     setSizeGripEnabled(false);
@@ -130,7 +123,7 @@ void TOptiesForm::BuildWindow() {
         button->setProperty("tag", tag);
         return button;
     };
-    const auto swatch = [&](tryngo::Setting setting, const char* name, int top, int tag,
+    const auto swatch = [&](Setting setting, const char* name, int top, int tag,
                             QPushButton* button) {
         auto* edit = new ColorSwatch(setting, GroupBox1);
         place(edit, name, 116, top, 65, 21);
@@ -139,21 +132,21 @@ void TOptiesForm::BuildWindow() {
         return edit;
     };
     const auto checkBox = [&](QGroupBox* group, const char* name, int top) {
-        QCheckBox* box = new tryngo::LeftCaptionCheckBox(group);
+        QCheckBox* box = new LeftCaptionCheckBox(group);
         place(box, name, 12, top, 188, 17);
-        connect(box, &QCheckBox::toggled, this, &TOptiesForm::CheckBoxANYClick);
+        connect(box, &QCheckBox::toggled, this, &OptionsDialog::CheckBoxANYClick);
         return box;
     };
 
     Button1 = new QPushButton(this);
     place(Button1, "Button1", 299, 302, 75, 25);
     Button1->setFont(bold);
-    connect(Button1, &QPushButton::clicked, this, &TOptiesForm::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, &OptionsDialog::Button1Click);
 
     Button2 = new QPushButton(this);
     place(Button2, "Button2", 390, 302, 75, 25);
     Button2->setFont(bold);
-    connect(Button2, &QPushButton::clicked, this, &TOptiesForm::Button2Click);
+    connect(Button2, &QPushButton::clicked, this, &OptionsDialog::Button2Click);
 
     // The buttons come before the swatches in the focus chain.
     GroupBox1 = new QGroupBox(this);
@@ -166,7 +159,6 @@ void TOptiesForm::BuildWindow() {
     Button6 = colorButton("Button6", 168, 4);
     Button7 = colorButton("Button7", 200, 5);
     // The row "Color 1" (Edit4) stands for colour number 1, "Color 2" (Edit3) for number 2.
-    using tryngo::Setting;
     Edit1 = swatch(Setting::BackgroundColor, "Edit1", 26, 1, Button3);
     Edit2 = swatch(Setting::CardColor, "Edit2", 58, 2, Button4);
     Edit6 = swatch(Setting::SelectedColor, "Edit6", 90, 6, Button10);
@@ -177,36 +169,36 @@ void TOptiesForm::BuildWindow() {
     // leaves right of "Restore default colors", which keeps its designed width.
     Button8 = new QPushButton(GroupBox1);
     place(Button8, "Button8", 20, 242, 162, 25);
-    connect(Button8, &QPushButton::clicked, this, &TOptiesForm::Button8Click);
+    connect(Button8, &QPushButton::clicked, this, &OptionsDialog::Button8Click);
     Button11 = new QToolButton(GroupBox1);
     place(Button11, "Button11", 184, 242, 14, 25);
     Button11->setArrowType(Qt::DownArrow);
     Button11->setFocusPolicy(Qt::StrongFocus);
     static const bool factoryInstalled = [] {
-        QAccessible::installFactory(tryngo::MenuArrowFactory);
+        QAccessible::installFactory(MenuArrowFactory);
         return true;
     }();
     (void)factoryInstalled;
-    Button11->setProperty(tryngo::kOpensMenu, true);
+    Button11->setProperty(kOpensMenu, true);
     // The menu opens from a click (or Space) rather than as the button's own
     // menu, which would squeeze a second, smaller arrow into so narrow a button.
     ColorSetMenu = new QMenu(Button11);
     ColorSetMenu->setObjectName(QStringLiteral("ColorSetMenu"));
     // A window of its own, which takes no font from the dialog.
     ColorSetMenu->setFont(normal);
-    ClassicColorsItem = ColorSetMenu->addAction(
-        QString(), this, [this] { ColorSetClick(tryngo::FigureColorSet::Classic); });
+    ClassicColorsItem = ColorSetMenu->addAction(QString(), this,
+                                                [this] { ColorSetClick(FigureColorSet::Classic); });
     SafeColorsItem = ColorSetMenu->addAction(
-        QString(), this, [this] { ColorSetClick(tryngo::FigureColorSet::ColorBlindSafe); });
+        QString(), this, [this] { ColorSetClick(FigureColorSet::ColorBlindSafe); });
     ColorSetMenu->addSeparator();
     DarkTableItem = ColorSetMenu->addAction(
-        QString(), this, [this] { TableColorSetClick(tryngo::TableColorSet::DarkTable); });
+        QString(), this, [this] { TableColorSetClick(TableColorSet::DarkTable); });
     HighContrastItem = ColorSetMenu->addAction(
-        QString(), this, [this] { TableColorSetClick(tryngo::TableColorSet::HighContrast); });
+        QString(), this, [this] { TableColorSetClick(TableColorSet::HighContrast); });
     ColorSetMenu->addSeparator();
     FollowDesktopItem = ColorSetMenu->addAction(QString());
     FollowDesktopItem->setCheckable(true);
-    connect(FollowDesktopItem, &QAction::triggered, this, &TOptiesForm::FollowDesktopClick);
+    connect(FollowDesktopItem, &QAction::triggered, this, &OptionsDialog::FollowDesktopClick);
     connect(Button11, &QToolButton::clicked, this,
             [this] { ColorSetMenu->exec(Button11->mapToGlobal(QPoint(0, Button11->height()))); });
 
@@ -219,7 +211,7 @@ void TOptiesForm::BuildWindow() {
     Button9 = new QPushButton(this);
     place(Button9, "Button9", 78, 302, 75, 25);
     Button9->setFont(bold);
-    connect(Button9, &QPushButton::clicked, this, &TOptiesForm::Button9Click);
+    connect(Button9, &QPushButton::clicked, this, &OptionsDialog::Button9Click);
 
     GroupBox3 = new QGroupBox(this);
     place(GroupBox3, "GroupBox3", 232, 107, 233, 111);
@@ -230,15 +222,15 @@ void TOptiesForm::BuildWindow() {
     ComboBox1 = new QComboBox(GroupBox3);
     place(ComboBox1, "ComboBox1", 137, 44, 65, 21);
     ComboBox1->setFont(normal);
-    auto* dropDownStyle = new tryngo::NarrowDropDownStyle;
+    auto* dropDownStyle = new NarrowDropDownStyle;
     dropDownStyle->setParent(ComboBox1);
     ComboBox1->setStyle(dropDownStyle);
     ComboBox1->setEditable(false);
     ComboBox1->addItems({QString(), QString(), QString()});
-    connect(ComboBox1, &QComboBox::activated, this, &TOptiesForm::ComboBox1Change);
+    connect(ComboBox1, &QComboBox::activated, this, &OptionsDialog::ComboBox1Change);
     // No mnemonic, but screen readers take the list's name from its buddy.
     Label1->setBuddy(ComboBox1);
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TOptiesForm::DescribeHintSpeed);
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &OptionsDialog::DescribeHintSpeed);
     CheckBox4 = checkBox(GroupBox3, "CheckBox4", 81);
 
     // The items stand one below the other in the room under the caption.
@@ -247,10 +239,9 @@ void TOptiesForm::BuildWindow() {
     RadioGroup1->setFont(bold);
     RadioButtons = new QButtonGroup(RadioGroup1);
     RadioButtons->setExclusive(true);
-    const int languageItems =
-        tryngo::kDesignedLanguageItems + static_cast<int>(tryngo::AddedLanguages().size());
+    const int languageItems = kDesignedLanguageItems + static_cast<int>(AddedLanguages().size());
     for (int item = 0; item < languageItems; ++item) {
-        QRadioButton* radio = new tryngo::RadioGroupItem(RadioGroup1);
+        QRadioButton* radio = new RadioGroupItem(RadioGroup1);
         radio->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(item));
         RadioButtons->addButton(radio, item);
         RadioItems.append(radio);
@@ -268,10 +259,10 @@ void TOptiesForm::BuildWindow() {
     for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 
     // Enter closes nothing but through the button that has the focus.
-    tryngo::MakeNoButtonDefault(*this);
+    MakeNoButtonDefault(*this);
 }
 
-void TOptiesForm::RetranslateUi() {
+void OptionsDialog::RetranslateUi() {
     setWindowTitle(tr("Tryngo! options"));
     Button1->setText(tr("&OK"));
     Button2->setText(tr("&Cancel"));
@@ -306,70 +297,68 @@ void TOptiesForm::RetranslateUi() {
     RadioItems[1]->setText(tr("English"));
     RadioItems[2]->setText(tr("Dutch (Nederlands)"));
     // The added languages by their own names, the same in every language.
-    const QStringList added = tryngo::AddedLanguages();
+    const QStringList added = AddedLanguages();
     for (qsizetype i = 0; i < added.size(); ++i)
-        RadioItems[tryngo::kDesignedLanguageItems + i]->setText(
-            tryngo::OwnLanguageName(added.at(i)));
+        RadioItems[kDesignedLanguageItems + i]->setText(OwnLanguageName(added.at(i)));
     FitCaptions();
     DescribeColors();
     DescribeHintSpeed();
 }
 
-void TOptiesForm::DescribeHintSpeed() {
+void OptionsDialog::DescribeHintSpeed() {
     // Named by its label, the list would keep its value from screen readers
     // that look for it only in a selection: they get it as the description.
     ComboBox1->setAccessibleDescription(ComboBox1->currentText());
 }
 
-void TOptiesForm::DescribeColors() {
+void OptionsDialog::DescribeColors() {
     // The swatches show their colours only to the eye: the buttons beside
     // them name the colour for screen readers, and the swatches are named by it.
     const std::pair<QPushButton*, ColorSwatch*> rows[] = {{Button3, Edit1},  {Button4, Edit2},
                                                           {Button10, Edit6}, {Button5, Edit4},
                                                           {Button6, Edit3},  {Button7, Edit5}};
     for (const auto& [button, swatch] : rows) {
-        const QString name = tryngo::SpokenColorName(swatch->Color());
+        const QString name = SpokenColorName(swatch->Color());
         button->setAccessibleDescription(name);
         swatch->setAccessibleName(name);
         swatch->setAccessibleDescription(button->text());
     }
     // The colour-set arrow tells which ready set the colours are, if any.
     QString inUse;
-    if (const std::optional<tryngo::ColorSet> set =
-            tryngo::RecognisedColorSet(ShownColors(), chosenSet_))
+    if (const std::optional<ColorSet> set = RecognisedColorSet(ShownColors(), chosenSet_))
         inUse = ColorSetItem(*set)->text().remove(QLatin1Char('&'));
     if (FollowDesktopItem->isChecked()) inUse = FollowDesktopItem->text().remove(QLatin1Char('&'));
     Button11->setAccessibleDescription(inUse);
 }
 
-tryngo::TableColors TOptiesForm::ShownColors() const {
+TableColors OptionsDialog::ShownColors() const {
     return {Edit1->Color(),
             Edit2->Color(),
             Edit6->Color(),
             {0, Edit4->Color(), Edit3->Color(), Edit5->Color()}};
 }
 
-QAction* TOptiesForm::ColorSetItem(tryngo::ColorSet set) const {
+QAction* OptionsDialog::ColorSetItem(ColorSet set) const {
     switch (set) {
-        case tryngo::ColorSet::ColorBlindSafe:
+        case ColorSet::ColorBlindSafe:
             return SafeColorsItem;
-        case tryngo::ColorSet::DarkTable:
+        case ColorSet::DarkTable:
             return DarkTableItem;
-        case tryngo::ColorSet::HighContrast:
+        case ColorSet::HighContrast:
             return HighContrastItem;
-        case tryngo::ColorSet::Classic:
+        case ColorSet::Classic:
             break;
     }
     return ClassicColorsItem;
 }
 
-void TOptiesForm::FitCaptions() {
+void OptionsDialog::FitCaptions() {
     // The controls have the sizes they were designed with for a narrow
     // 11-pixel face, and the window font has its widths, so this changes
     // nothing. Where that face is missing and the system's is wider, narrow it
     // until every caption fits. The children take the stretch over from the window.
     QFont narrowed = font();
-    for (int stretch = 100; stretch >= tryngo::kNarrowestStretch; stretch -= 2) {
+    for (int stretch = 100; stretch >= kNarrowestStretch; stretch -= 2) {
         narrowed.setStretch(stretch);
         setFont(narrowed);
         ArrangeRadioItems();
@@ -377,13 +366,13 @@ void TOptiesForm::FitCaptions() {
     }
 }
 
-void TOptiesForm::ArrangeRadioItems() {
+void OptionsDialog::ArrangeRadioItems() {
     // Columns of three equal rows under the caption, which the style may draw
     // above the frame rather than across it: the designed items on the left,
     // the added languages at the right edge, as wide as their longest name.
     const QRect inside = RadioGroup1->contentsRect();
     const int top = std::max(inside.top(), 14);
-    const int rows = tryngo::kDesignedLanguageItems;
+    const int rows = kDesignedLanguageItems;
     const int rowHeight = std::max((RadioGroup1->height() - 3 - top) / rows, 13);
     const int right = RadioGroup1->width() - 2;
     int addedLeft = right;
@@ -403,11 +392,11 @@ void TOptiesForm::ArrangeRadioItems() {
     }
 }
 
-bool TOptiesForm::CaptionsFit() const {
+bool OptionsDialog::CaptionsFit() const {
     const auto textWidth = [](const QWidget* widget, const QString& text) {
         return widget->fontMetrics().size(Qt::TextShowMnemonic, text).width();
     };
-    const int checkRoom = style()->pixelMetric(QStyle::PM_IndicatorWidth) + tryngo::kCaptionGap;
+    const int checkRoom = style()->pixelMetric(QStyle::PM_IndicatorWidth) + kCaptionGap;
     const int radioRoom = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
                           style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
     for (const QPushButton* button : findChildren<QPushButton*>())
@@ -422,42 +411,42 @@ bool TOptiesForm::CaptionsFit() const {
     return true;
 }
 
-void TOptiesForm::SetColorPicker(tryngo::ColorPicker* picker) { picker_ = picker; }
+void OptionsDialog::SetColorPicker(ColorPicker* picker) { picker_ = picker; }
 
-void TOptiesForm::SetLanguageSwitch(std::function<bool(int)> switchLanguage) {
+void OptionsDialog::SetLanguageSwitch(std::function<bool(int)> switchLanguage) {
     switchLanguage_ = std::move(switchLanguage);
 }
 
-bool TOptiesForm::SwitchLanguage(int language) {
+bool OptionsDialog::SwitchLanguage(int language) {
     if (switchLanguage_) return switchLanguage_(language);
-    return tryngo::SwitchLanguageNow(language) != tryngo::LanguageSwitch::Failed;
+    return SwitchLanguageNow(language) != LanguageSwitch::Failed;
 }
 
-tryngo::ColorPicker& TOptiesForm::Picker() {
-    static tryngo::ColorDialogPicker real;
+ColorPicker& OptionsDialog::Picker() {
+    static ColorDialogPicker real;
     return picker_ ? *picker_ : real;
 }
 
-void TOptiesForm::setVisible(bool visible) {
-    tryngo::CentreOnFirstShow(*this, visible, placed_);
+void OptionsDialog::setVisible(bool visible) {
+    CentreOnFirstShow(*this, visible, placed_);
     QDialog::setVisible(visible);
 }
 
-void TOptiesForm::showEvent(QShowEvent* event) {
+void OptionsDialog::showEvent(QShowEvent* event) {
     // A window coming back from the task bar is no new showing.
     if (!event->spontaneous()) FormShow();
     QDialog::showEvent(event);
 }
 
-void TOptiesForm::changeEvent(QEvent* event) {
+void OptionsDialog::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) RetranslateUi();
     QDialog::changeEvent(event);
 }
 
-void TOptiesForm::FormShow() {
-    const tryngo::SettingsRecord& settings = settings_.Record();
+void OptionsDialog::FormShow() {
+    const SettingsRecord& settings = settings_.Record();
     for (const Binding& binding : bindings_)
-        binding.show(tryngo::SettingRowOf(binding.setting).field.get(settings));
+        binding.show(SettingRowOf(binding.setting).field.get(settings));
     DescribeColors();
     // After the check boxes, whose changes enable it.
     Button1->setEnabled(false);
@@ -465,25 +454,24 @@ void TOptiesForm::FormShow() {
     ColorsChanged = false;
 }
 
-void TOptiesForm::ShowColorSwatches() {
-    const tryngo::SettingsRecord& settings = settings_.Record();
+void OptionsDialog::ShowColorSwatches() {
+    const SettingsRecord& settings = settings_.Record();
     for (const Binding& binding : bindings_) {
-        const tryngo::SettingRow& row = tryngo::SettingRowOf(binding.setting);
-        if (row.section == std::string_view(tryngo::kColorsSection))
-            binding.show(row.field.get(settings));
+        const SettingRow& row = SettingRowOf(binding.setting);
+        if (row.section == std::string_view(kColorsSection)) binding.show(row.field.get(settings));
     }
     DescribeColors();
 }
 
-void TOptiesForm::ApplyOptions() {
-    tryngo::SettingsRecord wanted = settings_.Record();
+void OptionsDialog::ApplyOptions() {
+    SettingsRecord wanted = settings_.Record();
     for (const Binding& binding : bindings_)
         if (const std::optional<std::int32_t> value = binding.value())
-            tryngo::SettingRowOf(binding.setting).field.set(wanted, *value);
+            SettingRowOf(binding.setting).field.set(wanted, *value);
     settings_.Apply(wanted);
 }
 
-void TOptiesForm::CheckBoxANYClick() {
+void OptionsDialog::CheckBoxANYClick() {
     const bool hints = CheckBox2->isChecked();
     Label1->setEnabled(hints);
     ComboBox1->setEnabled(hints);
@@ -491,9 +479,9 @@ void TOptiesForm::CheckBoxANYClick() {
     Button2->setEnabled(true);
 }
 
-void TOptiesForm::ComboBox1Change() { CheckBoxANYClick(); }
+void OptionsDialog::ComboBox1Change() { CheckBoxANYClick(); }
 
-void TOptiesForm::ColorButtonClick(ColorSwatch& swatch) {
+void OptionsDialog::ColorButtonClick(ColorSwatch& swatch) {
     const QColor start = ToQColor(swatch.Color());
     const std::optional<QColor> picked = Picker().PickColor(start, this);
     if (!picked) return;
@@ -507,7 +495,7 @@ void TOptiesForm::ColorButtonClick(ColorSwatch& swatch) {
     ColorsChanged = true;
 }
 
-void TOptiesForm::Button8Click() {
+void OptionsDialog::Button8Click() {
     settings_.RestoreDefaultColors();
     ShowColorSwatches();
     Button1->setEnabled(true);
@@ -515,10 +503,10 @@ void TOptiesForm::Button8Click() {
     ColorsChanged = true;
 }
 
-void TOptiesForm::ColorSetClick(tryngo::FigureColorSet set) {
-    const std::array<tryngo::ColorValue, 4> colors = tryngo::FigureColorsOf(set);
+void OptionsDialog::ColorSetClick(FigureColorSet set) {
+    const std::array<ColorValue, 4> colors = FigureColorsOf(set);
     for (ColorSwatch* swatch : {Edit4, Edit3, Edit5})
-        swatch->SetColor(colors[tryngo::FigureColorNumber(swatch->Row())]);
+        swatch->SetColor(colors[FigureColorNumber(swatch->Row())]);
     FollowDesktopItem->setChecked(false);
     chosenSet_ = static_cast<std::int32_t>(set);
     DescribeColors();
@@ -527,55 +515,56 @@ void TOptiesForm::ColorSetClick(tryngo::FigureColorSet set) {
     ColorsChanged = true;
 }
 
-void TOptiesForm::TableColorSetClick(tryngo::TableColorSet set) {
+void OptionsDialog::TableColorSetClick(TableColorSet set) {
     FollowDesktopItem->setChecked(false);
     chosenSet_ = static_cast<std::int32_t>(set);
-    ShowTableColors(tryngo::TableColorsOf(set));
+    ShowTableColors(TableColorsOf(set));
 }
 
-void TOptiesForm::FollowDesktopClick(bool on) {
+void OptionsDialog::FollowDesktopClick(bool on) {
     FollowDesktopItem->setChecked(on);
     chosenSet_ = 0;
     // Off, the colours in force stay, as the player's own.
-    const tryngo::TableColorSet desktop =
-        desktopSet_ ? desktopSet_() : tryngo::TableColorSet::Classic;
-    ShowTableColors(on ? tryngo::TableColorsOf(desktop) : ShownColors());
+    const TableColorSet desktop = desktopSet_ ? desktopSet_() : TableColorSet::Classic;
+    ShowTableColors(on ? TableColorsOf(desktop) : ShownColors());
 }
 
-void TOptiesForm::ShowTableColors(const tryngo::TableColors& colors) {
+void OptionsDialog::ShowTableColors(const TableColors& colors) {
     Edit1->SetColor(colors.background);
     Edit2->SetColor(colors.card);
     Edit6->SetColor(colors.selected);
     for (ColorSwatch* swatch : {Edit4, Edit3, Edit5})
-        swatch->SetColor(colors.figures[tryngo::FigureColorNumber(swatch->Row())]);
+        swatch->SetColor(colors.figures[FigureColorNumber(swatch->Row())]);
     DescribeColors();
     Button1->setEnabled(true);
     Button2->setEnabled(true);
     ColorsChanged = true;
 }
 
-void TOptiesForm::Button1Click() {
+void OptionsDialog::Button1Click() {
     ApplyOptions();
     CloseWithAnswer();
 }
 
-void TOptiesForm::Button2Click() { CloseWithAnswer(); }
+void OptionsDialog::Button2Click() { CloseWithAnswer(); }
 
-void TOptiesForm::CloseWithAnswer() { done(ColorsChanged ? QDialog::Accepted : QDialog::Rejected); }
+void OptionsDialog::CloseWithAnswer() {
+    done(ColorsChanged ? QDialog::Accepted : QDialog::Rejected);
+}
 
-void TOptiesForm::Button9Click() {
+void OptionsDialog::Button9Click() {
     ApplyOptions();
     // The error box has been shown; the buttons keep their state.
-    if (!tryngo::SaveSettingsTold(settings_)) return;
+    if (!SaveSettingsTold(settings_)) return;
     Button1->setEnabled(true);
     Button2->setEnabled(false);
 }
 
-void TOptiesForm::RadioGroup1Click() {
+void OptionsDialog::RadioGroup1Click() {
     if (SuppressLanguageClick) return;
     const int index = SelectedLanguageItem();
-    tryngo::CurrentPrompter().Information(tryngo::MessageText(
-        index == 0 ? tryngo::kMsgRestartForAuto : tryngo::kMsgLanguageBeingChanged));
+    CurrentPrompter().Information(
+        MessageText(index == 0 ? kMsgRestartForAuto : kMsgLanguageBeingChanged));
     CheckBoxANYClick();
     // Switched first, so that whatever follows the record speaks the new language.
     const bool switched = index != 0 && SwitchLanguage(index);
@@ -585,7 +574,7 @@ void TOptiesForm::RadioGroup1Click() {
     done(QDialog::Rejected);
 }
 
-void TOptiesForm::SelectLanguageItem(int index) {
+void OptionsDialog::SelectLanguageItem(int index) {
     if (index < 0) {
         // An exclusive group keeps one item checked; let go of it for a moment.
         RadioButtons->setExclusive(false);
@@ -596,10 +585,12 @@ void TOptiesForm::SelectLanguageItem(int index) {
     RadioItems[std::min<qsizetype>(index, RadioItems.size() - 1)]->setChecked(true);
 }
 
-int TOptiesForm::SelectedLanguageItem() const { return RadioButtons->checkedId(); }
+int OptionsDialog::SelectedLanguageItem() const { return RadioButtons->checkedId(); }
 
-OptionsOutcome RunOptionsDialog(TOptiesForm& form) {
+OptionsOutcome RunOptionsDialog(OptionsDialog& form) {
     const std::int32_t hintSpeed = form.Settings().HintSpeed;
     const int answer = form.exec();
     return {answer == QDialog::Accepted, form.Settings().HintSpeed != hintSpeed};
 }
+
+}  // namespace tryngo

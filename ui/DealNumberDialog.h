@@ -14,12 +14,14 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TDealNumberForm : public QDialog {
+namespace tryngo {
+
+class DealNumberDialog : public QDialog {
     Q_OBJECT
 
 public:
     // current 0: no deal has been played yet.
-    explicit TDealNumberForm(std::uint32_t current, QWidget* parent = nullptr);
+    explicit DealNumberDialog(std::uint32_t current, QWidget* parent = nullptr);
 
     // What the player typed, as typed.
     QString TypedText() const;
@@ -43,3 +45,5 @@ private:
     QPushButton* OkButton = nullptr;
     QPushButton* CancelButton = nullptr;
 };
+
+}  // namespace tryngo

@@ -28,13 +28,11 @@ FileVersion ProgramFileVersion();
 // "major.minor.release.build", each part unsigned decimal without leading zeros.
 QString FormatFileVersion(FileVersion version);
 
-}  // namespace tryngo
-
-class TAboutBox : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TAboutBox(QWidget* parent = nullptr);
+    explicit AboutBox(QWidget* parent = nullptr);
 
     QFrame* Panel1;
     QLabel* ProgramIcon;
@@ -57,3 +55,5 @@ private:
 
     bool placed_ = false;
 };
+
+}  // namespace tryngo

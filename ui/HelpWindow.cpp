@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "HelpUnit.h"
+#include "HelpWindow.h"
 
 #include <QEvent>
 #include <QPushButton>
@@ -15,9 +15,11 @@
 #include "WindowFont.h"
 #include "WindowPlacement.h"
 
-THelpForm::THelpForm(QWidget* parent) : THelpForm(parent, tryngo::HelpLines()) {}
+namespace tryngo {
 
-THelpForm::THelpForm(QWidget* parent, std::vector<tryngo::HelpLine> lines)
+HelpWindow::HelpWindow(QWidget* parent) : HelpWindow(parent, HelpLines()) {}
+
+HelpWindow::HelpWindow(QWidget* parent, std::vector<HelpLine> lines)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("HelpForm"));
@@ -38,24 +40,23 @@ THelpForm::THelpForm(QWidget* parent, std::vector<tryngo::HelpLine> lines)
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The lines' designed colours are made for a white page.
-    tryngo::KeepPageLight(*RichEdit1);
+    KeepPageLight(*RichEdit1);
 
     Button1 = new QPushButton(this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(236, 481, 75, 25);
-    connect(Button1, &QPushButton::clicked, this, &THelpForm::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, &HelpWindow::Button1Click);
 
     // The button comes first in the tab order and has the focus on opening.
     setTabOrder(Button1, RichEdit1);
     Button1->setFocus();
-    tryngo::MakeNoButtonDefault(*this);
+    MakeNoButtonDefault(*this);
 
     RetranslateUi();
     FormCreate(lines);
 }
 
-void THelpForm::FormCreate(const std::vector<tryngo::HelpLine>& lines) {
-    using namespace tryngo;
+void HelpWindow::FormCreate(const std::vector<HelpLine>& lines) {
     RichEdit1->clear();
     const int dpi = RichEdit1->logicalDpiY();
     QTextCursor cursor(RichEdit1->document());
@@ -84,21 +85,23 @@ void THelpForm::FormCreate(const std::vector<tryngo::HelpLine>& lines) {
     RichEdit1->moveCursor(QTextCursor::Start);
 }
 
-void THelpForm::RetranslateUi() {
+void HelpWindow::RetranslateUi() {
     setWindowTitle(tr("Help about Tryngo!"));
     Button1->setText(tr("&Close"));
 }
 
-void THelpForm::Button1Click() { accept(); }
+void HelpWindow::Button1Click() { accept(); }
 
-void THelpForm::setVisible(bool visible) {
-    tryngo::CentreOnFirstShow(*this, visible, placed_);
+void HelpWindow::setVisible(bool visible) {
+    CentreOnFirstShow(*this, visible, placed_);
     QDialog::setVisible(visible);
 }
 
-void THelpForm::changeEvent(QEvent* event) {
+void HelpWindow::changeEvent(QEvent* event) {
     // A language switch renames the window and its button; the help text stays
     // in the language it was built in.
     if (event->type() == QEvent::LanguageChange) RetranslateUi();
     QDialog::changeEvent(event);
 }
+
+}  // namespace tryngo

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "MainUnit.h"
+#include "MainWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -19,22 +19,22 @@
 #include <algorithm>
 #include <utility>
 
-#include "AboutUnit.h"
+#include "AboutBox.h"
 #include "AutoPause.h"
 #include "Colors.h"
 #include "DailyDeal.h"
 #include "DesktopScheme.h"
-#include "FeaturesUnit.h"
+#include "FeaturesWindow.h"
 #include "GameKeeping.h"
-#include "HelpUnit.h"
+#include "HelpWindow.h"
 #include "LanguageModules.h"
-#include "OptiesUnit.h"
+#include "OptionsDialog.h"
 #include "Prompts.h"
 #include "Random.h"
 #include "ResultSharing.h"
 #include "ScreenReaderNews.h"
 #include "SettingsFiles.h"
-#include "StatistiekUnit.h"
+#include "StatisticsDialog.h"
 #include "TableAccessibility.h"
 #include "TableKeyboard.h"
 #include "TableView.h"
@@ -43,7 +43,7 @@
 #include "WindowZoom.h"
 #include "ZoomSteps.h"
 
-using namespace tryngo;
+namespace tryngo {
 
 namespace {
 
@@ -61,14 +61,14 @@ Dialog* Made(QPointer<Dialog>& made, const std::function<Dialog*()>& make) {
 
 }  // namespace
 
-TMainForm::TMainForm(const QString& settingsPath, QWidget* parent,
-                     std::function<QRect()> availableArea)
-    : TMainForm(settingsPath, parent, std::move(availableArea), nullptr) {}
+MainWindow::MainWindow(const QString& settingsPath, QWidget* parent,
+                       std::function<QRect()> availableArea)
+    : MainWindow(settingsPath, parent, std::move(availableArea), nullptr) {}
 
-TMainForm::TMainForm(DesktopScheme& desktop) : TMainForm(QString(), nullptr, {}, &desktop) {}
+MainWindow::MainWindow(DesktopScheme& desktop) : MainWindow(QString(), nullptr, {}, &desktop) {}
 
-TMainForm::TMainForm(const QString& settingsPath, QWidget* parent,
-                     std::function<QRect()> availableArea, DesktopScheme* desktop)
+MainWindow::MainWindow(const QString& settingsPath, QWidget* parent,
+                       std::function<QRect()> availableArea, DesktopScheme* desktop)
     : QMainWindow(parent),
       settings_(settingsPath),
       play_(settings_.Record(), *this, Random::Shared()),
@@ -86,7 +86,7 @@ TMainForm::TMainForm(const QString& settingsPath, QWidget* parent,
     desktop_ = desktop ? desktop : new DesktopScheme(this);
     FormCreate();
     TellSettingFailures(settings_);
-    connect(&settings_, &SettingsService::Changed, this, &TMainForm::FollowSetting);
+    connect(&settings_, &SettingsService::Changed, this, &MainWindow::FollowSetting);
     connect(desktop_, &DesktopScheme::Changed, this, [this](DesktopAppearance appearance) {
         settings_.FollowDesktop(appearance);
         PaintTable();
@@ -102,12 +102,12 @@ TMainForm::TMainForm(const QString& settingsPath, QWidget* parent,
         *Spel1, N2, [this] { return recorder_.RecordOfGame(true); },
         [this](DealNumber deal) { play_.PlayDeal(deal); });
     play_.AddListener(*sharing_);
-    connect(sharing_, &ResultSharing::Notice, this, &TMainForm::ShowNotice);
+    connect(sharing_, &ResultSharing::Notice, this, &MainWindow::ShowNotice);
     // Hears the game after the records do, and may continue a kept game at once.
     keeping_ = std::make_unique<GameKeeping>(*this, play_, settings_, records_, recorder_,
                                              [this] { return settings_.RecordsPlace(); });
     connect(keeping_.get(), &GameKeeping::News, news_, &ScreenReaderNews::Tell);
-    connect(keeping_.get(), &GameKeeping::Notice, this, &TMainForm::ShowNotice);
+    connect(keeping_.get(), &GameKeeping::Notice, this, &MainWindow::ShowNotice);
     keeping_->Start();
     CentreOnScreen(*this);
     centredAt_ = pos();
@@ -122,7 +122,7 @@ TMainForm::TMainForm(const QString& settingsPath, QWidget* parent,
     qApp->installEventFilter(this);
 }
 
-TMainForm::~TMainForm() {
+MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
     // Boxes closing from here on are no news to a game that goes.
     delete autoPause_;
@@ -138,7 +138,7 @@ TMainForm::~TMainForm() {
 }
 
 // The window as designed: controls, names, sizes and English texts.
-void TMainForm::BuildWindow() {
+void MainWindow::BuildWindow() {
     setObjectName(QStringLiteral("MainForm"));
     // Single border: system menu, minimize and close, but no maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -161,7 +161,7 @@ void TMainForm::BuildWindow() {
     connect(table_, &TableView::Released, this,
             [this](Qt::MouseButton button, QPoint p) { FormMouseUp(button, p.x(), p.y()); });
     Button1 = &table_->AddCards();
-    connect(Button1, &QPushButton::clicked, this, &TMainForm::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, &MainWindow::Button1Click);
 
     StatusBar1 = new StatusBar(play_.State(), client_);
     news_ = new ScreenReaderNews(StatusBar1->Notice(), play_.State(), settings_.Record(), this);
@@ -169,11 +169,11 @@ void TMainForm::BuildWindow() {
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, &MainWindow::Timer1Timer);
 
     zoom_ =
         new WindowZoom(*this, *client_, *backdrop_, *table_, *StatusBar1, painter_, availableArea_);
-    connect(zoom_, &WindowZoom::Changed, this, &TMainForm::UpdateViewActions);
+    connect(zoom_, &WindowZoom::Changed, this, &MainWindow::UpdateViewActions);
     connect(zoom_, &WindowZoom::Zoomed, &settings_, &SettingsService::SetZoom);
 
     RetranslateUi();
@@ -181,7 +181,7 @@ void TMainForm::BuildWindow() {
     zoom_->LayOutClient();
 }
 
-void TMainForm::BuildMenus() {
+void MainWindow::BuildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
     // The menu lives inside the window on every desktop, so the client area
@@ -189,19 +189,19 @@ void TMainForm::BuildMenus() {
     bar->setNativeMenuBar(false);
     Spel1 = bar->addMenu(QString());
     Spel1->setObjectName(QStringLiteral("Spel1"));
-    Nieuwspel1 = Spel1->addAction(QString(), this, &TMainForm::Nieuwspel1Click);
+    Nieuwspel1 = Spel1->addAction(QString(), this, &MainWindow::Nieuwspel1Click);
     Nieuwspel1->setObjectName(QStringLiteral("Nieuwspel1"));
     // The keys every desktop's games have; the menu shows the first.
     Nieuwspel1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)});
-    Opnieuw1 = Spel1->addAction(QString(), this, &TMainForm::Opnieuw1Click);
+    Opnieuw1 = Spel1->addAction(QString(), this, &MainWindow::Opnieuw1Click);
     Opnieuw1->setObjectName(QStringLiteral("Opnieuw1"));
     // Nothing to restart before the first deal.
     Opnieuw1->setEnabled(false);
-    Spelnummer1 = Spel1->addAction(QString(), this, &TMainForm::Spelnummer1Click);
+    Spelnummer1 = Spel1->addAction(QString(), this, &MainWindow::Spelnummer1Click);
     Spelnummer1->setObjectName(QStringLiteral("Spelnummer1"));
     N2 = Spel1->addSeparator();
     N2->setObjectName(QStringLiteral("N2"));
-    Pauze1 = Spel1->addAction(QString(), this, &TMainForm::Pauze1Click);
+    Pauze1 = Spel1->addAction(QString(), this, &MainWindow::Pauze1Click);
     Pauze1->setObjectName(QStringLiteral("Pauze1"));
     Pauze1->setCheckable(true);
     Pauze1->setEnabled(false);
@@ -209,31 +209,31 @@ void TMainForm::BuildMenus() {
     AutoPauze1 = Spel1->addAction(QString());
     AutoPauze1->setObjectName(QStringLiteral("AutoPauze1"));
     AutoPauze1->setCheckable(true);
-    connect(AutoPauze1, &QAction::triggered, this, &TMainForm::AutoPauze1Click);
+    connect(AutoPauze1, &QAction::triggered, this, &MainWindow::AutoPauze1Click);
     N3 = Spel1->addSeparator();
     N3->setObjectName(QStringLiteral("N3"));
-    Opties1 = Spel1->addAction(QString(), this, &TMainForm::Opties1Click);
+    Opties1 = Spel1->addAction(QString(), this, &MainWindow::Opties1Click);
     Opties1->setObjectName(QStringLiteral("Opties1"));
-    Statistiek1 = Spel1->addAction(QString(), this, &TMainForm::Statistiek1Click);
+    Statistiek1 = Spel1->addAction(QString(), this, &MainWindow::Statistiek1Click);
     Statistiek1->setObjectName(QStringLiteral("Statistiek1"));
     N1 = Spel1->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
-    Afsluiten1 = Spel1->addAction(QString(), this, &TMainForm::Afsluiten1Click);
+    Afsluiten1 = Spel1->addAction(QString(), this, &MainWindow::Afsluiten1Click);
     Afsluiten1->setObjectName(QStringLiteral("Afsluiten1"));
     Afsluiten1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     Beeld1 = bar->addMenu(QString());
     Beeld1->setObjectName(QStringLiteral("Beeld1"));
-    Inzoomen1 = Beeld1->addAction(QString(), this, &TMainForm::ZoomIn1Click);
+    Inzoomen1 = Beeld1->addAction(QString(), this, &MainWindow::ZoomIn1Click);
     Inzoomen1->setObjectName(QStringLiteral("Inzoomen1"));
     Inzoomen1->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    Uitzoomen1 = Beeld1->addAction(QString(), this, &TMainForm::ZoomOut1Click);
+    Uitzoomen1 = Beeld1->addAction(QString(), this, &MainWindow::ZoomOut1Click);
     Uitzoomen1->setObjectName(QStringLiteral("Uitzoomen1"));
     Uitzoomen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    WareGrootte1 = Beeld1->addAction(QString(), this, &TMainForm::ActualSize1Click);
+    WareGrootte1 = Beeld1->addAction(QString(), this, &MainWindow::ActualSize1Click);
     WareGrootte1->setObjectName(QStringLiteral("WareGrootte1"));
     WareGrootte1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-    VolledigScherm1 = Beeld1->addAction(QString(), this, &TMainForm::FullScreen1Click);
+    VolledigScherm1 = Beeld1->addAction(QString(), this, &MainWindow::FullScreen1Click);
     VolledigScherm1->setObjectName(QStringLiteral("VolledigScherm1"));
     VolledigScherm1->setCheckable(true);
     VolledigScherm1->setShortcut(QKeySequence(Qt::Key_F11));
@@ -243,20 +243,20 @@ void TMainForm::BuildMenus() {
     connect(leaveFullScreen_, &QShortcut::activated, this, [this] { zoom_->SetFullScreen(false); });
     Help1 = bar->addMenu(QString());
     Help1->setObjectName(QStringLiteral("Help1"));
-    Help2 = Help1->addAction(QString(), this, &TMainForm::Help2Click);
+    Help2 = Help1->addAction(QString(), this, &MainWindow::Help2Click);
     Help2->setObjectName(QStringLiteral("Help2"));
     Help2->setShortcut(QKeySequence(Qt::Key_F1));
-    Info1 = Help1->addAction(QString(), this, &TMainForm::Info1Click);
+    Info1 = Help1->addAction(QString(), this, &MainWindow::Info1Click);
     Info1->setObjectName(QStringLiteral("Info1"));
     // What the program does beyond the rules, after the designed items.
-    Features1 = Help1->addAction(QString(), this, &TMainForm::Features1Click);
+    Features1 = Help1->addAction(QString(), this, &MainWindow::Features1Click);
     Features1->setObjectName(QStringLiteral("Features1"));
     // Menus are windows of their own, which take no font from the window they
     // drop down from: they would show the system's face beside the menu bar's.
     for (QMenu* menu : {Spel1, Beeld1, Help1}) menu->setFont(WindowFont());
 }
 
-void TMainForm::RetranslateUi() {
+void MainWindow::RetranslateUi() {
     setWindowTitle(tr("Tryngo!"));
     Spel1->setTitle(tr("&Game"));
     Nieuwspel1->setText(tr("&New game"));
@@ -283,7 +283,7 @@ void TMainForm::RetranslateUi() {
     Button1->setToolTip(tr("If there's no KWINK on the table, you can add 3 cards..."));
 }
 
-void TMainForm::FormCreate() {
+void MainWindow::FormCreate() {
     figures_ = FigureBitmaps{};
     LoadSettingsTold(settings_);
     settings_.FollowDesktop(desktop_->Appearance());
@@ -299,11 +299,11 @@ void TMainForm::FormCreate() {
     painter_.PaintTable();
 }
 
-TableColorSet TMainForm::DesktopColorSet() const {
+TableColorSet MainWindow::DesktopColorSet() const {
     return ColorSetForDesktop(desktop_->Appearance());
 }
 
-void TMainForm::FollowSetting(Setting setting) {
+void MainWindow::FollowSetting(Setting setting) {
     const SettingRow& row = SettingRowOf(setting);
     if (row.section == std::string_view(kColorsSection)) {
         if (setting == Setting::FollowDesktop) settings_.FollowDesktop(desktop_->Appearance());
@@ -314,98 +314,98 @@ void TMainForm::FollowSetting(Setting setting) {
     if (row.section == std::string_view(kOptionsSection)) UpdateStatusBar();
 }
 
-void TMainForm::SetDialogs(DialogMakers makers) {
+void MainWindow::SetDialogs(DialogMakers makers) {
     dialogMakers_ = std::move(makers);
     aboutBox_.clear();
     optiesForm_.clear();
     helpForm_.clear();
 }
 
-void TMainForm::RebuildFigureBitmaps() {
+void MainWindow::RebuildFigureBitmaps() {
     tryngo::RebuildFigureBitmaps(figures_, settings_.Record());
 }
 
-QWidget* TMainForm::TableWidget() const { return table_; }
+QWidget* MainWindow::TableWidget() const { return table_; }
 
-const TableLayout& TMainForm::Layout() const { return zoom_->Layout(); }
+const TableLayout& MainWindow::Layout() const { return zoom_->Layout(); }
 
-int TMainForm::Zoom() const { return zoom_->Zoom(); }
+int MainWindow::Zoom() const { return zoom_->Zoom(); }
 
-int TMainForm::LargestZoom() const { return zoom_->LargestZoom(); }
+int MainWindow::LargestZoom() const { return zoom_->LargestZoom(); }
 
-void TMainForm::SetScreenHeightSource(std::function<int()> screenHeight) {
+void MainWindow::SetScreenHeightSource(std::function<int()> screenHeight) {
     screenHeight_ = std::move(screenHeight);
 }
 
 // --- painting ---
 
-int TMainForm::SlotAtPoint(int x, int y) const {
+int MainWindow::SlotAtPoint(int x, int y) const {
     return Layout().SlotAt(QPoint(x, y), static_cast<int>(State().Table.size()));
 }
 
-void TMainForm::PaintSlot(int slot) { painter_.PaintSlot(slot); }
+void MainWindow::PaintSlot(int slot) { painter_.PaintSlot(slot); }
 
-void TMainForm::PaintSelectionFrame(int slot, bool erase) {
+void MainWindow::PaintSelectionFrame(int slot, bool erase) {
     painter_.PaintSelectionFrame(slot, erase);
 }
 
-void TMainForm::ApplyBackgroundColor() {
+void MainWindow::ApplyBackgroundColor() {
     table_->FollowColors(Settings());
     backdrop_->setPalette(table_->palette());
 }
 
-void TMainForm::RepaintTable() {
+void MainWindow::RepaintTable() {
     ApplyBackgroundColor();
     painter_.PaintTable();
 }
 
-void TMainForm::FollowSlots() {
+void MainWindow::FollowSlots() {
     const GameState& state = State();
     zoom_->SetSlots(SlotsInUse(static_cast<int>(state.Table.size()), NeedsMoreCards(state)));
 }
 
-void TMainForm::PaintTable() {
+void MainWindow::PaintTable() {
     FollowSlots();
     RepaintTable();
     if (keyboard_) keyboard_->TableChanged();
 }
 
-void TMainForm::UpdateStatusBar() { StatusBar1->ShowCounts(); }
+void MainWindow::UpdateStatusBar() { StatusBar1->ShowCounts(); }
 
-void TMainForm::ClearHintPanel() { StatusBar1->ClearHint(); }
+void MainWindow::ClearHintPanel() { StatusBar1->ClearHint(); }
 
-void TMainForm::ShowNotice(const QString& text) {
+void MainWindow::ShowNotice(const QString& text) {
     StatusBar1->ShowNotice(text);
     news_->Tell(text);
 }
 
-QString TMainForm::StatusPanelText(int panel) const { return StatusBar1->PanelText(panel); }
+QString MainWindow::StatusPanelText(int panel) const { return StatusBar1->PanelText(panel); }
 
-void TMainForm::SetGameTimer(bool on) {
+void MainWindow::SetGameTimer(bool on) {
     if (on)
         Timer1->start(1000);  // a fresh full period
     else
         Timer1->stop();
 }
 
-bool TMainForm::GameTimerActive() const { return Timer1->isActive(); }
+bool MainWindow::GameTimerActive() const { return Timer1->isActive(); }
 
-void TMainForm::SetAddCardsVisible(bool visible) { Button1->setVisible(visible); }
+void MainWindow::SetAddCardsVisible(bool visible) { Button1->setVisible(visible); }
 
 // --- requests of the game play ---
 
 // The game's own boxes leave the cards in view, even with AutoPause on.
-void TMainForm::ShowInformation(const QString& text) {
+void MainWindow::ShowInformation(const QString& text) {
     const AutoPause::PlayBoxes playBox(autoPause_);
     CurrentPrompter().Information(text);
 }
 
-void TMainForm::ShowError(const QString& text) {
+void MainWindow::ShowError(const QString& text) {
     const AutoPause::PlayBoxes playBox(autoPause_);
     CurrentPrompter().Error(text);
 }
 
-bool TMainForm::Confirm(const QString& text) {
+bool MainWindow::Confirm(const QString& text) {
     const AutoPause::PlayBoxes playBox(autoPause_);
     const QString detail = news_->TakeSpokenWithQuestion();
     // A finished game's last box offers to copy its result.
@@ -414,22 +414,22 @@ bool TMainForm::Confirm(const QString& text) {
     return CurrentPrompter().ConfirmWithDetail(text, detail);
 }
 
-void TMainForm::Beep() { QApplication::beep(); }
+void MainWindow::Beep() { QApplication::beep(); }
 
 // --- what the game play tells ---
 
-void TMainForm::Dealt() {
+void MainWindow::Dealt() {
     Opnieuw1->setEnabled(true);
     FollowSlots();
     RepaintTable();
     FollowPauseItems();
 }
 
-void TMainForm::SelectionChanged(int slot, bool selected) {
+void MainWindow::SelectionChanged(int slot, bool selected) {
     painter_.PaintSelectionFrame(slot, !selected);
 }
 
-void TMainForm::KwinkFound(const FoundKwink& kwink) {
+void MainWindow::KwinkFound(const FoundKwink& kwink) {
     FollowSlots();
     if (kwink.newCards.isEmpty()) {
         RepaintTable();
@@ -438,16 +438,16 @@ void TMainForm::KwinkFound(const FoundKwink& kwink) {
     }
 }
 
-void TMainForm::Missed(const SlotGroup& group) {
+void MainWindow::Missed(const SlotGroup& group) {
     for (int slot : group) painter_.PaintSelectionFrame(slot, true);
 }
 
-void TMainForm::CardsAdded(const SlotGroup& group) {
+void MainWindow::CardsAdded(const SlotGroup& group) {
     FollowSlots();
     for (int slot : group) painter_.PaintSlot(slot);
 }
 
-void TMainForm::ClockChanged(ClockChange change) {
+void MainWindow::ClockChanged(ClockChange change) {
     switch (change) {
         case ClockChange::Started:
             // A resumed game goes on with the second the pause cut short.
@@ -462,32 +462,32 @@ void TMainForm::ClockChanged(ClockChange change) {
 }
 
 // Told before the recorder and the game ask anything of the player.
-void TMainForm::GameEnded() { FollowPauseItems(); }
+void MainWindow::GameEnded() { FollowPauseItems(); }
 
-void TMainForm::GamePaused() {
+void MainWindow::GamePaused() {
     RepaintTable();
     FollowPauseItems();
 }
 
-void TMainForm::GameResumed() {
+void MainWindow::GameResumed() {
     RepaintTable();
     FollowPauseItems();
 }
 
-void TMainForm::AddCardsChanged(bool offered) { SetAddCardsVisible(offered); }
+void MainWindow::AddCardsChanged(bool offered) { SetAddCardsVisible(offered); }
 
-void TMainForm::FollowPauseItems() {
+void MainWindow::FollowPauseItems() {
     Pauze1->setEnabled(play_.GameInProgress());
     Pauze1->setChecked(play_.IsPaused());
 }
 
 // --- events ---
 
-void TMainForm::Nieuwspel1Click() { play_.Nieuwspel1Click(); }
+void MainWindow::Nieuwspel1Click() { play_.Nieuwspel1Click(); }
 
-void TMainForm::Opnieuw1Click() { play_.RestartDeal(); }
+void MainWindow::Opnieuw1Click() { play_.RestartDeal(); }
 
-void TMainForm::Spelnummer1Click() {
+void MainWindow::Spelnummer1Click() {
     // A pasted result line counts as the deal it names.
     const std::optional<QString> typed = CurrentPrompter().AskDealNumber(
         play_.State().Deal,
@@ -502,7 +502,7 @@ void TMainForm::Spelnummer1Click() {
         play_.PlayDeal(deal);
 }
 
-QString TMainForm::DealNumberProblem(const QString& typed) {
+QString MainWindow::DealNumberProblem(const QString& typed) {
     const QString shown = typed.trimmed();
     switch (ParseDealNumber(typed).kind) {
         case DealInput::Number:
@@ -519,33 +519,33 @@ QString TMainForm::DealNumberProblem(const QString& typed) {
     return QString();
 }
 
-bool TMainForm::PlayDeal(std::uint32_t deal) { return play_.PlayDeal(deal); }
+bool MainWindow::PlayDeal(std::uint32_t deal) { return play_.PlayDeal(deal); }
 
-void TMainForm::Button1Click() { play_.Button1Click(); }
+void MainWindow::Button1Click() { play_.Button1Click(); }
 
 // The view finds the slot; only the left button looks for one.
-void TMainForm::FormMouseDown(Qt::MouseButton button, int x, int y) {
+void MainWindow::FormMouseDown(Qt::MouseButton button, int x, int y) {
     play_.SlotPressed(button, button == Qt::LeftButton ? SlotAtPoint(x, y) : 0);
 }
 
-void TMainForm::FormMouseUp(Qt::MouseButton button, int x, int y) {
+void MainWindow::FormMouseUp(Qt::MouseButton button, int x, int y) {
     play_.SlotReleased(button, button == Qt::LeftButton ? SlotAtPoint(x, y) : 0);
 }
 
-void TMainForm::Pauze1Click() {
+void MainWindow::Pauze1Click() {
     play_.TogglePause();
     // The item checks itself when chosen; the game decides.
     FollowPauseItems();
 }
 
-void TMainForm::AutoPauze1Click(bool on) { settings_.SetAutoPause(on); }
+void MainWindow::AutoPauze1Click(bool on) { settings_.SetAutoPause(on); }
 
-void TMainForm::Opties1Click() {
+void MainWindow::Opties1Click() {
     const bool madeBefore = optiesForm_;
-    if (TOptiesForm* options = Made(optiesForm_, dialogMakers_.options)) {
+    if (OptionsDialog* options = Made(optiesForm_, dialogMakers_.options)) {
         // The hint line is in the old language, so it goes; the game timer keeps running.
         if (!madeBefore)
-            connect(options, &TOptiesForm::LanguageSwitched, this, &TMainForm::ClearHintPanel);
+            connect(options, &OptionsDialog::LanguageSwitched, this, &MainWindow::ClearHintPanel);
         const OptionsOutcome outcome = RunOptionsDialog(*options);
         // The table shows every colour as it changed; keyboard play and screen
         // readers look at it afresh only after OK.
@@ -555,29 +555,29 @@ void TMainForm::Opties1Click() {
     UpdateStatusBar();
 }
 
-void TMainForm::Statistiek1Click() {
+void MainWindow::Statistiek1Click() {
     // Made when asked for, so neither it nor the records cost anything at start-up.
-    TStatistiekForm form(records_, this);
+    StatisticsDialog form(records_, this);
     form.exec();
 }
 
-void TMainForm::Afsluiten1Click() { close(); }
+void MainWindow::Afsluiten1Click() { close(); }
 
-void TMainForm::Help2Click() {
-    if (THelpForm* help = Made(helpForm_, dialogMakers_.help)) help->exec();
+void MainWindow::Help2Click() {
+    if (HelpWindow* help = Made(helpForm_, dialogMakers_.help)) help->exec();
 }
 
-void TMainForm::Info1Click() {
-    if (TAboutBox* about = Made(aboutBox_, dialogMakers_.about)) about->exec();
+void MainWindow::Info1Click() {
+    if (AboutBox* about = Made(aboutBox_, dialogMakers_.about)) about->exec();
 }
 
-void TMainForm::Features1Click() {
+void MainWindow::Features1Click() {
     // Made when asked for, in the language in force, with the keys as the menus have them.
-    TFeaturesForm form(MenuKeys(), this);
+    FeaturesWindow form(MenuKeys(), this);
     form.exec();
 }
 
-std::vector<MenuKey> TMainForm::MenuKeys() const {
+std::vector<MenuKey> MainWindow::MenuKeys() const {
     std::vector<MenuKey> keys;
     for (const QMenu* menu : {Spel1, Beeld1, Help1})
         for (const QAction* action : menu->actions()) {
@@ -590,15 +590,15 @@ std::vector<MenuKey> TMainForm::MenuKeys() const {
     return keys;
 }
 
-void TMainForm::ZoomIn1Click() { zoom_->StepZoom(1); }
+void MainWindow::ZoomIn1Click() { zoom_->StepZoom(1); }
 
-void TMainForm::ZoomOut1Click() { zoom_->StepZoom(-1); }
+void MainWindow::ZoomOut1Click() { zoom_->StepZoom(-1); }
 
-void TMainForm::ActualSize1Click() { zoom_->SetZoom(kActualSize); }
+void MainWindow::ActualSize1Click() { zoom_->SetZoom(kActualSize); }
 
-void TMainForm::FullScreen1Click() { zoom_->SetFullScreen(!isFullScreen()); }
+void MainWindow::FullScreen1Click() { zoom_->SetFullScreen(!isFullScreen()); }
 
-void TMainForm::UpdateViewActions() {
+void MainWindow::UpdateViewActions() {
     const bool full = zoom_->Spread();
     const int zoom = zoom_->Zoom();
     Inzoomen1->setEnabled(!full && NextZoom(zoom, 1, zoom_->LargestZoom()) != zoom);
@@ -608,23 +608,23 @@ void TMainForm::UpdateViewActions() {
     leaveFullScreen_->setEnabled(isFullScreen());
 }
 
-void TMainForm::Timer1Timer() {
+void MainWindow::Timer1Timer() {
     // After the rest of a second cut short, whole seconds again.
     if (Timer1->interval() != 1000) Timer1->setInterval(1000);
     play_.Tick();
 }
 
-void TMainForm::FormActivate() {
+void MainWindow::FormActivate() {
     // Small screens: keep the title bar reachable.
     if (screenHeight_() < 768) move(x(), 0);
 }
 
 // The game's clock rule decides; the timer follows ClockChanged.
-void TMainForm::ApplicationMinimize() { play_.SetMinimized(true); }
+void MainWindow::ApplicationMinimize() { play_.SetMinimized(true); }
 
-void TMainForm::ApplicationRestore() { play_.SetMinimized(false); }
+void MainWindow::ApplicationRestore() { play_.SetMinimized(false); }
 
-void TMainForm::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     // A game kept on disk to be continued is not abandoned.
     if (keeping_->KeepsGameOnClose()) {
         event->accept();
@@ -637,7 +637,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TMainForm::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         RetranslateUi();
         news_->Forget();
@@ -654,7 +654,7 @@ void TMainForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
 }
 
-bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // Qt would only show again what its backing store holds; the table is
     // drawn afresh instead, from the game and the settings in force (the
     // default colours may have changed meanwhile).
@@ -668,7 +668,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 
 // --- keyboard play and screen readers ---
 
-void TMainForm::SetUpKeyboardPlay() {
+void MainWindow::SetUpKeyboardPlay() {
     // The table takes the arrow keys, Space and Enter; Tab still leads on to
     // "&Add cards" and Alt still opens the menu.
     table_->setFocusPolicy(Qt::StrongFocus);
@@ -681,3 +681,5 @@ void TMainForm::SetUpKeyboardPlay() {
     connect(accessibility_, &TableAccessibility::News, this,
             [this](const QString& text) { news_->TellNow(text); });
 }
+
+}  // namespace tryngo

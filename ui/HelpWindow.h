@@ -13,15 +13,17 @@
 class QPushButton;
 class QTextEdit;
 
-class THelpForm : public QDialog {
+namespace tryngo {
+
+class HelpWindow : public QDialog {
     Q_OBJECT
 
 public:
     // Shows the help text of the language module in force now.
-    explicit THelpForm(QWidget* parent = nullptr);
+    explicit HelpWindow(QWidget* parent = nullptr);
     // Shows lines taken earlier: the start-up takes them in the language in
     // force at start and builds the window only when it is first asked for.
-    THelpForm(QWidget* parent, std::vector<tryngo::HelpLine> lines);
+    HelpWindow(QWidget* parent, std::vector<HelpLine> lines);
 
     QTextEdit* RichEdit1;
     QPushButton* Button1;
@@ -37,8 +39,10 @@ protected:
 
 private:
     // Builds the help text once.
-    void FormCreate(const std::vector<tryngo::HelpLine>& lines);
+    void FormCreate(const std::vector<HelpLine>& lines);
     void RetranslateUi();
 
     bool placed_ = false;
 };
+
+}  // namespace tryngo

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "AboutUnit.h"
+#include "AboutBox.h"
 
 #include <QEvent>
 #include <QFile>
@@ -45,14 +45,12 @@ QString FormatFileVersion(FileVersion version) {
         .arg(version.ls & 0xFFFF);
 }
 
-}  // namespace tryngo
-
 namespace {
 
 QPixmap Logo() {
     QFile file(QStringLiteral(":/tryngo/logo.jpg"));
     if (!file.open(QIODevice::ReadOnly)) return {};
-    return QPixmap::fromImage(tryngo::DecodeJpeg(file.readAll()));
+    return QPixmap::fromImage(DecodeJpeg(file.readAll()));
 }
 
 QLabel* NewLabel(QWidget* parent, const char* name, int left, int top) {
@@ -64,7 +62,7 @@ QLabel* NewLabel(QWidget* parent, const char* name, int left, int top) {
 
 }  // namespace
 
-TAboutBox::TAboutBox(QWidget* parent)
+AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("AboutBox"));
@@ -104,7 +102,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     RetranslateUi();
 }
 
-void TAboutBox::RetranslateUi() {
+void AboutBox::RetranslateUi() {
     setWindowTitle(tr("Information about Tryngo!"));
     ProductName->setText(tr("Tryngo! (ZQ)"));
     Version->setText(tr("Version"));
@@ -115,24 +113,26 @@ void TAboutBox::RetranslateUi() {
     for (QLabel* label : {ProductName, Version, Notice}) label->adjustSize();
 }
 
-void TAboutBox::FormShow() { ShowVersion(); }
+void AboutBox::FormShow() { ShowVersion(); }
 
-void TAboutBox::ShowVersion() {
-    VersionNr->setText(tryngo::FormatFileVersion(tryngo::ProgramFileVersion()));
+void AboutBox::ShowVersion() {
+    VersionNr->setText(FormatFileVersion(ProgramFileVersion()));
     VersionNr->adjustSize();
 }
 
-void TAboutBox::setVisible(bool visible) {
-    tryngo::CentreOnFirstShow(*this, visible, placed_);
+void AboutBox::setVisible(bool visible) {
+    CentreOnFirstShow(*this, visible, placed_);
     QDialog::setVisible(visible);
 }
 
-void TAboutBox::showEvent(QShowEvent* event) {
+void AboutBox::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
 }
 
-void TAboutBox::changeEvent(QEvent* event) {
+void AboutBox::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) RetranslateUi();
     QDialog::changeEvent(event);
 }
+
+}  // namespace tryngo
