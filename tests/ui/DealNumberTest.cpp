@@ -148,7 +148,7 @@ TEST_F(DealNumberTest, ACorrectedEntryAfterABadOneDealsIt) {
 
 // The real box: OK on a bad entry has the check tell what is wrong and leaves
 // the box open with the entry selected; a good one closes it.
-TEST(DealNumberForm, ABadEntryKeepsTheBoxOpenWithTheEntrySelected) {
+TEST(DealNumberDialog, ABadEntryKeepsTheBoxOpenWithTheEntrySelected) {
     ScriptedPrompter prompter;
     DealNumberDialog box(4242);
     box.SetCheck([&prompter](const QString& typed) {
@@ -286,7 +286,7 @@ TEST_F(DealNumberTest, RestartDealDealsTheSameCardsAndRecordsTheAbandonedGame) {
     EXPECT_EQ(records[0].playingTimeMs, 2000);
 }
 
-TEST(DealNumberForm, ShowsTheNumberSelectedToCopyInEveryLanguage) {
+TEST(DealNumberDialog, ShowsTheNumberSelectedToCopyInEveryLanguage) {
     DealNumberDialog box(4242);
     const auto* current = box.findChild<QLabel*>(QStringLiteral("CurrentLabel"));
     const auto* edit = box.findChild<QLineEdit*>(QStringLiteral("NumberEdit"));

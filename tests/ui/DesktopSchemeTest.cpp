@@ -396,7 +396,7 @@ TEST(DarkPalette, EveryTextReadsOnItsGround) {
 TEST(DarkPalette, TheHelpPageStaysLightAndTheStartComesBack) {
     const QPalette start = QApplication::palette();
     HelpWindow help;
-    auto* page = help.findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
+    auto* page = help.findChild<QTextEdit*>(QStringLiteral("HelpText"));
     ASSERT_NE(page, nullptr);
     const QColor white = page->palette().color(QPalette::Base);
 
@@ -410,7 +410,7 @@ TEST(DarkPalette, TheHelpPageStaysLightAndTheStartComesBack) {
     EXPECT_EQ(page->palette().color(QPalette::Text), start.color(QPalette::Text));
     HelpWindow later;  // made while dark
     EXPECT_EQ(
-        later.findChild<QTextEdit*>(QStringLiteral("RichEdit1"))->palette().color(QPalette::Base),
+        later.findChild<QTextEdit*>(QStringLiteral("HelpText"))->palette().color(QPalette::Base),
         white);
 
     ApplyDarkPalette(false);

@@ -154,7 +154,7 @@ struct ViewLine {
 
 std::vector<ViewLine> ViewLines(const HelpWindow& form) {
     std::vector<ViewLine> lines;
-    for (QTextBlock block = form.RichEdit1->document()->begin(); block.isValid();
+    for (QTextBlock block = form.HelpText()->document()->begin(); block.isValid();
          block = block.next()) {
         // An empty line only has the block's format; a line with text is one run.
         QTextCharFormat format = block.charFormat();
@@ -170,7 +170,7 @@ std::vector<ViewLine> ViewLines(const HelpWindow& form) {
 }
 
 void ExpectView(const HelpWindow& form, const std::vector<HelpLine>& expected) {
-    const int dpi = form.RichEdit1->logicalDpiY();
+    const int dpi = form.HelpText()->logicalDpiY();
     const std::vector<ViewLine> view = ViewLines(form);
     ASSERT_EQ(view.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
@@ -264,7 +264,7 @@ TEST(HelpTexts, PixelHeightsBecomeRoundedPointSizes) {
         EXPECT_EQ(PixelsToPoints(c.pixels, c.dpi), c.points) << c.pixels << " px at " << c.dpi;
 }
 
-TEST(HelpForm, ShowsTheTextOfTheModuleInForceWhenCreated) {
+TEST(HelpWindow, ShowsTheTextOfTheModuleInForceWhenCreated) {
     HelpWindow english(nullptr);
     ExpectView(english, Expected(kEnglishRules));
     const std::vector<HelpLine> atStart = HelpLines();
@@ -279,11 +279,11 @@ TEST(HelpForm, ShowsTheTextOfTheModuleInForceWhenCreated) {
     ExpectView(madeLater, Expected(kEnglishRules));
 }
 
-TEST(HelpForm, BoldRunsWithinALine) {
+TEST(HelpWindow, BoldRunsWithinALine) {
     FakeTranslator own({{{"HelpText", BuiltInHelpText()}, QStringLiteral("Click <b>Add</b> now")}});
     InstalledTranslator installed(&own);
     HelpWindow form(nullptr);
-    const QTextBlock block = form.RichEdit1->document()->begin();
+    const QTextBlock block = form.HelpText()->document()->begin();
     EXPECT_EQ(block.text(), QStringLiteral("Click Add now"));
     const auto runs = block.textFormats();
     ASSERT_EQ(runs.size(), 3);
@@ -295,47 +295,47 @@ TEST(HelpForm, BoldRunsWithinALine) {
 }
 
 // A screen reader reads the rules line by line as the caret moves.
-TEST(HelpForm, TheArrowKeysMoveACaretThroughTheRules) {
+TEST(HelpWindow, TheArrowKeysMoveACaretThroughTheRules) {
     HelpWindow form;
     form.show();
     QApplication::setActiveWindow(&form);
-    form.RichEdit1->setFocus();
-    const QString text = form.RichEdit1->toPlainText();
-    ASSERT_EQ(form.RichEdit1->textCursor().blockNumber(), 0);
+    form.HelpText()->setFocus();
+    const QString text = form.HelpText()->toPlainText();
+    ASSERT_EQ(form.HelpText()->textCursor().blockNumber(), 0);
     for (int line = 1; line <= 3; ++line) {
-        QTest::keyClick(form.RichEdit1, Qt::Key_Down);
-        EXPECT_EQ(form.RichEdit1->textCursor().blockNumber(), line);
+        QTest::keyClick(form.HelpText(), Qt::Key_Down);
+        EXPECT_EQ(form.HelpText()->textCursor().blockNumber(), line);
     }
-    QTest::keyClick(form.RichEdit1, Qt::Key_X);
-    EXPECT_EQ(form.RichEdit1->toPlainText(), text) << "still read-only";
+    QTest::keyClick(form.HelpText(), Qt::Key_X);
+    EXPECT_EQ(form.HelpText()->toPlainText(), text) << "still read-only";
 }
 
-TEST(HelpForm, ControlsAsDesigned) {
+TEST(HelpWindow, ControlsAsDesigned) {
     HelpWindow form(nullptr);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Help about Tryngo!"));
     EXPECT_EQ(form.size(), QSize(547, 513));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
     EXPECT_EQ(form.font().pixelSize(), 11);
 
-    EXPECT_EQ(form.RichEdit1->geometry(), QRect(6, 8, 535, 465));
-    EXPECT_TRUE(form.RichEdit1->isReadOnly());
-    EXPECT_EQ(form.RichEdit1->lineWrapMode(), QTextEdit::WidgetWidth);
-    EXPECT_EQ(form.RichEdit1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(form.HelpText()->geometry(), QRect(6, 8, 535, 465));
+    EXPECT_TRUE(form.HelpText()->isReadOnly());
+    EXPECT_EQ(form.HelpText()->lineWrapMode(), QTextEdit::WidgetWidth);
+    EXPECT_EQ(form.HelpText()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 
-    EXPECT_EQ(form.Button1->geometry(), QRect(236, 481, 75, 25));
-    EXPECT_EQ(form.Button1->text(), QStringLiteral("&Close"));
+    EXPECT_EQ(form.CloseButton()->geometry(), QRect(236, 481, 75, 25));
+    EXPECT_EQ(form.CloseButton()->text(), QStringLiteral("&Close"));
 
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    EXPECT_EQ(QApplication::focusWidget(), form.Button1);
-    QTest::keyClick(form.Button1, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form.RichEdit1);
+    EXPECT_EQ(QApplication::focusWidget(), form.CloseButton());
+    QTest::keyClick(form.CloseButton(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form.HelpText());
     // Where the narrow face is missing the lines wrap and the text no longer
     // fits: the player must still be able to reach its end.
     const bool overflows =
-        form.RichEdit1->document()->size().height() > form.RichEdit1->viewport()->height();
-    EXPECT_EQ(form.RichEdit1->verticalScrollBar()->isVisible(), overflows);
-    QTest::mouseClick(form.Button1, Qt::LeftButton);
+        form.HelpText()->document()->size().height() > form.HelpText()->viewport()->height();
+    EXPECT_EQ(form.HelpText()->verticalScrollBar()->isVisible(), overflows);
+    QTest::mouseClick(form.CloseButton(), Qt::LeftButton);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.result(), QDialog::Accepted);
 }
@@ -343,7 +343,7 @@ TEST(HelpForm, ControlsAsDesigned) {
 // The lines are hard-wrapped for the designed face: at their designed size
 // every one fits the view's width, so the view never wraps them again. That
 // holds for the help of every module.
-TEST(HelpForm, EveryLineFitsTheViewWithoutWrapping) {
+TEST(HelpWindow, EveryLineFitsTheViewWithoutWrapping) {
     EXPECT_EQ(HelpTextFontFamily(), QStringLiteral("Liberation Sans Narrow"));
     int widest = 0;
     int room = 0;
@@ -354,11 +354,11 @@ TEST(HelpForm, EveryLineFitsTheViewWithoutWrapping) {
         HelpWindow form(nullptr);
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        const int dpi = form.RichEdit1->logicalDpiY();
-        room = form.RichEdit1->viewport()->width() -
-               2 * qCeil(form.RichEdit1->document()->documentMargin());
+        const int dpi = form.HelpText()->logicalDpiY();
+        room = form.HelpText()->viewport()->width() -
+               2 * qCeil(form.HelpText()->document()->documentMargin());
         for (const HelpLine& line : HelpLines()) {
-            QFont font = form.RichEdit1->font();
+            QFont font = form.HelpText()->font();
             font.setPointSize(PixelsToPoints(line.height, dpi));
             font.setBold(line.bold);
             EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Liberation Sans Narrow"));
@@ -367,15 +367,15 @@ TEST(HelpForm, EveryLineFitsTheViewWithoutWrapping) {
             EXPECT_LE(width, room) << line.text.toStdString();
         }
         // And the view itself lays every line out on one line.
-        EXPECT_FALSE(form.RichEdit1->verticalScrollBar()->isVisible());
-        for (QTextBlock block = form.RichEdit1->document()->begin(); block.isValid();
+        EXPECT_FALSE(form.HelpText()->verticalScrollBar()->isVisible());
+        for (QTextBlock block = form.HelpText()->document()->begin(); block.isValid();
              block = block.next())
             EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
     }
     EXPECT_GT(widest, room * 9 / 10) << "the longest lines nearly fill the view";
 }
 
-TEST(HelpForm, LanguageSwitchRenamesTheWindowButKeepsTheText) {
+TEST(HelpWindow, LanguageSwitchRenamesTheWindowButKeepsTheText) {
     HelpWindow form(nullptr);
     FakeTranslator dutch({
         {{"tryngo::HelpWindow", "Help about Tryngo!"}, QStringLiteral("Help over Tryngo!")},
@@ -384,7 +384,7 @@ TEST(HelpForm, LanguageSwitchRenamesTheWindowButKeepsTheText) {
     {
         InstalledTranslator installed(&dutch);
         EXPECT_EQ(form.windowTitle(), QStringLiteral("Help over Tryngo!"));
-        EXPECT_EQ(form.Button1->text(), QStringLiteral("&Sluiten"));
+        EXPECT_EQ(form.CloseButton()->text(), QStringLiteral("&Sluiten"));
         ExpectView(form, Expected(kEnglishRules));
     }
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Help about Tryngo!"));
@@ -417,37 +417,38 @@ TEST(AboutBox, ControlsAsDesignedAndTheVersionAtShowing) {
     EXPECT_EQ(box.size(), QSize(244, 162));
     EXPECT_EQ(box.minimumSize(), box.maximumSize());
 
-    EXPECT_EQ(box.Panel1->geometry(), QRect(8, 8, 225, 113));
-    EXPECT_EQ(box.ProgramIcon->parentWidget(), box.Panel1);
-    EXPECT_EQ(box.ProgramIcon->geometry(), QRect(16, 8, 65, 57));
-    EXPECT_TRUE(box.ProgramIcon->hasScaledContents());
+    EXPECT_EQ(box.LogoPanel()->geometry(), QRect(8, 8, 225, 113));
+    EXPECT_EQ(box.ProgramIcon()->parentWidget(), box.LogoPanel());
+    EXPECT_EQ(box.ProgramIcon()->geometry(), QRect(16, 8, 65, 57));
+    EXPECT_TRUE(box.ProgramIcon()->hasScaledContents());
     // The logo comes from the embedded JPEG through libjpeg.
-    const QPixmap logo = box.ProgramIcon->pixmap();
+    const QPixmap logo = box.ProgramIcon()->pixmap();
     ASSERT_FALSE(logo.isNull());
     EXPECT_EQ(logo.size(), QSize(32, 32));
 
-    EXPECT_EQ(box.ProductName->text(), QStringLiteral("Tryngo! (ZQ)"));
-    EXPECT_TRUE(box.ProductName->font().bold());
-    EXPECT_EQ(box.ProductName->pos(), QPoint(120, 16));
-    EXPECT_EQ(box.Version->text(), QStringLiteral("Version"));
-    EXPECT_EQ(box.Version->pos(), QPoint(120, 48));
-    EXPECT_FALSE(box.Version->font().bold());
-    EXPECT_EQ(box.VersionNr->pos(), QPoint(163, 48));
-    EXPECT_EQ(box.VersionNr->text(), QStringLiteral("Nr"));
-    EXPECT_EQ(box.Notice->pos(), QPoint(16, 87));
-    EXPECT_FALSE(box.Notice->text().isEmpty());
-    for (QLabel* label : {box.ProductName, box.Version, box.Notice})
-        EXPECT_LE(label->geometry().right(), box.Panel1->contentsRect().right())
+    EXPECT_EQ(box.ProductName()->text(), QStringLiteral("Tryngo! (ZQ)"));
+    EXPECT_TRUE(box.ProductName()->font().bold());
+    EXPECT_EQ(box.ProductName()->pos(), QPoint(120, 16));
+    EXPECT_EQ(box.VersionCaption()->text(), QStringLiteral("Version"));
+    EXPECT_EQ(box.VersionCaption()->pos(), QPoint(120, 48));
+    EXPECT_FALSE(box.VersionCaption()->font().bold());
+    EXPECT_EQ(box.VersionNumber()->pos(), QPoint(163, 48));
+    EXPECT_EQ(box.VersionNumber()->text(), QStringLiteral("Nr"));
+    EXPECT_EQ(box.Notice()->pos(), QPoint(16, 87));
+    EXPECT_FALSE(box.Notice()->text().isEmpty());
+    for (QLabel* label : {box.ProductName(), box.VersionCaption(), box.Notice()})
+        EXPECT_LE(label->geometry().right(), box.LogoPanel()->contentsRect().right())
             << label->objectName().toStdString() << " stays inside the panel";
 
-    EXPECT_EQ(box.OKButton->geometry(), QRect(87, 132, 75, 25));
-    EXPECT_EQ(box.OKButton->text(), QStringLiteral("&OK"));
-    EXPECT_TRUE(box.OKButton->isDefault());
+    EXPECT_EQ(box.OkButton()->geometry(), QRect(87, 132, 75, 25));
+    EXPECT_EQ(box.OkButton()->text(), QStringLiteral("&OK"));
+    EXPECT_TRUE(box.OkButton()->isDefault());
 
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-    EXPECT_EQ(box.VersionNr->text(), QStringLiteral("1.6.0.0"));
-    EXPECT_GE(box.VersionNr->width(), box.VersionNr->sizeHint().width()) << "grows to fit";
+    EXPECT_EQ(box.VersionNumber()->text(), QStringLiteral("1.6.0.0"));
+    EXPECT_GE(box.VersionNumber()->width(), box.VersionNumber()->sizeHint().width())
+        << "grows to fit";
     // Enter presses the default button.
     QTest::keyClick(&box, Qt::Key_Return);
     EXPECT_FALSE(box.isVisible());
@@ -463,8 +464,9 @@ TEST(AboutBox, LanguageSwitchRetranslatesTheTexts) {
     });
     InstalledTranslator installed(&dutch);
     EXPECT_EQ(box.windowTitle(), QStringLiteral("Informatie over Tryngo!"));
-    EXPECT_EQ(box.Version->text(), QStringLiteral("Versie nummer"));
-    EXPECT_GE(box.Version->width(), box.Version->sizeHint().width()) << "grows to fit";
+    EXPECT_EQ(box.VersionCaption()->text(), QStringLiteral("Versie nummer"));
+    EXPECT_GE(box.VersionCaption()->width(), box.VersionCaption()->sizeHint().width())
+        << "grows to fit";
 }
 
 // The one-line notice names the program's licence, in either language, and
@@ -472,10 +474,11 @@ TEST(AboutBox, LanguageSwitchRetranslatesTheTexts) {
 TEST(AboutBox, NoticeNamesTheLicenceInEitherLanguage) {
     AboutBox box(nullptr);
     const auto expectNotice = [&box](const QString& text) {
-        EXPECT_EQ(box.Notice->text(), text);
-        EXPECT_EQ(box.Notice->pos(), QPoint(16, 87));
-        EXPECT_LE(box.Notice->geometry().right(), box.Panel1->contentsRect().right());
-        EXPECT_LE(box.Notice->height(), 2 * box.Notice->fontMetrics().height() - 1) << "one line";
+        EXPECT_EQ(box.Notice()->text(), text);
+        EXPECT_EQ(box.Notice()->pos(), QPoint(16, 87));
+        EXPECT_LE(box.Notice()->geometry().right(), box.LogoPanel()->contentsRect().right());
+        EXPECT_LE(box.Notice()->height(), 2 * box.Notice()->fontMetrics().height() - 1)
+            << "one line";
     };
     expectNotice(QString::fromUtf8("\u00a9 the Tryngo developers, GPLv3+"));
     ASSERT_EQ(LoadLanguageModule(QStringLiteral(TRYNGO_DUTCH_MODULE)), ModuleLoad::Loaded);
@@ -520,20 +523,20 @@ TEST(Dialogs, CentredOnTheScreenFirstThenWhereTheyWereLeft) {
 
 // Enter presses no button but the one that has the focus; the help window has
 // no default button.
-TEST(HelpForm, EnterClosesOnlyThroughTheFocusedButton) {
+TEST(HelpWindow, EnterClosesOnlyThroughTheFocusedButton) {
     HelpWindow form(nullptr);
-    EXPECT_FALSE(form.Button1->isDefault());
-    EXPECT_FALSE(form.Button1->autoDefault());
+    EXPECT_FALSE(form.CloseButton()->isDefault());
+    EXPECT_FALSE(form.CloseButton()->autoDefault());
     form.show();
     QApplication::setActiveWindow(&form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    form.RichEdit1->setFocus();
+    form.HelpText()->setFocus();
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-        QTest::keyClick(form.RichEdit1, key);
+        QTest::keyClick(form.HelpText(), key);
         EXPECT_TRUE(form.isVisible()) << "Enter in the help text";
     }
-    form.Button1->setFocus();
-    QTest::keyClick(form.Button1, Qt::Key_Return);
+    form.CloseButton()->setFocus();
+    QTest::keyClick(form.CloseButton(), Qt::Key_Return);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.result(), QDialog::Accepted);
 }
@@ -592,11 +595,11 @@ TEST(FeaturesPage, OpensFromTheHelpMenuInEveryLanguage) {
             auto* page = qobject_cast<FeaturesWindow*>(QApplication::activeModalWidget());
             ASSERT_NE(page, nullptr);
             EXPECT_EQ(page->windowTitle(), QString::fromUtf8(language.title));
-            readable = page->Page->isReadOnly() &&
-                       (page->Page->textInteractionFlags() & Qt::TextSelectableByKeyboard) &&
-                       page->focusWidget() == page->Page;
+            readable = page->Page()->isReadOnly() &&
+                       (page->Page()->textInteractionFlags() & Qt::TextSelectableByKeyboard) &&
+                       page->focusWidget() == page->Page();
             lines = page->PlainText().split(u'\n');
-            page->CloseButton->click();
+            page->CloseButton()->click();
         });
         item->trigger();
         EXPECT_TRUE(readable) << "read-only, with a caret that has the keys";

@@ -85,10 +85,10 @@ int main(int argc, char* argv[]) {
     const QString mode = QString::fromLocal8Bit(argv[2]);
     MainWindow form(QString::fromLocal8Bit(argv[1]));
     AboutBox about(&form);
-    OptionsDialog opties(form.ChangeSettings(), {}, &form);
+    OptionsDialog options(form.ChangeSettings(), {}, &form);
     HelpWindow help(&form);
     form.SetDialogs({.about = [&about] { return &about; },
-                     .options = [&opties] { return &opties; },
+                     .options = [&options] { return &options; },
                      .help = [&help] { return &help; }});
     form.show();
     tryngo::GameKeeping& keeping = form.Keeping();

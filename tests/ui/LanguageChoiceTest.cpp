@@ -68,7 +68,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
     static QRadioButton* Item(OptionsDialog& form, int item) {
-        return form.findChild<QRadioButton*>(QStringLiteral("RadioGroup1Item%1").arg(item));
+        return form.findChild<QRadioButton*>(QStringLiteral("LanguageItem%1").arg(item));
     }
 
     QTemporaryDir dir_;
@@ -92,7 +92,7 @@ TEST_P(LanguageChoiceTest, ASavedChoiceStartsTheNextRunInThatLanguage) {
     EXPECT_EQ(MessageText(kMsgLanguageName), name) << "this run switched at once";
 
     InOptions([](OptionsDialog& form) {
-        form.findChild<QPushButton*>(QStringLiteral("Button9"))->click();
+        form.findChild<QPushButton*>(QStringLiteral("SaveButton"))->click();
     });
     QFile file(SettingsPath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -233,26 +233,27 @@ TEST_P(LanguageStartupTest, EveryWindowSpeaksTheLanguageOfTheLocale) {
     EXPECT_EQ(Child<QPushButton>(windows_->main.get(), "Button1")->text(), U(e.addCards));
 
     EXPECT_EQ(windows_->opties->windowTitle(), U(e.optionsTitle));
-    EXPECT_EQ(Child<QPushButton>(windows_->opties.get(), "Button2")->text(), U(e.cancel));
-    EXPECT_EQ(Child<QPushButton>(windows_->opties.get(), "Button8")->text(), U(e.restoreColors));
-    QToolButton* sets = Child<QToolButton>(windows_->opties.get(), "Button11");
+    EXPECT_EQ(Child<QPushButton>(windows_->opties.get(), "CancelButton")->text(), U(e.cancel));
+    EXPECT_EQ(Child<QPushButton>(windows_->opties.get(), "RestoreColorsButton")->text(),
+              U(e.restoreColors));
+    QToolButton* sets = Child<QToolButton>(windows_->opties.get(), "ColorSetsButton");
     QMenu* menu = sets->findChild<QMenu*>(QStringLiteral("ColorSetMenu"));
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->actions().size(), 7);
     EXPECT_EQ(menu->actions()[1]->text(), U(e.safeColors));
-    EXPECT_EQ(Child<QCheckBox>(windows_->opties.get(), "CheckBox2")->text(), U(e.giveHints));
+    EXPECT_EQ(Child<QCheckBox>(windows_->opties.get(), "HintsCheck")->text(), U(e.giveHints));
     // The designed three items in this language, then every added language by its own name.
     EXPECT_EQ(windows_->opties->findChildren<QRadioButton*>().size(), 5);
     for (int item = 0; item < 5; ++item)
         EXPECT_EQ(Child<QRadioButton>(windows_->opties.get(),
-                                      QStringLiteral("RadioGroup1Item%1").arg(item).toLatin1())
+                                      QStringLiteral("LanguageItem%1").arg(item).toLatin1())
                       ->text(),
                   U(e.languageItems[item]));
 
     EXPECT_EQ(windows_->help->windowTitle(), U(e.helpTitle));
-    EXPECT_EQ(windows_->help->Button1->text(), U(e.close));
+    EXPECT_EQ(windows_->help->CloseButton()->text(), U(e.close));
     EXPECT_EQ(windows_->about->windowTitle(), U(e.aboutTitle));
-    EXPECT_EQ(windows_->about->Version->text(), U(e.version));
+    EXPECT_EQ(windows_->about->VersionCaption()->text(), U(e.version));
 }
 
 TEST_P(LanguageStartupTest, TheHelpTextIsTheModulesOwn) {
@@ -268,7 +269,7 @@ TEST_P(LanguageStartupTest, TheHelpTextIsTheModulesOwn) {
     EXPECT_TRUE(lines[3].bold);
 
     // The window shows it, and names the menus as they are captioned.
-    const QString shown = windows_->help->RichEdit1->toPlainText();
+    const QString shown = windows_->help->HelpText()->toPlainText();
     // The view gives a no-break space back as a plain one.
     EXPECT_TRUE(shown.contains(U(e.firstHeading).replace(QChar(0x00A0), QLatin1Char(' '))));
     for (const char* caption : {e.gameMenu, e.newGame, e.options, e.addCards})
@@ -288,8 +289,8 @@ TEST_P(LanguageStartupTest, CaptionsFitTheirControls) {
             << button->text().toStdString();
     for (const QGroupBox* group : windows_->opties->findChildren<QGroupBox*>())
         EXPECT_TRUE(fits(group, group->title(), group->width())) << group->title().toStdString();
-    for (const QLabel* label : windows_->about->Panel1->findChildren<QLabel*>())
-        EXPECT_LE(label->geometry().right(), windows_->about->Panel1->contentsRect().right())
+    for (const QLabel* label : windows_->about->LogoPanel()->findChildren<QLabel*>())
+        EXPECT_LE(label->geometry().right(), windows_->about->LogoPanel()->contentsRect().right())
             << label->text().toStdString();
     QPushButton* addCards = Child<QPushButton>(windows_->main.get(), "Button1");
     EXPECT_TRUE(fits(addCards, addCards->text(), addCards->width() - 6));

@@ -50,8 +50,7 @@ protected:
     // Runs the Options command and picks a language item once the dialog is up.
     void ChooseLanguageInOptions(int item) {
         QTimer::singleShot(0, windows_->opties.get(), [this, item] {
-            windows_->opties
-                ->findChild<QRadioButton*>(QStringLiteral("RadioGroup1Item%1").arg(item))
+            windows_->opties->findChild<QRadioButton*>(QStringLiteral("LanguageItem%1").arg(item))
                 ->click();
             // A failed switch leaves the dialog open; close it as the player would.
             if (windows_->opties->isVisible()) windows_->opties->reject();

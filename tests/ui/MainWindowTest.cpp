@@ -608,7 +608,7 @@ TEST_F(MainWindowTest, ExposedTableShowsTheSettingsInForce) {
     dialogs.options = [&options] { return &options; };
     form_->SetDialogs(dialogs);
     QTimer::singleShot(0, &options, [&options] {
-        QTest::mouseClick(options.findChild<QPushButton*>(QStringLiteral("Button8")),
+        QTest::mouseClick(options.findChild<QPushButton*>(QStringLiteral("RestoreColorsButton")),
                           Qt::LeftButton);
         QTest::keyClick(&options, Qt::Key_Escape);
     });

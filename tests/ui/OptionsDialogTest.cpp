@@ -187,9 +187,9 @@ protected:
     }
     QPushButton* Button(const char* name) const { return Child<QPushButton>(name); }
     QCheckBox* Check(const char* name) const { return Child<QCheckBox>(name); }
-    QComboBox* Speeds() const { return Child<QComboBox>("ComboBox1"); }
+    QComboBox* Speeds() const { return Child<QComboBox>("HintSpeedCombo"); }
     QRadioButton* LanguageItem(int item) const {
-        return dialog_->findChild<QRadioButton*>(QStringLiteral("RadioGroup1Item%1").arg(item));
+        return dialog_->findChild<QRadioButton*>(QStringLiteral("LanguageItem%1").arg(item));
     }
     ColorValue Swatch(const char* name) const {
         auto* swatch = dynamic_cast<ColorSwatch*>(Child<QLineEdit>(name));
@@ -223,24 +223,24 @@ protected:
 
 TEST_F(OptionsDialogTest, FreshShowingShowsTheRecordWithOkDisabled) {
     Show();
-    EXPECT_FALSE(Button("Button1")->isEnabled());
-    EXPECT_TRUE(Button("Button2")->isEnabled());
-    EXPECT_FALSE(dialog_->ColorsChangedFlag());
+    EXPECT_FALSE(Button("OkButton")->isEnabled());
+    EXPECT_TRUE(Button("CancelButton")->isEnabled());
+    EXPECT_FALSE(dialog_->ColorsChanged());
 
-    EXPECT_EQ(Swatch("Edit1"), 0x445566u);
-    EXPECT_EQ(Swatch("Edit2"), 0x112233u);
-    EXPECT_EQ(Swatch("Edit6"), 0x778899u);
-    EXPECT_EQ(Swatch("Edit4"), 0x0A0B0Cu);  // row "Color 1"
-    EXPECT_EQ(Swatch("Edit3"), 0x1A1B1Cu);  // row "Color 2"
-    EXPECT_EQ(Swatch("Edit5"), 0x2A2B2Cu);
+    EXPECT_EQ(Swatch("BackgroundSwatch"), 0x445566u);
+    EXPECT_EQ(Swatch("CardSwatch"), 0x112233u);
+    EXPECT_EQ(Swatch("SelectedSwatch"), 0x778899u);
+    EXPECT_EQ(Swatch("FigureColor1Swatch"), 0x0A0B0Cu);  // row "Color 1"
+    EXPECT_EQ(Swatch("FigureColor2Swatch"), 0x1A1B1Cu);  // row "Color 2"
+    EXPECT_EQ(Swatch("FigureColor3Swatch"), 0x2A2B2Cu);
 
-    EXPECT_TRUE(Check("CheckBox1")->isChecked());  // Quiet off
-    EXPECT_TRUE(Check("CheckBox2")->isChecked());
-    EXPECT_FALSE(Check("CheckBox3")->isChecked());
-    EXPECT_TRUE(Check("CheckBox4")->isChecked());
+    EXPECT_TRUE(Check("MessageCheck")->isChecked());  // Quiet off
+    EXPECT_TRUE(Check("HintsCheck")->isChecked());
+    EXPECT_FALSE(Check("SoundCheck")->isChecked());
+    EXPECT_TRUE(Check("EasyGameCheck")->isChecked());
     EXPECT_EQ(Speeds()->currentIndex(), 0);
     EXPECT_EQ(SelectedLanguage(), 1);
-    EXPECT_TRUE(Child<QLabel>("Label1")->isEnabled());
+    EXPECT_TRUE(Child<QLabel>("HintSpeedLabel")->isEnabled());
     EXPECT_TRUE(Speeds()->isEnabled());
 
     // Putting Language into the radio group shows no language message.
@@ -252,27 +252,27 @@ TEST_F(OptionsDialogTest, FreshShowingShowsTheRecordWithOkDisabled) {
 
 TEST_F(OptionsDialogTest, EachShowingStartsAgainFromTheRecord) {
     Show();
-    ClickCheck("CheckBox3");
+    ClickCheck("SoundCheck");
     picker_.answers = {QColor(Qt::red)};
-    Click("Button3");
+    Click("BackgroundButton");
     ChooseNextSpeed();
-    Click("Button2");
+    Click("CancelButton");
     ASSERT_TRUE(Closed());
     EXPECT_EQ(host_.Record(), SampleRecord());
 
     Show();
-    EXPECT_FALSE(Check("CheckBox3")->isChecked());
-    EXPECT_EQ(Swatch("Edit1"), 0x445566u);
+    EXPECT_FALSE(Check("SoundCheck")->isChecked());
+    EXPECT_EQ(Swatch("BackgroundSwatch"), 0x445566u);
     EXPECT_EQ(Speeds()->currentIndex(), 0);
-    EXPECT_FALSE(Button("Button1")->isEnabled());
-    EXPECT_FALSE(dialog_->ColorsChangedFlag());
+    EXPECT_FALSE(Button("OkButton")->isEnabled());
+    EXPECT_FALSE(dialog_->ColorsChanged());
 }
 
 TEST_F(OptionsDialogTest, CheckMarkAndOkAppliesButAnswersCancel) {
     Show();
-    ClickCheck("CheckBox3");
-    ASSERT_TRUE(Button("Button1")->isEnabled());
-    Click("Button1");
+    ClickCheck("SoundCheck");
+    ASSERT_TRUE(Button("OkButton")->isEnabled());
+    Click("OkButton");
 
     EXPECT_TRUE(Closed());
     EXPECT_FALSE(AnsweredOk());
@@ -287,14 +287,14 @@ TEST_F(OptionsDialogTest, OkStoresEveryControl) {
     host_.Put(Setting::Hints, false);
     host_.Put(Setting::Quiet, true);
     Show();
-    ClickCheck("CheckBox1");
-    ClickCheck("CheckBox2");
-    ClickCheck("CheckBox3");
-    ClickCheck("CheckBox4");
+    ClickCheck("MessageCheck");
+    ClickCheck("HintsCheck");
+    ClickCheck("SoundCheck");
+    ClickCheck("EasyGameCheck");
     ChooseNextSpeed();
     ChooseNextSpeed();
     ClickLanguage(2);
-    Click("Button1");
+    Click("OkButton");
 
     const SettingsRecord& record = host_.Record();
     EXPECT_FALSE(record.Quiet);
@@ -308,13 +308,13 @@ TEST_F(OptionsDialogTest, OkStoresEveryControl) {
 TEST_F(OptionsDialogTest, PickedColorThenCancelIsDroppedButAnswersOk) {
     Show();
     picker_.answers = {QColor(0x12, 0x34, 0x56)};
-    Click("Button3");
-    EXPECT_EQ(Swatch("Edit1"), 0x563412u);
+    Click("BackgroundButton");
+    EXPECT_EQ(Swatch("BackgroundSwatch"), 0x563412u);
     EXPECT_EQ(host_.Record(), SampleRecord()) << "a picked colour waits for OK or Save";
-    EXPECT_TRUE(Button("Button1")->isEnabled());
-    EXPECT_TRUE(dialog_->ColorsChangedFlag());
+    EXPECT_TRUE(Button("OkButton")->isEnabled());
+    EXPECT_TRUE(dialog_->ColorsChanged());
 
-    Click("Button2");
+    Click("CancelButton");
     EXPECT_TRUE(Closed());
     EXPECT_TRUE(AnsweredOk());
     EXPECT_EQ(host_.Record(), SampleRecord());
@@ -324,15 +324,15 @@ TEST_F(OptionsDialogTest, PickedColorThenCancelIsDroppedButAnswersOk) {
 TEST_F(OptionsDialogTest, CancelledPickerChangesNothing) {
     Show();
     picker_.answers = {std::nullopt};
-    Click("Button7");
+    Click("FigureColor3Button");
     ASSERT_EQ(picker_.starts.size(), 1u);
     EXPECT_EQ(FromQColor(picker_.starts[0]), 0x2A2B2Cu) << "the picker starts from the swatch";
-    EXPECT_EQ(Swatch("Edit5"), 0x2A2B2Cu);
-    EXPECT_FALSE(Button("Button1")->isEnabled());
-    EXPECT_TRUE(Button("Button2")->isEnabled());
-    EXPECT_FALSE(dialog_->ColorsChangedFlag());
+    EXPECT_EQ(Swatch("FigureColor3Swatch"), 0x2A2B2Cu);
+    EXPECT_FALSE(Button("OkButton")->isEnabled());
+    EXPECT_TRUE(Button("CancelButton")->isEnabled());
+    EXPECT_FALSE(dialog_->ColorsChanged());
 
-    Click("Button2");
+    Click("CancelButton");
     EXPECT_FALSE(AnsweredOk());
 }
 
@@ -345,12 +345,17 @@ TEST_F(OptionsDialogTest, EachColorRowEditsItsOwnField) {
         std::function<ColorValue&(SettingsRecord&)> field;
     };
     const Row rows[] = {
-        {"Button3", "Edit1", [](SettingsRecord& r) -> ColorValue& { return r.BackgroundColor; }},
-        {"Button4", "Edit2", [](SettingsRecord& r) -> ColorValue& { return r.CardColor; }},
-        {"Button10", "Edit6", [](SettingsRecord& r) -> ColorValue& { return r.SelectedColor; }},
-        {"Button5", "Edit4", [](SettingsRecord& r) -> ColorValue& { return r.FigureColors[1]; }},
-        {"Button6", "Edit3", [](SettingsRecord& r) -> ColorValue& { return r.FigureColors[2]; }},
-        {"Button7", "Edit5", [](SettingsRecord& r) -> ColorValue& { return r.FigureColors[3]; }},
+        {"BackgroundButton", "BackgroundSwatch",
+         [](SettingsRecord& r) -> ColorValue& { return r.BackgroundColor; }},
+        {"CardButton", "CardSwatch", [](SettingsRecord& r) -> ColorValue& { return r.CardColor; }},
+        {"SelectedButton", "SelectedSwatch",
+         [](SettingsRecord& r) -> ColorValue& { return r.SelectedColor; }},
+        {"FigureColor1Button", "FigureColor1Swatch",
+         [](SettingsRecord& r) -> ColorValue& { return r.FigureColors[1]; }},
+        {"FigureColor2Button", "FigureColor2Swatch",
+         [](SettingsRecord& r) -> ColorValue& { return r.FigureColors[2]; }},
+        {"FigureColor3Button", "FigureColor3Swatch",
+         [](SettingsRecord& r) -> ColorValue& { return r.FigureColors[3]; }},
     };
     const ColorValue picked = 0xC0FFEE;
     for (const Row& row : rows) {
@@ -365,7 +370,7 @@ TEST_F(OptionsDialogTest, EachColorRowEditsItsOwnField) {
         EXPECT_EQ(FromQColor(picker_.starts[0]), row.field(expected)) << "starts from the swatch";
         EXPECT_EQ(Swatch(row.swatch), picked);
 
-        Click("Button1");
+        Click("OkButton");
         EXPECT_TRUE(AnsweredOk());
         row.field(expected) = picked;
         EXPECT_EQ(host_.Record(), expected) << "only this row's field changes";
@@ -383,7 +388,7 @@ TEST_F(OptionsDialogTest, RestoreDefaultColorsReachesTheRecordAtOnce) {
     const Case cases[] = {
         {"Cancel button",
          [](OptionsDialog& d) {
-             QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Button2")),
+             QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("CancelButton")),
                                Qt::LeftButton);
          },
          true},
@@ -393,18 +398,18 @@ TEST_F(OptionsDialogTest, RestoreDefaultColorsReachesTheRecordAtOnce) {
         SCOPED_TRACE(c.name);
         host_.Put(SampleRecord());
         Show();
-        Click("Button8");
+        Click("RestoreColorsButton");
         EXPECT_EQ(host_.Record(), Defaults(SampleRecord())) << "the options stay as they were";
         EXPECT_EQ(host_.changes,
                   (std::vector<Setting>{Setting::FigureColor1, Setting::FigureColor2,
                                         Setting::FigureColor3, Setting::BackgroundColor,
                                         Setting::CardColor, Setting::SelectedColor}));
         EXPECT_EQ(host_.recordAtChange, Defaults(SampleRecord())) << "all six told at once";
-        EXPECT_EQ(Swatch("Edit1"), 0x808000u);
-        EXPECT_EQ(Swatch("Edit2"), 0xE1FFFFu);
-        EXPECT_EQ(Swatch("Edit4"), 0x0000FFu);
-        EXPECT_EQ(Swatch("Edit3"), 0x008000u);
-        EXPECT_TRUE(Button("Button1")->isEnabled());
+        EXPECT_EQ(Swatch("BackgroundSwatch"), 0x808000u);
+        EXPECT_EQ(Swatch("CardSwatch"), 0xE1FFFFu);
+        EXPECT_EQ(Swatch("FigureColor1Swatch"), 0x0000FFu);
+        EXPECT_EQ(Swatch("FigureColor2Swatch"), 0x008000u);
+        EXPECT_TRUE(Button("OkButton")->isEnabled());
 
         c.close(*dialog_);
         EXPECT_TRUE(Closed());
@@ -420,7 +425,8 @@ TEST_F(OptionsDialogTest, RestoreDefaultColorsReachesTheRecordAtOnce) {
 // "Follow the desktop" shows the set the desktop asks for now and is kept by
 // OK. Any colour the player chooses afterwards ends following.
 TEST_F(OptionsDialogTest, TableSetsAndFollowingTheDesktop) {
-    QMenu* menu = Child<QToolButton>("Button11")->findChild<QMenu*>(QStringLiteral("ColorSetMenu"));
+    QMenu* menu =
+        Child<QToolButton>("ColorSetsButton")->findChild<QMenu*>(QStringLiteral("ColorSetMenu"));
     ASSERT_NE(menu, nullptr);
     const QList<QAction*> items = menu->actions();
     ASSERT_EQ(items.size(), 7);
@@ -432,10 +438,11 @@ TEST_F(OptionsDialogTest, TableSetsAndFollowingTheDesktop) {
     EXPECT_EQ(follow->text(), QStringLiteral("&Follow the desktop"));
     EXPECT_TRUE(items[2]->isSeparator() && items[5]->isSeparator());
     const auto swatches = [this] {
-        return TableColors{Swatch("Edit1"),
-                           Swatch("Edit2"),
-                           Swatch("Edit6"),
-                           {0, Swatch("Edit4"), Swatch("Edit3"), Swatch("Edit5")}};
+        return TableColors{Swatch("BackgroundSwatch"),
+                           Swatch("CardSwatch"),
+                           Swatch("SelectedSwatch"),
+                           {0, Swatch("FigureColor1Swatch"), Swatch("FigureColor2Swatch"),
+                            Swatch("FigureColor3Swatch")}};
     };
 
     const struct {
@@ -460,10 +467,10 @@ TEST_F(OptionsDialogTest, TableSetsAndFollowingTheDesktop) {
         EXPECT_EQ(swatches(), TableColorsOf(c.shown));
         EXPECT_EQ(follow->isChecked(), c.follows);
         // Screen readers hear the set in use on the arrow.
-        EXPECT_EQ(Child<QToolButton>("Button11")->accessibleDescription(),
+        EXPECT_EQ(Child<QToolButton>("ColorSetsButton")->accessibleDescription(),
                   c.item->text().remove(QLatin1Char('&')));
         EXPECT_EQ(host_.Record(), SampleRecord()) << "not before OK";
-        Click("Button1");
+        Click("OkButton");
         EXPECT_TRUE(Closed());
         EXPECT_TRUE(AnsweredOk());
         EXPECT_EQ(TableColorsIn(host_.Record()), TableColorsOf(c.shown));
@@ -474,10 +481,10 @@ TEST_F(OptionsDialogTest, TableSetsAndFollowingTheDesktop) {
     const std::function<void()> choices[] = {
         [this] {
             picker_.answers.push_back(QColor(Qt::red));
-            Click("Button3");
+            Click("BackgroundButton");
         },
         [&items] { items[1]->trigger(); },
-        [this] { Click("Button8"); },
+        [this] { Click("RestoreColorsButton"); },
     };
     for (const auto& choose : choices) {
         host_.Put(SampleRecord());
@@ -486,13 +493,13 @@ TEST_F(OptionsDialogTest, TableSetsAndFollowingTheDesktop) {
         EXPECT_TRUE(follow->isChecked());
         choose();
         EXPECT_FALSE(follow->isChecked());
-        Click("Button1");
+        Click("OkButton");
         EXPECT_FALSE(host_.Record().FollowDesktop);
     }
 }
 
 TEST_F(OptionsDialogTest, ColourSetsFillTheFigureSwatches) {
-    QToolButton* sets = Child<QToolButton>("Button11");
+    QToolButton* sets = Child<QToolButton>("ColorSetsButton");
     QMenu* menu = sets->findChild<QMenu*>(QStringLiteral("ColorSetMenu"));
     ASSERT_NE(menu, nullptr);
     const QList<QAction*> items = menu->actions();
@@ -529,30 +536,30 @@ TEST_F(OptionsDialogTest, ColourSetsFillTheFigureSwatches) {
         FigureColorSet set;
         const char* close;
     } cases[] = {
-        {1, FigureColorSet::ColorBlindSafe, "Button1"},
-        {0, FigureColorSet::Classic, "Button1"},
-        {1, FigureColorSet::ColorBlindSafe, "Button2"},
+        {1, FigureColorSet::ColorBlindSafe, "OkButton"},
+        {0, FigureColorSet::Classic, "OkButton"},
+        {1, FigureColorSet::ColorBlindSafe, "CancelButton"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.close);
         host_.Put(SampleRecord());
         Show();
-        EXPECT_FALSE(Button("Button1")->isEnabled());
+        EXPECT_FALSE(Button("OkButton")->isEnabled());
         items[c.item]->trigger();
         const auto colors = FigureColorsOf(c.set);
         // The rows as ShowColorSwatches fills them.
-        EXPECT_EQ(Swatch("Edit4"), colors[1]);
-        EXPECT_EQ(Swatch("Edit3"), colors[2]);
-        EXPECT_EQ(Swatch("Edit5"), colors[3]);
-        EXPECT_EQ(Swatch("Edit1"), SampleRecord().BackgroundColor) << "only the figures";
-        EXPECT_TRUE(Button("Button1")->isEnabled());
+        EXPECT_EQ(Swatch("FigureColor1Swatch"), colors[1]);
+        EXPECT_EQ(Swatch("FigureColor2Swatch"), colors[2]);
+        EXPECT_EQ(Swatch("FigureColor3Swatch"), colors[3]);
+        EXPECT_EQ(Swatch("BackgroundSwatch"), SampleRecord().BackgroundColor) << "only the figures";
+        EXPECT_TRUE(Button("OkButton")->isEnabled());
         EXPECT_EQ(host_.Record(), SampleRecord()) << "not before OK";
 
         Click(c.close);
         EXPECT_TRUE(Closed());
         EXPECT_TRUE(AnsweredOk());
         SettingsRecord expected = SampleRecord();
-        if (QLatin1String(c.close) == QLatin1String("Button1")) {
+        if (QLatin1String(c.close) == QLatin1String("OkButton")) {
             expected.FigureColors = colors;
             expected.ChosenSet = static_cast<std::int32_t>(c.set);
         }
@@ -583,7 +590,7 @@ TEST_F(OptionsDialogTest, ScreenReadersHearLabelsColoursAndTheSetInUse) {
     const auto named = [](QWidget* widget) {
         return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
     };
-    QToolButton* sets = Child<QToolButton>("Button11");
+    QToolButton* sets = Child<QToolButton>("ColorSetsButton");
     QAccessibleInterface* arrow = QAccessible::queryAccessibleInterface(sets);
     EXPECT_EQ(arrow->role(), QAccessible::ButtonMenu);
     EXPECT_TRUE(arrow->state().hasPopup);
@@ -591,18 +598,21 @@ TEST_F(OptionsDialogTest, ScreenReadersHearLabelsColoursAndTheSetInUse) {
     EXPECT_EQ(named(sets), QStringLiteral("Color sets"));
     // The sample's figure colours are no ready set: only the tooltip describes it.
     EXPECT_EQ(described(sets), QStringLiteral("Color sets"));
-    EXPECT_EQ(described(Button("Button3")), QStringLiteral("#665544"));
-    EXPECT_EQ(named(Child<QLineEdit>("Edit1")), QStringLiteral("#665544"));
-    EXPECT_EQ(described(Child<QLineEdit>("Edit1")), QStringLiteral("Background"));
+    EXPECT_EQ(described(Button("BackgroundButton")), QStringLiteral("#665544"));
+    EXPECT_EQ(named(Child<QLineEdit>("BackgroundSwatch")), QStringLiteral("#665544"));
+    EXPECT_EQ(described(Child<QLineEdit>("BackgroundSwatch")), QStringLiteral("Background"));
 
-    Click("Button8");  // the default colours: the classic set
+    Click("RestoreColorsButton");  // the default colours: the classic set
     const struct {
         const char* button;
         const char* swatch;
         const char* colour;
-    } rows[] = {{"Button3", "Edit1", "teal"},   {"Button4", "Edit2", "light yellow"},
-                {"Button10", "Edit6", "black"}, {"Button5", "Edit4", "red"},
-                {"Button6", "Edit3", "green"},  {"Button7", "Edit5", "purple"}};
+    } rows[] = {{"BackgroundButton", "BackgroundSwatch", "teal"},
+                {"CardButton", "CardSwatch", "light yellow"},
+                {"SelectedButton", "SelectedSwatch", "black"},
+                {"FigureColor1Button", "FigureColor1Swatch", "red"},
+                {"FigureColor2Button", "FigureColor2Swatch", "green"},
+                {"FigureColor3Button", "FigureColor3Swatch", "purple"}};
     for (const auto& row : rows) {
         EXPECT_EQ(described(Button(row.button)), QLatin1String(row.colour)) << row.button;
         EXPECT_EQ(named(Child<QLineEdit>(row.swatch)), QLatin1String(row.colour)) << row.swatch;
@@ -611,12 +621,12 @@ TEST_F(OptionsDialogTest, ScreenReadersHearLabelsColoursAndTheSetInUse) {
 
     sets->findChild<QMenu*>()->actions().at(1)->trigger();
     EXPECT_EQ(described(sets), QStringLiteral("Colors for color-blind players"));
-    EXPECT_EQ(described(Button("Button5")), QStringLiteral("blue"));
-    EXPECT_EQ(described(Button("Button6")), QStringLiteral("orange"));
+    EXPECT_EQ(described(Button("FigureColor1Button")), QStringLiteral("blue"));
+    EXPECT_EQ(described(Button("FigureColor2Button")), QStringLiteral("orange"));
 
     picker_.answers.push_back(QColor(0x12, 0x34, 0x56));
-    Click("Button5");
-    EXPECT_EQ(described(Button("Button5")), QStringLiteral("#123456"));
+    Click("FigureColor1Button");
+    EXPECT_EQ(described(Button("FigureColor1Button")), QStringLiteral("#123456"));
     EXPECT_EQ(described(sets), QStringLiteral("Color sets"));
     dialog_->reject();
 
@@ -633,16 +643,16 @@ TEST_F(OptionsDialogTest, ScreenReadersHearLabelsColoursAndTheSetInUse) {
     Show();
     EXPECT_EQ(described(sets), QStringLiteral("Dark table"));
     picker_.answers.push_back(QColor(0x12, 0x34, 0x56));
-    Click("Button5");
+    Click("FigureColor1Button");
     EXPECT_EQ(described(sets), QStringLiteral("Color sets"));
-    Click("Button1");
+    Click("OkButton");
     EXPECT_EQ(host_.Record().ChosenSet, 0);
 }
 
 TEST_F(OptionsDialogTest, SaveAppliesWritesAndStaysOpen) {
     Show();
-    ClickCheck("CheckBox4");
-    Click("Button9");
+    ClickCheck("EasyGameCheck");
+    Click("SaveButton");
 
     SettingsRecord expected = SampleRecord();
     expected.SimpleGame = false;
@@ -650,23 +660,23 @@ TEST_F(OptionsDialogTest, SaveAppliesWritesAndStaysOpen) {
     EXPECT_EQ(host_.Saved(), expected) << "applied before writing";
     EXPECT_EQ(host_.changes, std::vector<Setting>{Setting::SimpleGame});
     EXPECT_FALSE(Closed());
-    EXPECT_TRUE(Button("Button1")->isEnabled());
-    EXPECT_FALSE(Button("Button2")->isEnabled());
+    EXPECT_TRUE(Button("OkButton")->isEnabled());
+    EXPECT_FALSE(Button("CancelButton")->isEnabled());
 
     // Any further change makes Cancel usable again.
-    ClickCheck("CheckBox4");
-    EXPECT_TRUE(Button("Button2")->isEnabled());
+    ClickCheck("EasyGameCheck");
+    EXPECT_TRUE(Button("CancelButton")->isEnabled());
 }
 
 TEST_F(OptionsDialogTest, FailedSaveKeepsTheButtons) {
     ASSERT_TRUE(QDir(host_.dir.path()).mkdir(QStringLiteral("Tryngo.ini")))
         << "a folder where the file should be";
     Show();
-    Click("Button9");
+    Click("SaveButton");
     EXPECT_EQ(prompter_.errors.size(), 1);
     EXPECT_FALSE(Closed());
-    EXPECT_FALSE(Button("Button1")->isEnabled());
-    EXPECT_TRUE(Button("Button2")->isEnabled());
+    EXPECT_FALSE(Button("OkButton")->isEnabled());
+    EXPECT_TRUE(Button("CancelButton")->isEnabled());
     EXPECT_EQ(host_.Record(), SampleRecord());
 }
 
@@ -674,9 +684,9 @@ TEST_F(OptionsDialogTest, SelectingASpeedByCodeRunsNoHandler) {
     host_.Put(Setting::HintSpeed, 2);
     Show();
     EXPECT_EQ(Speeds()->currentIndex(), 2);
-    EXPECT_FALSE(Button("Button1")->isEnabled());
+    EXPECT_FALSE(Button("OkButton")->isEnabled());
     QTest::keyClick(Speeds(), Qt::Key_Up);
-    EXPECT_TRUE(Button("Button1")->isEnabled());
+    EXPECT_TRUE(Button("OkButton")->isEnabled());
 }
 
 // No button is a default one: Enter on a check box or in the hint-speed list
@@ -690,10 +700,10 @@ TEST_F(OptionsDialogTest, EnterPressesOnlyTheFocusedButton) {
     Show();
     QApplication::setActiveWindow(dialog_.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
-    ClickCheck("CheckBox3");
-    ASSERT_TRUE(Button("Button1")->isEnabled());
-    for (QWidget* widget : std::initializer_list<QWidget*>{Check("CheckBox1"), Check("CheckBox3"),
-                                                           Speeds(), LanguageItem(2)}) {
+    ClickCheck("SoundCheck");
+    ASSERT_TRUE(Button("OkButton")->isEnabled());
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             Check("MessageCheck"), Check("SoundCheck"), Speeds(), LanguageItem(2)}) {
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
             SCOPED_TRACE(widget->objectName().toStdString());
             widget->setFocus();
@@ -704,8 +714,8 @@ TEST_F(OptionsDialogTest, EnterPressesOnlyTheFocusedButton) {
     EXPECT_EQ(host_.Record(), SampleRecord()) << "nothing was applied";
     EXPECT_EQ(SelectedLanguage(), 1);
 
-    Button("Button1")->setFocus();
-    QTest::keyClick(Button("Button1"), Qt::Key_Return);
+    Button("OkButton")->setFocus();
+    QTest::keyClick(Button("OkButton"), Qt::Key_Return);
     EXPECT_TRUE(Closed());
     EXPECT_TRUE(host_.Record().Sounds) << "OK applied the mark";
 }
@@ -727,10 +737,10 @@ TEST_F(OptionsDialogTest, RunReportsTheAnswerAndAChangedHintSpeed) {
         bool speedChanged;
     };
     const Case cases[] = {
-        {"speed by OK", true, false, "Button1", false, true},
-        {"speed saved, then Cancel", true, false, "Button9", false, true},
-        {"colour then Cancel", false, true, "Button2", true, false},
-        {"nothing", false, false, "Button2", false, false},
+        {"speed by OK", true, false, "OkButton", false, true},
+        {"speed saved, then Cancel", true, false, "SaveButton", false, true},
+        {"colour then Cancel", false, true, "CancelButton", true, false},
+        {"nothing", false, false, "CancelButton", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -738,7 +748,7 @@ TEST_F(OptionsDialogTest, RunReportsTheAnswerAndAChangedHintSpeed) {
         picker_.answers = {QColor(Qt::blue)};
         const OptionsOutcome outcome = RunScripted(*dialog_, [&] {
             if (c.changeSpeed) ChooseNextSpeed();
-            if (c.pickColor) Click("Button4");
+            if (c.pickColor) Click("CardButton");
             Click(c.closer);
             if (dialog_->isVisible()) dialog_->close();
         });
@@ -748,19 +758,19 @@ TEST_F(OptionsDialogTest, RunReportsTheAnswerAndAChangedHintSpeed) {
 }
 
 // With Quiet on and the other options off, the first showing changes no mark,
-// so Label1 and ComboBox1 keep the enabled state they were built with.
+// so the hint-speed label and list keep the enabled state they were built with.
 TEST_F(OptionsDialogTest, FirstShowingKeepsDesignedStateWhenNoMarkChanges) {
     host_.Put(Setting::Quiet, true);
     host_.Put(Setting::Hints, false);
     host_.Put(Setting::Sounds, false);
     host_.Put(Setting::SimpleGame, false);
     Show();
-    EXPECT_TRUE(Child<QLabel>("Label1")->isEnabled());
+    EXPECT_TRUE(Child<QLabel>("HintSpeedLabel")->isEnabled());
     EXPECT_TRUE(Speeds()->isEnabled());
-    EXPECT_FALSE(Button("Button1")->isEnabled());
+    EXPECT_FALSE(Button("OkButton")->isEnabled());
 
-    ClickCheck("CheckBox3");
-    EXPECT_FALSE(Child<QLabel>("Label1")->isEnabled());
+    ClickCheck("SoundCheck");
+    EXPECT_FALSE(Child<QLabel>("HintSpeedLabel")->isEnabled());
     EXPECT_FALSE(Speeds()->isEnabled());
 }
 
@@ -768,9 +778,9 @@ TEST_F(OptionsDialogTest, FirstShowingFollowsHintsWhenAMarkChanges) {
     host_.Put(Setting::Quiet, false);
     host_.Put(Setting::Hints, false);
     Show();
-    EXPECT_FALSE(Child<QLabel>("Label1")->isEnabled());
+    EXPECT_FALSE(Child<QLabel>("HintSpeedLabel")->isEnabled());
     EXPECT_FALSE(Speeds()->isEnabled());
-    EXPECT_FALSE(Button("Button1")->isEnabled()) << "FormShow disables OK after the marks";
+    EXPECT_FALSE(Button("OkButton")->isEnabled()) << "ShowSettings disables OK after the marks";
 }
 
 TEST_F(OptionsDialogTest, LanguageOutsideTheItemsShowsTheNearestAndStoresIt) {
@@ -782,8 +792,8 @@ TEST_F(OptionsDialogTest, LanguageOutsideTheItemsShowsTheNearestAndStoresIt) {
     };
     // 3 and 4 are German and French; above them the last item stands in.
     const Case cases[] = {
-        {-1, -1, "Button9", -1}, {-5, -1, "Button1", -1}, {3, 3, "Button9", 3},
-        {4, 4, "Button1", 4},    {7, 4, "Button1", 4},    {0, 0, "Button1", 0},
+        {-1, -1, "SaveButton", -1}, {-5, -1, "OkButton", -1}, {3, 3, "SaveButton", 3},
+        {4, 4, "OkButton", 4},      {7, 4, "OkButton", 4},    {0, 0, "OkButton", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -794,7 +804,7 @@ TEST_F(OptionsDialogTest, LanguageOutsideTheItemsShowsTheNearestAndStoresIt) {
         EXPECT_EQ(SelectedLanguage(), c.shownItem);
         EXPECT_TRUE(prompter_.informations.isEmpty());
         EXPECT_EQ(host_.Record().Language, c.language) << "showing stores nothing";
-        ClickCheck("CheckBox3");
+        ClickCheck("SoundCheck");
         Click(c.closer);
         EXPECT_EQ(host_.Record().Language, c.stored);
         dialog_->close();
@@ -816,8 +826,8 @@ TEST_F(OptionsDialogTest, ChoosingAutoAsksForARestart) {
     EXPECT_EQ(host_.Record().Language, 0) << "written at once";
     EXPECT_TRUE(host_.switches.empty());
     EXPECT_FALSE(Closed());
-    EXPECT_TRUE(Button("Button1")->isEnabled());
-    EXPECT_TRUE(Button("Button2")->isEnabled());
+    EXPECT_TRUE(Button("OkButton")->isEnabled());
+    EXPECT_TRUE(Button("CancelButton")->isEnabled());
 }
 
 TEST_F(OptionsDialogTest, FailedLanguageSwitchLeavesTheDialogOpen) {
@@ -829,7 +839,7 @@ TEST_F(OptionsDialogTest, FailedLanguageSwitchLeavesTheDialogOpen) {
     EXPECT_EQ(host_.switches, std::vector<int>{1});
     EXPECT_EQ(host_.Record().Language, 1);
     EXPECT_FALSE(Closed());
-    EXPECT_TRUE(Button("Button1")->isEnabled());
+    EXPECT_TRUE(Button("OkButton")->isEnabled());
     EXPECT_TRUE(prompter_.errors.isEmpty());
 }
 
@@ -837,7 +847,7 @@ TEST_F(OptionsDialogTest, SuccessfulLanguageSwitchClosesAnsweringCancel) {
     host_.switchSucceeds = true;
     Show();
     picker_.answers = {QColor(Qt::green)};
-    Click("Button3");  // a picked colour would make the buttons answer OK
+    Click("BackgroundButton");  // a picked colour would make the buttons answer OK
     ClickLanguage(2);
     EXPECT_EQ(prompter_.informations, QStringList{MessageText(kMsgLanguageBeingChanged)});
     EXPECT_EQ(host_.switches, std::vector<int>{2});
@@ -852,7 +862,7 @@ TEST_F(OptionsDialogTest, ClickingTheSelectedLanguageDoesNothing) {
     ClickLanguage(1);
     EXPECT_TRUE(prompter_.informations.isEmpty());
     EXPECT_TRUE(host_.switches.empty());
-    EXPECT_FALSE(Button("Button1")->isEnabled());
+    EXPECT_FALSE(Button("OkButton")->isEnabled());
     EXPECT_EQ(SelectedLanguage(), 1);
 }
 
@@ -873,34 +883,39 @@ TEST_F(OptionsDialogTest, WindowAsDesigned) {
         bool bold;
     };
     const Control controls[] = {
-        {"Button1", "OptiesForm", {299, 302, 75, 25}, 0, "&OK", true},
-        {"Button2", "OptiesForm", {390, 302, 75, 25}, 0, "&Cancel", true},
-        {"GroupBox1", "OptiesForm", {8, 8, 202, 281}, 0, "Colors", true},
-        {"Button3", "GroupBox1", {20, 24, 77, 25}, 1, "Background", true},
-        {"Button4", "GroupBox1", {20, 56, 77, 25}, 2, "Cards", true},
-        {"Button10", "GroupBox1", {20, 88, 77, 25}, 6, "Selected", true},
-        {"Button5", "GroupBox1", {20, 136, 77, 25}, 3, "Color 1", true},
-        {"Button6", "GroupBox1", {20, 168, 77, 25}, 4, "Color 2", true},
-        {"Button7", "GroupBox1", {20, 200, 77, 25}, 5, "Color 3", true},
-        {"Edit1", "GroupBox1", {116, 26, 65, 21}, 1, "", true},
-        {"Edit2", "GroupBox1", {116, 58, 65, 21}, 2, "", true},
-        {"Edit6", "GroupBox1", {116, 90, 65, 21}, 6, "", true},
-        {"Edit4", "GroupBox1", {116, 138, 65, 21}, 3, "", true},
-        {"Edit3", "GroupBox1", {116, 170, 65, 21}, 4, "", true},
-        {"Edit5", "GroupBox1", {116, 202, 65, 21}, 5, "", true},
-        {"Button8", "GroupBox1", {20, 242, 162, 25}, 0, "Restore default colors", true},
-        {"Button11", "GroupBox1", {184, 242, 14, 25}, 0, "", true},
-        {"GroupBox2", "OptiesForm", {232, 8, 233, 86}, 0, "Messages", true},
-        {"CheckBox1", "GroupBox2", {12, 27, 188, 17}, 0, "Give message on (no) KWINK", true},
-        {"CheckBox3", "GroupBox2", {12, 56, 188, 17}, 0, "Give sound on no KWINK", true},
-        {"Button9", "OptiesForm", {78, 302, 75, 25}, 0, "&Save", true},
-        {"GroupBox3", "OptiesForm", {232, 107, 233, 111}, 0, "Hints/Difficulty", true},
-        {"CheckBox2", "GroupBox3", {12, 24, 188, 17}, 0, "Give hints (cheat)", true},
-        {"Label1", "GroupBox3", {14, 48, 111, 13}, 0, "Time between hints", true},
-        {"ComboBox1", "GroupBox3", {137, 44, 65, 21}, 0, "", false},
-        {"CheckBox4", "GroupBox3", {12, 81, 188, 17}, 0, "Easy game (use 1 color)", true},
-        {"RadioGroup1",
-         "OptiesForm",
+        {"OkButton", "OptionsDialog", {299, 302, 75, 25}, 0, "&OK", true},
+        {"CancelButton", "OptionsDialog", {390, 302, 75, 25}, 0, "&Cancel", true},
+        {"ColorsGroup", "OptionsDialog", {8, 8, 202, 281}, 0, "Colors", true},
+        {"BackgroundButton", "ColorsGroup", {20, 24, 77, 25}, 1, "Background", true},
+        {"CardButton", "ColorsGroup", {20, 56, 77, 25}, 2, "Cards", true},
+        {"SelectedButton", "ColorsGroup", {20, 88, 77, 25}, 6, "Selected", true},
+        {"FigureColor1Button", "ColorsGroup", {20, 136, 77, 25}, 3, "Color 1", true},
+        {"FigureColor2Button", "ColorsGroup", {20, 168, 77, 25}, 4, "Color 2", true},
+        {"FigureColor3Button", "ColorsGroup", {20, 200, 77, 25}, 5, "Color 3", true},
+        {"BackgroundSwatch", "ColorsGroup", {116, 26, 65, 21}, 1, "", true},
+        {"CardSwatch", "ColorsGroup", {116, 58, 65, 21}, 2, "", true},
+        {"SelectedSwatch", "ColorsGroup", {116, 90, 65, 21}, 6, "", true},
+        {"FigureColor1Swatch", "ColorsGroup", {116, 138, 65, 21}, 3, "", true},
+        {"FigureColor2Swatch", "ColorsGroup", {116, 170, 65, 21}, 4, "", true},
+        {"FigureColor3Swatch", "ColorsGroup", {116, 202, 65, 21}, 5, "", true},
+        {"RestoreColorsButton",
+         "ColorsGroup",
+         {20, 242, 162, 25},
+         0,
+         "Restore default colors",
+         true},
+        {"ColorSetsButton", "ColorsGroup", {184, 242, 14, 25}, 0, "", true},
+        {"MessagesGroup", "OptionsDialog", {232, 8, 233, 86}, 0, "Messages", true},
+        {"MessageCheck", "MessagesGroup", {12, 27, 188, 17}, 0, "Give message on (no) KWINK", true},
+        {"SoundCheck", "MessagesGroup", {12, 56, 188, 17}, 0, "Give sound on no KWINK", true},
+        {"SaveButton", "OptionsDialog", {78, 302, 75, 25}, 0, "&Save", true},
+        {"HintsGroup", "OptionsDialog", {232, 107, 233, 111}, 0, "Hints/Difficulty", true},
+        {"HintsCheck", "HintsGroup", {12, 24, 188, 17}, 0, "Give hints (cheat)", true},
+        {"HintSpeedLabel", "HintsGroup", {14, 48, 111, 13}, 0, "Time between hints", true},
+        {"HintSpeedCombo", "HintsGroup", {137, 44, 65, 21}, 0, "", false},
+        {"EasyGameCheck", "HintsGroup", {12, 81, 188, 17}, 0, "Easy game (use 1 color)", true},
+        {"LanguageGroup",
+         "OptionsDialog",
          {232, 226, 233, 64},
          0,
          "Language (save and restart required)",
@@ -945,7 +960,8 @@ TEST_F(OptionsDialogTest, WindowAsDesigned) {
         SCOPED_TRACE(item);
         ASSERT_NE(LanguageItem(item), nullptr);
         EXPECT_EQ(LanguageItem(item)->text(), QString::fromUtf8(items[item]));
-        EXPECT_EQ(LanguageItem(item)->parentWidget()->objectName(), QStringLiteral("RadioGroup1"));
+        EXPECT_EQ(LanguageItem(item)->parentWidget()->objectName(),
+                  QStringLiteral("LanguageGroup"));
         EXPECT_TRUE(LanguageItem(item)->font().bold());
         EXPECT_LE(CaptionWidth(LanguageItem(item)), CaptionRoom(LanguageItem(item)));
         const QRect place = LanguageItem(item)->geometry();
@@ -963,19 +979,19 @@ TEST_F(OptionsDialogTest, WindowAsDesigned) {
 
 TEST_F(OptionsDialogTest, TabOrderFollowsTheDesign) {
     Show();
-    const char* const expected[] = {"Button1",          "Button2",          "Button3",
-                                    "Button4",          "Button5",          "Button6",
-                                    "Button7",          "Button8",          "Button11",
-                                    "Button10",         "CheckBox1",        "CheckBox3",
-                                    "Button9",          "CheckBox2",        "ComboBox1",
-                                    "CheckBox4",        "RadioGroup1Item0", "RadioGroup1Item1",
-                                    "RadioGroup1Item2", "RadioGroup1Item3", "RadioGroup1Item4"};
+    const char* const expected[] = {
+        "OkButton",           "CancelButton",       "BackgroundButton",   "CardButton",
+        "FigureColor1Button", "FigureColor2Button", "FigureColor3Button", "RestoreColorsButton",
+        "ColorSetsButton",    "SelectedButton",     "MessageCheck",       "SoundCheck",
+        "SaveButton",         "HintsCheck",         "HintSpeedCombo",     "EasyGameCheck",
+        "LanguageItem0",      "LanguageItem1",      "LanguageItem2",      "LanguageItem3",
+        "LanguageItem4"};
     QStringList chain;
-    QWidget* widget = Button("Button1");
+    QWidget* widget = Button("OkButton");
     do {
         if (widget->focusPolicy() & Qt::TabFocus) chain.append(widget->objectName());
         widget = widget->nextInFocusChain();
-    } while (widget != Button("Button1"));
+    } while (widget != Button("OkButton"));
     QStringList wanted;
     for (const char* name : expected) wanted.append(QLatin1String(name));
     EXPECT_EQ(chain, wanted);
@@ -984,14 +1000,14 @@ TEST_F(OptionsDialogTest, TabOrderFollowsTheDesign) {
 TEST_F(OptionsDialogTest, SwatchesShowTheirColourWhileDisabled) {
     host_.Put(Setting::BackgroundColor, 0x0000FF);  // red
     Show();
-    QLineEdit* swatch = Child<QLineEdit>("Edit1");
+    QLineEdit* swatch = Child<QLineEdit>("BackgroundSwatch");
     const QImage image = swatch->grab().toImage();
     EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), QColor(255, 0, 0));
 }
 
 TEST_F(OptionsDialogTest, CheckBoxCaptionStandsLeftOfTheBox) {
     Show();
-    QCheckBox* box = Check("CheckBox2");
+    QCheckBox* box = Check("HintsCheck");
     const QImage unchecked = box->grab().toImage();
     box->setChecked(!box->isChecked());
     const QImage checked = box->grab().toImage();
@@ -1017,7 +1033,8 @@ TEST_F(OptionsDialogTest, EveryCaptionFitsItsControlWithoutNarrowing) {
         if (dutch) {
             ASSERT_EQ(LoadLanguageModule(QStringLiteral(TRYNGO_DUTCH_MODULE)), ModuleLoad::Loaded);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-            ASSERT_EQ(Button("Button8")->text(), QStringLiteral("Standaardkleuren terugzetten"));
+            ASSERT_EQ(Button("RestoreColorsButton")->text(),
+                      QStringLiteral("Standaardkleuren terugzetten"));
         }
         EXPECT_EQ(QFontInfo(dialog_->font()).family(), QStringLiteral("Liberation Sans"));
         int captions = 0;
@@ -1074,22 +1091,23 @@ TEST_F(OptionsDialogTest, ANewLanguageRetranslatesAndStillFits) {
     QCoreApplication::installTranslator(&translator);
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(dialog_->windowTitle(), QStringLiteral("Tryngo! opties"));
-    EXPECT_EQ(Button("Button8")->text(), QStringLiteral("Standaardkleuren terugzetten"));
-    EXPECT_EQ(Check("CheckBox2")->text(), QStringLiteral("Hints geven (valsspelen)"));
-    for (QPushButton* button : {Button("Button8"), Button("Button10")}) {
+    EXPECT_EQ(Button("RestoreColorsButton")->text(),
+              QStringLiteral("Standaardkleuren terugzetten"));
+    EXPECT_EQ(Check("HintsCheck")->text(), QStringLiteral("Hints geven (valsspelen)"));
+    for (QPushButton* button : {Button("RestoreColorsButton"), Button("SelectedButton")}) {
         SCOPED_TRACE(button->objectName().toStdString());
         EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width() - 6);
         EXPECT_TRUE(button->font().bold());
     }
     // The marks, the swatches and the selections stay as they were.
-    EXPECT_TRUE(Check("CheckBox2")->isChecked());
-    EXPECT_EQ(Swatch("Edit1"), 0x445566u);
+    EXPECT_TRUE(Check("HintsCheck")->isChecked());
+    EXPECT_EQ(Swatch("BackgroundSwatch"), 0x445566u);
     EXPECT_EQ(SelectedLanguage(), 1);
     EXPECT_TRUE(prompter_.informations.isEmpty());
 
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(Button("Button8")->text(), QStringLiteral("Restore default colors"));
+    EXPECT_EQ(Button("RestoreColorsButton")->text(), QStringLiteral("Restore default colors"));
 }
 
 // The real picker: the default card colour is its first custom colour, and

@@ -69,55 +69,53 @@ AboutBox::AboutBox(QWidget* parent)
     setFont(WindowFont());
     setFixedSize(244, 162);
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(8, 8, 225, 113);
+    logoPanel_ = new QFrame(this);
+    logoPanel_->setObjectName(QStringLiteral("LogoPanel"));
+    logoPanel_->setGeometry(8, 8, 225, 113);
     // A lowered outer bevel around a raised inner one: an etched groove.
-    Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Panel1->setLineWidth(1);
-    Panel1->setMidLineWidth(0);
+    logoPanel_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    logoPanel_->setLineWidth(1);
+    logoPanel_->setMidLineWidth(0);
 
-    ProgramIcon = new QLabel(Panel1);
-    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
-    ProgramIcon->setGeometry(16, 8, 65, 57);
-    ProgramIcon->setScaledContents(true);
-    ProgramIcon->setPixmap(Logo());
+    programIcon_ = new QLabel(logoPanel_);
+    programIcon_->setObjectName(QStringLiteral("ProgramIcon"));
+    programIcon_->setGeometry(16, 8, 65, 57);
+    programIcon_->setScaledContents(true);
+    programIcon_->setPixmap(Logo());
 
-    ProductName = NewLabel(Panel1, "ProductName", 120, 16);
+    productName_ = NewLabel(logoPanel_, "ProductName", 120, 16);
     QFont bold = font();
     bold.setBold(true);
-    ProductName->setFont(bold);
-    Version = NewLabel(Panel1, "Version", 120, 48);
-    VersionNr = NewLabel(Panel1, "VersionNr", 163, 48);
-    VersionNr->setText(QStringLiteral("Nr"));
-    VersionNr->adjustSize();
-    Notice = NewLabel(Panel1, "Notice", 16, 87);
+    productName_->setFont(bold);
+    versionCaption_ = NewLabel(logoPanel_, "VersionCaption", 120, 48);
+    versionNumber_ = NewLabel(logoPanel_, "VersionNumber", 163, 48);
+    versionNumber_->setText(QStringLiteral("Nr"));
+    versionNumber_->adjustSize();
+    notice_ = NewLabel(logoPanel_, "Notice", 16, 87);
 
-    OKButton = new QPushButton(this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setGeometry(87, 132, 75, 25);
-    OKButton->setDefault(true);
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    okButton_ = new QPushButton(this);
+    okButton_->setObjectName(QStringLiteral("OkButton"));
+    okButton_->setGeometry(87, 132, 75, 25);
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     RetranslateUi();
 }
 
 void AboutBox::RetranslateUi() {
     setWindowTitle(tr("Information about Tryngo!"));
-    ProductName->setText(tr("Tryngo! (ZQ)"));
-    Version->setText(tr("Version"));
+    productName_->setText(tr("Tryngo! (ZQ)"));
+    versionCaption_->setText(tr("Version"));
     // One line in the designed place: the copyright and the licence, short.
-    Notice->setText(tr("© the Tryngo developers, GPLv3+"));
-    OKButton->setText(tr("&OK"));
+    notice_->setText(tr("© the Tryngo developers, GPLv3+"));
+    okButton_->setText(tr("&OK"));
     // Labels grow to fit their text.
-    for (QLabel* label : {ProductName, Version, Notice}) label->adjustSize();
+    for (QLabel* label : {productName_, versionCaption_, notice_}) label->adjustSize();
 }
 
-void AboutBox::FormShow() { ShowVersion(); }
-
 void AboutBox::ShowVersion() {
-    VersionNr->setText(FormatFileVersion(ProgramFileVersion()));
-    VersionNr->adjustSize();
+    versionNumber_->setText(FormatFileVersion(ProgramFileVersion()));
+    versionNumber_->adjustSize();
 }
 
 void AboutBox::setVisible(bool visible) {
@@ -126,7 +124,7 @@ void AboutBox::setVisible(bool visible) {
 }
 
 void AboutBox::showEvent(QShowEvent* event) {
-    FormShow();
+    ShowVersion();
     QDialog::showEvent(event);
 }
 

@@ -34,13 +34,14 @@ class AboutBox : public QDialog {
 public:
     explicit AboutBox(QWidget* parent = nullptr);
 
-    QFrame* Panel1;
-    QLabel* ProgramIcon;
-    QLabel* ProductName;
-    QLabel* Version;
-    QLabel* VersionNr;
-    QLabel* Notice;
-    QPushButton* OKButton;
+    // The etched panel that holds the logo and the texts.
+    QFrame* LogoPanel() const { return logoPanel_; }
+    QLabel* ProgramIcon() const { return programIcon_; }
+    QLabel* ProductName() const { return productName_; }
+    QLabel* VersionCaption() const { return versionCaption_; }
+    QLabel* VersionNumber() const { return versionNumber_; }
+    QLabel* Notice() const { return notice_; }
+    QPushButton* OkButton() const { return okButton_; }
 
     void setVisible(bool visible) override;
 
@@ -49,11 +50,17 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void FormShow();
     void ShowVersion();
     void RetranslateUi();
 
     bool placed_ = false;
+    QFrame* logoPanel_ = nullptr;
+    QLabel* programIcon_ = nullptr;
+    QLabel* productName_ = nullptr;
+    QLabel* versionCaption_ = nullptr;
+    QLabel* versionNumber_ = nullptr;
+    QLabel* notice_ = nullptr;
+    QPushButton* okButton_ = nullptr;
 };
 
 }  // namespace tryngo

@@ -31,39 +31,39 @@ FeaturesWindow::FeaturesWindow(std::vector<MenuKey> keys, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       keys_(std::move(keys)) {
-    setObjectName(QStringLiteral("FeaturesForm"));
+    setObjectName(QStringLiteral("FeaturesWindow"));
     setFont(WindowFont());
     setWindowTitle(tr("Keys and features"));
 
     auto* layout = new QVBoxLayout(this);
-    Page = new QTextEdit(this);
-    Page->setObjectName(QStringLiteral("Page"));
+    page_ = new QTextEdit(this);
+    page_->setObjectName(QStringLiteral("Page"));
     // A page to read, at the size of the system's own texts rather than the window's 11 pixels.
-    Page->setFont(QFont());
-    Page->setReadOnly(true);
+    page_->setFont(QFont());
+    page_->setReadOnly(true);
     // A caret the keys move, so that a screen reader reads the page line by line.
-    Page->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    Page->setAccessibleName(windowTitle());
-    Page->setHtml(PageHtml());
-    layout->addWidget(Page);
+    page_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    page_->setAccessibleName(windowTitle());
+    page_->setHtml(PageHtml());
+    layout->addWidget(page_);
 
     auto* buttons = new QHBoxLayout;
-    CloseButton = new QPushButton(tr("&Close"), this);
-    CloseButton->setObjectName(QStringLiteral("CloseButton"));
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    closeButton_ = new QPushButton(tr("&Close"), this);
+    closeButton_->setObjectName(QStringLiteral("CloseButton"));
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);
     buttons->addStretch();
-    buttons->addWidget(CloseButton);
+    buttons->addWidget(closeButton_);
     buttons->addStretch();
     layout->addLayout(buttons);
 
     // The page opens at its start, the keys reading it from there.
-    setTabOrder(Page, CloseButton);
-    Page->setFocus();
+    setTabOrder(page_, closeButton_);
+    page_->setFocus();
     MakeNoButtonDefault(*this);
     resize(620, 560);
 }
 
-QString FeaturesWindow::PlainText() const { return Page->toPlainText(); }
+QString FeaturesWindow::PlainText() const { return page_->toPlainText(); }
 
 QString FeaturesWindow::PageHtml() const {
     QString html;

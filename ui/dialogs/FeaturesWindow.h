@@ -33,13 +33,15 @@ public:
     // The page as a screen reader reads it, without its formatting.
     QString PlainText() const;
 
-    QTextEdit* Page = nullptr;
-    QPushButton* CloseButton = nullptr;
+    QTextEdit* Page() const { return page_; }
+    QPushButton* CloseButton() const { return closeButton_; }
 
 private:
     QString PageHtml() const;
 
     std::vector<MenuKey> keys_;
+    QTextEdit* page_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
 };
 
 }  // namespace tryngo

@@ -22,44 +22,44 @@ HelpWindow::HelpWindow(QWidget* parent) : HelpWindow(parent, HelpLines()) {}
 HelpWindow::HelpWindow(QWidget* parent, std::vector<HelpLine> lines)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
-    setObjectName(QStringLiteral("HelpForm"));
+    setObjectName(QStringLiteral("HelpWindow"));
     setFont(WindowFont());
     setFixedSize(547, 513);
 
-    RichEdit1 = new QTextEdit(this);
-    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setGeometry(6, 8, 535, 465);
-    RichEdit1->setFont(HelpTextFont());
-    RichEdit1->setReadOnly(true);
+    helpText_ = new QTextEdit(this);
+    helpText_->setObjectName(QStringLiteral("HelpText"));
+    helpText_->setGeometry(6, 8, 535, 465);
+    helpText_->setFont(HelpTextFont());
+    helpText_->setReadOnly(true);
     // A caret the keys move, so that a screen reader reads the rules line by line.
-    RichEdit1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
+    helpText_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    helpText_->setLineWrapMode(QTextEdit::WidgetWidth);
     // Where the narrow face is missing the lines wrap and the text outgrows
     // the view, so a scroll bar must appear then rather than hide the end of
     // the rules.
-    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    helpText_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    helpText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The lines' designed colours are made for a white page.
-    KeepPageLight(*RichEdit1);
+    KeepPageLight(*helpText_);
 
-    Button1 = new QPushButton(this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(236, 481, 75, 25);
-    connect(Button1, &QPushButton::clicked, this, &HelpWindow::Button1Click);
+    closeButton_ = new QPushButton(this);
+    closeButton_->setObjectName(QStringLiteral("CloseButton"));
+    closeButton_->setGeometry(236, 481, 75, 25);
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     // The button comes first in the tab order and has the focus on opening.
-    setTabOrder(Button1, RichEdit1);
-    Button1->setFocus();
+    setTabOrder(closeButton_, helpText_);
+    closeButton_->setFocus();
     MakeNoButtonDefault(*this);
 
     RetranslateUi();
-    FormCreate(lines);
+    ShowLines(lines);
 }
 
-void HelpWindow::FormCreate(const std::vector<HelpLine>& lines) {
-    RichEdit1->clear();
-    const int dpi = RichEdit1->logicalDpiY();
-    QTextCursor cursor(RichEdit1->document());
+void HelpWindow::ShowLines(const std::vector<HelpLine>& lines) {
+    helpText_->clear();
+    const int dpi = helpText_->logicalDpiY();
+    QTextCursor cursor(helpText_->document());
     bool first = true;
     for (const HelpLine& line : lines) {
         QTextCharFormat format;
@@ -82,15 +82,13 @@ void HelpWindow::FormCreate(const std::vector<HelpLine>& lines) {
         }
         cursor.insertText(line.text.mid(done), format);
     }
-    RichEdit1->moveCursor(QTextCursor::Start);
+    helpText_->moveCursor(QTextCursor::Start);
 }
 
 void HelpWindow::RetranslateUi() {
     setWindowTitle(tr("Help about Tryngo!"));
-    Button1->setText(tr("&Close"));
+    closeButton_->setText(tr("&Close"));
 }
-
-void HelpWindow::Button1Click() { accept(); }
 
 void HelpWindow::setVisible(bool visible) {
     CentreOnFirstShow(*this, visible, placed_);

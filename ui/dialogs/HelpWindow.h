@@ -25,13 +25,9 @@ public:
     // force at start and builds the window only when it is first asked for.
     HelpWindow(QWidget* parent, std::vector<HelpLine> lines);
 
-    QTextEdit* RichEdit1;
-    QPushButton* Button1;
+    QTextEdit* HelpText() const { return helpText_; }
+    QPushButton* CloseButton() const { return closeButton_; }
 
-public slots:
-    void Button1Click();
-
-public:
     void setVisible(bool visible) override;
 
 protected:
@@ -39,10 +35,12 @@ protected:
 
 private:
     // Builds the help text once.
-    void FormCreate(const std::vector<HelpLine>& lines);
+    void ShowLines(const std::vector<HelpLine>& lines);
     void RetranslateUi();
 
     bool placed_ = false;
+    QTextEdit* helpText_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
 };
 
 }  // namespace tryngo

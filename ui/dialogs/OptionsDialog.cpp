@@ -54,52 +54,54 @@ OptionsDialog::OptionsDialog(SettingsService& settings, std::function<TableColor
 
 void OptionsDialog::BindControls() {
     // Each swatch knows its row.
-    for (ColorSwatch* edit : {Edit1, Edit2, Edit4, Edit3, Edit5, Edit6})
-        bindings_.push_back({edit->Row(),
-                             [edit](std::int32_t v) { edit->SetColor(static_cast<ColorValue>(v)); },
-                             [edit]() -> std::optional<std::int32_t> {
-                                 return static_cast<std::int32_t>(edit->Color());
-                             }});
+    for (ColorSwatch* swatch : {backgroundSwatch_, cardSwatch_, figureColor1Swatch_,
+                                figureColor2Swatch_, figureColor3Swatch_, selectedSwatch_})
+        bindings_.push_back(
+            {swatch->Row(),
+             [swatch](std::int32_t v) { swatch->SetColor(static_cast<ColorValue>(v)); },
+             [swatch]() -> std::optional<std::int32_t> {
+                 return static_cast<std::int32_t>(swatch->Color());
+             }});
     // "Give message on (no) KWINK" is marked when Quiet is off.
     const auto check = [this](Setting setting, QCheckBox* box, bool marksOff) {
         bindings_.push_back(
             {setting,
-             // setChecked runs CheckBoxANYClick only when a mark really changes.
+             // setChecked runs OptionChanged only when a mark really changes.
              [box, marksOff](std::int32_t v) { box->setChecked((v != 0) != marksOff); },
              [box, marksOff]() -> std::optional<std::int32_t> {
                  return box->isChecked() != marksOff ? 1 : 0;
              }});
     };
-    check(Setting::Quiet, CheckBox1, true);
-    check(Setting::Hints, CheckBox2, false);
-    check(Setting::Sounds, CheckBox3, false);
-    check(Setting::SimpleGame, CheckBox4, false);
+    check(Setting::Quiet, messageCheck_, true);
+    check(Setting::Hints, hintsCheck_, false);
+    check(Setting::Sounds, soundCheck_, false);
+    check(Setting::SimpleGame, easyGameCheck_, false);
     bindings_.push_back(
-        {Setting::FollowDesktop, [this](std::int32_t v) { FollowDesktopItem->setChecked(v != 0); },
-         [this]() -> std::optional<std::int32_t> { return FollowDesktopItem->isChecked(); }});
+        {Setting::FollowDesktop, [this](std::int32_t v) { followDesktopItem_->setChecked(v != 0); },
+         [this]() -> std::optional<std::int32_t> { return followDesktopItem_->isChecked(); }});
     bindings_.push_back({Setting::ChosenSet, [this](std::int32_t v) { chosenSet_ = v; },
                          [this]() -> std::optional<std::int32_t> { return chosenSet_; }});
     bindings_.push_back({Setting::HintSpeed,
-                         [this](std::int32_t v) { ComboBox1->setCurrentIndex(v); },
+                         [this](std::int32_t v) { hintSpeedCombo_->setCurrentIndex(v); },
                          [this]() -> std::optional<std::int32_t> {
                              // The list offers only the three speeds; an empty selection keeps
                              // the record's.
-                             const int index = ComboBox1->currentIndex();
+                             const int index = hintSpeedCombo_->currentIndex();
                              if (index < 0) return std::nullopt;
                              return index;
                          }});
     bindings_.push_back(
         {Setting::Language,
          [this](std::int32_t v) {
-             SuppressLanguageClick = true;
+             selectingLanguage_ = true;
              SelectLanguageItem(v);
-             SuppressLanguageClick = false;
+             selectingLanguage_ = false;
          },
          [this]() -> std::optional<std::int32_t> { return SelectedLanguageItem(); }});
 }
 
 void OptionsDialog::BuildWindow() {
-    setObjectName(QStringLiteral("OptiesForm"));
+    setObjectName(QStringLiteral("OptionsDialog"));
     setFixedSize(kClientWidth, kClientHeight);
     setSizeGripEnabled(false);
 
@@ -118,144 +120,153 @@ void OptionsDialog::BuildWindow() {
     };
     // The tags are the designed ones, a button's the same as its swatch's.
     const auto colorButton = [&](const char* name, int top, int tag) {
-        auto* button = new QPushButton(GroupBox1);
+        auto* button = new QPushButton(colorsGroup_);
         place(button, name, 20, top, 77, 25);
         button->setProperty("tag", tag);
         return button;
     };
     const auto swatch = [&](Setting setting, const char* name, int top, int tag,
                             QPushButton* button) {
-        auto* edit = new ColorSwatch(setting, GroupBox1);
-        place(edit, name, 116, top, 65, 21);
-        edit->setProperty("tag", tag);
-        connect(button, &QPushButton::clicked, this, [this, edit] { ColorButtonClick(*edit); });
-        return edit;
+        auto* shown = new ColorSwatch(setting, colorsGroup_);
+        place(shown, name, 116, top, 65, 21);
+        shown->setProperty("tag", tag);
+        connect(button, &QPushButton::clicked, this, [this, shown] { PickColor(*shown); });
+        return shown;
     };
     const auto checkBox = [&](QGroupBox* group, const char* name, int top) {
         QCheckBox* box = new LeftCaptionCheckBox(group);
         place(box, name, 12, top, 188, 17);
-        connect(box, &QCheckBox::toggled, this, &OptionsDialog::CheckBoxANYClick);
+        connect(box, &QCheckBox::toggled, this, &OptionsDialog::OptionChanged);
         return box;
     };
 
-    Button1 = new QPushButton(this);
-    place(Button1, "Button1", 299, 302, 75, 25);
-    Button1->setFont(bold);
-    connect(Button1, &QPushButton::clicked, this, &OptionsDialog::Button1Click);
+    okButton_ = new QPushButton(this);
+    place(okButton_, "OkButton", 299, 302, 75, 25);
+    okButton_->setFont(bold);
+    connect(okButton_, &QPushButton::clicked, this, &OptionsDialog::Accept);
 
-    Button2 = new QPushButton(this);
-    place(Button2, "Button2", 390, 302, 75, 25);
-    Button2->setFont(bold);
-    connect(Button2, &QPushButton::clicked, this, &OptionsDialog::Button2Click);
+    cancelButton_ = new QPushButton(this);
+    place(cancelButton_, "CancelButton", 390, 302, 75, 25);
+    cancelButton_->setFont(bold);
+    connect(cancelButton_, &QPushButton::clicked, this, &OptionsDialog::Cancel);
 
     // The buttons come before the swatches in the focus chain.
-    GroupBox1 = new QGroupBox(this);
-    place(GroupBox1, "GroupBox1", 8, 8, 202, 281);
-    GroupBox1->setFont(bold);
-    Button3 = colorButton("Button3", 24, 1);
-    Button4 = colorButton("Button4", 56, 2);
-    Button10 = colorButton("Button10", 88, 6);
-    Button5 = colorButton("Button5", 136, 3);
-    Button6 = colorButton("Button6", 168, 4);
-    Button7 = colorButton("Button7", 200, 5);
-    // The row "Color 1" (Edit4) stands for colour number 1, "Color 2" (Edit3) for number 2.
-    Edit1 = swatch(Setting::BackgroundColor, "Edit1", 26, 1, Button3);
-    Edit2 = swatch(Setting::CardColor, "Edit2", 58, 2, Button4);
-    Edit6 = swatch(Setting::SelectedColor, "Edit6", 90, 6, Button10);
-    Edit4 = swatch(Setting::FigureColor1, "Edit4", 138, 3, Button5);
-    Edit3 = swatch(Setting::FigureColor2, "Edit3", 170, 4, Button6);
-    Edit5 = swatch(Setting::FigureColor3, "Edit5", 202, 5, Button7);
+    colorsGroup_ = new QGroupBox(this);
+    place(colorsGroup_, "ColorsGroup", 8, 8, 202, 281);
+    colorsGroup_->setFont(bold);
+    backgroundButton_ = colorButton("BackgroundButton", 24, 1);
+    cardButton_ = colorButton("CardButton", 56, 2);
+    selectedButton_ = colorButton("SelectedButton", 88, 6);
+    figureColor1Button_ = colorButton("FigureColor1Button", 136, 3);
+    figureColor2Button_ = colorButton("FigureColor2Button", 168, 4);
+    figureColor3Button_ = colorButton("FigureColor3Button", 200, 5);
+    // The row "Color 1" stands for colour number 1, "Color 2" for number 2.
+    backgroundSwatch_ =
+        swatch(Setting::BackgroundColor, "BackgroundSwatch", 26, 1, backgroundButton_);
+    cardSwatch_ = swatch(Setting::CardColor, "CardSwatch", 58, 2, cardButton_);
+    selectedSwatch_ = swatch(Setting::SelectedColor, "SelectedSwatch", 90, 6, selectedButton_);
+    figureColor1Swatch_ =
+        swatch(Setting::FigureColor1, "FigureColor1Swatch", 138, 3, figureColor1Button_);
+    figureColor2Swatch_ =
+        swatch(Setting::FigureColor2, "FigureColor2Swatch", 170, 4, figureColor2Button_);
+    figureColor3Swatch_ =
+        swatch(Setting::FigureColor3, "FigureColor3Swatch", 202, 5, figureColor3Button_);
     // The colour sets drop down from a small arrow in the room the group
     // leaves right of "Restore default colors", which keeps its designed width.
-    Button8 = new QPushButton(GroupBox1);
-    place(Button8, "Button8", 20, 242, 162, 25);
-    connect(Button8, &QPushButton::clicked, this, &OptionsDialog::Button8Click);
-    Button11 = new QToolButton(GroupBox1);
-    place(Button11, "Button11", 184, 242, 14, 25);
-    Button11->setArrowType(Qt::DownArrow);
-    Button11->setFocusPolicy(Qt::StrongFocus);
+    restoreColorsButton_ = new QPushButton(colorsGroup_);
+    place(restoreColorsButton_, "RestoreColorsButton", 20, 242, 162, 25);
+    connect(restoreColorsButton_, &QPushButton::clicked, this,
+            &OptionsDialog::RestoreDefaultColors);
+    colorSetsButton_ = new QToolButton(colorsGroup_);
+    place(colorSetsButton_, "ColorSetsButton", 184, 242, 14, 25);
+    colorSetsButton_->setArrowType(Qt::DownArrow);
+    colorSetsButton_->setFocusPolicy(Qt::StrongFocus);
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(MenuArrowFactory);
         return true;
     }();
     (void)factoryInstalled;
-    Button11->setProperty(kOpensMenu, true);
+    colorSetsButton_->setProperty(kOpensMenu, true);
     // The menu opens from a click (or Space) rather than as the button's own
     // menu, which would squeeze a second, smaller arrow into so narrow a button.
-    ColorSetMenu = new QMenu(Button11);
-    ColorSetMenu->setObjectName(QStringLiteral("ColorSetMenu"));
+    colorSetMenu_ = new QMenu(colorSetsButton_);
+    colorSetMenu_->setObjectName(QStringLiteral("ColorSetMenu"));
     // A window of its own, which takes no font from the dialog.
-    ColorSetMenu->setFont(normal);
-    ClassicColorsItem = ColorSetMenu->addAction(QString(), this,
-                                                [this] { ColorSetClick(FigureColorSet::Classic); });
-    SafeColorsItem = ColorSetMenu->addAction(
-        QString(), this, [this] { ColorSetClick(FigureColorSet::ColorBlindSafe); });
-    ColorSetMenu->addSeparator();
-    DarkTableItem = ColorSetMenu->addAction(
-        QString(), this, [this] { TableColorSetClick(TableColorSet::DarkTable); });
-    HighContrastItem = ColorSetMenu->addAction(
-        QString(), this, [this] { TableColorSetClick(TableColorSet::HighContrast); });
-    ColorSetMenu->addSeparator();
-    FollowDesktopItem = ColorSetMenu->addAction(QString());
-    FollowDesktopItem->setCheckable(true);
-    connect(FollowDesktopItem, &QAction::triggered, this, &OptionsDialog::FollowDesktopClick);
-    connect(Button11, &QToolButton::clicked, this,
-            [this] { ColorSetMenu->exec(Button11->mapToGlobal(QPoint(0, Button11->height()))); });
-
-    GroupBox2 = new QGroupBox(this);
-    place(GroupBox2, "GroupBox2", 232, 8, 233, 86);
-    GroupBox2->setFont(bold);
-    CheckBox1 = checkBox(GroupBox2, "CheckBox1", 27);
-    CheckBox3 = checkBox(GroupBox2, "CheckBox3", 56);
-
-    Button9 = new QPushButton(this);
-    place(Button9, "Button9", 78, 302, 75, 25);
-    Button9->setFont(bold);
-    connect(Button9, &QPushButton::clicked, this, &OptionsDialog::Button9Click);
-
-    GroupBox3 = new QGroupBox(this);
-    place(GroupBox3, "GroupBox3", 232, 107, 233, 111);
-    GroupBox3->setFont(bold);
-    CheckBox2 = checkBox(GroupBox3, "CheckBox2", 24);
-    Label1 = new QLabel(GroupBox3);
-    place(Label1, "Label1", 14, 48, 111, 13);
-    ComboBox1 = new QComboBox(GroupBox3);
-    place(ComboBox1, "ComboBox1", 137, 44, 65, 21);
-    ComboBox1->setFont(normal);
-    auto* dropDownStyle = new NarrowDropDownStyle;
-    dropDownStyle->setParent(ComboBox1);
-    ComboBox1->setStyle(dropDownStyle);
-    ComboBox1->setEditable(false);
-    ComboBox1->addItems({QString(), QString(), QString()});
-    connect(ComboBox1, &QComboBox::activated, this, &OptionsDialog::ComboBox1Change);
-    // No mnemonic, but screen readers take the list's name from its buddy.
-    Label1->setBuddy(ComboBox1);
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &OptionsDialog::DescribeHintSpeed);
-    CheckBox4 = checkBox(GroupBox3, "CheckBox4", 81);
-
-    // The items stand one below the other in the room under the caption.
-    RadioGroup1 = new QGroupBox(this);
-    place(RadioGroup1, "RadioGroup1", 232, 226, 233, 64);
-    RadioGroup1->setFont(bold);
-    RadioButtons = new QButtonGroup(RadioGroup1);
-    RadioButtons->setExclusive(true);
-    const int languageItems = kDesignedLanguageItems + static_cast<int>(AddedLanguages().size());
-    for (int item = 0; item < languageItems; ++item) {
-        QRadioButton* radio = new RadioGroupItem(RadioGroup1);
-        radio->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(item));
-        RadioButtons->addButton(radio, item);
-        RadioItems.append(radio);
-    }
-    RadioItems[0]->setChecked(true);
-    // Only a newly selected item counts; clicking the selected one toggles nothing.
-    connect(RadioButtons, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (checked) RadioGroup1Click();
+    colorSetMenu_->setFont(normal);
+    classicColorsItem_ = colorSetMenu_->addAction(
+        QString(), this, [this] { UseFigureColorSet(FigureColorSet::Classic); });
+    safeColorsItem_ = colorSetMenu_->addAction(
+        QString(), this, [this] { UseFigureColorSet(FigureColorSet::ColorBlindSafe); });
+    colorSetMenu_->addSeparator();
+    darkTableItem_ = colorSetMenu_->addAction(
+        QString(), this, [this] { UseTableColorSet(TableColorSet::DarkTable); });
+    highContrastItem_ = colorSetMenu_->addAction(
+        QString(), this, [this] { UseTableColorSet(TableColorSet::HighContrast); });
+    colorSetMenu_->addSeparator();
+    followDesktopItem_ = colorSetMenu_->addAction(QString());
+    followDesktopItem_->setCheckable(true);
+    connect(followDesktopItem_, &QAction::triggered, this, &OptionsDialog::FollowDesktop);
+    connect(colorSetsButton_, &QToolButton::clicked, this, [this] {
+        colorSetMenu_->exec(colorSetsButton_->mapToGlobal(QPoint(0, colorSetsButton_->height())));
     });
 
-    QList<QWidget*> chain = {Button1, Button2,   Button3,   Button4,  Button5,   Button6,
-                             Button7, Button8,   Button11,  Button10, CheckBox1, CheckBox3,
-                             Button9, CheckBox2, ComboBox1, CheckBox4};
-    for (QRadioButton* radio : RadioItems) chain.append(radio);
+    messagesGroup_ = new QGroupBox(this);
+    place(messagesGroup_, "MessagesGroup", 232, 8, 233, 86);
+    messagesGroup_->setFont(bold);
+    messageCheck_ = checkBox(messagesGroup_, "MessageCheck", 27);
+    soundCheck_ = checkBox(messagesGroup_, "SoundCheck", 56);
+
+    saveButton_ = new QPushButton(this);
+    place(saveButton_, "SaveButton", 78, 302, 75, 25);
+    saveButton_->setFont(bold);
+    connect(saveButton_, &QPushButton::clicked, this, &OptionsDialog::Save);
+
+    hintsGroup_ = new QGroupBox(this);
+    place(hintsGroup_, "HintsGroup", 232, 107, 233, 111);
+    hintsGroup_->setFont(bold);
+    hintsCheck_ = checkBox(hintsGroup_, "HintsCheck", 24);
+    hintSpeedLabel_ = new QLabel(hintsGroup_);
+    place(hintSpeedLabel_, "HintSpeedLabel", 14, 48, 111, 13);
+    hintSpeedCombo_ = new QComboBox(hintsGroup_);
+    place(hintSpeedCombo_, "HintSpeedCombo", 137, 44, 65, 21);
+    hintSpeedCombo_->setFont(normal);
+    auto* dropDownStyle = new NarrowDropDownStyle;
+    dropDownStyle->setParent(hintSpeedCombo_);
+    hintSpeedCombo_->setStyle(dropDownStyle);
+    hintSpeedCombo_->setEditable(false);
+    hintSpeedCombo_->addItems({QString(), QString(), QString()});
+    connect(hintSpeedCombo_, &QComboBox::activated, this, &OptionsDialog::OptionChanged);
+    // No mnemonic, but screen readers take the list's name from its buddy.
+    hintSpeedLabel_->setBuddy(hintSpeedCombo_);
+    connect(hintSpeedCombo_, &QComboBox::currentIndexChanged, this,
+            &OptionsDialog::DescribeHintSpeed);
+    easyGameCheck_ = checkBox(hintsGroup_, "EasyGameCheck", 81);
+
+    // The items stand one below the other in the room under the caption.
+    languageGroup_ = new QGroupBox(this);
+    place(languageGroup_, "LanguageGroup", 232, 226, 233, 64);
+    languageGroup_->setFont(bold);
+    languageButtons_ = new QButtonGroup(languageGroup_);
+    languageButtons_->setExclusive(true);
+    const int itemCount = kDesignedLanguageItems + static_cast<int>(AddedLanguages().size());
+    for (int item = 0; item < itemCount; ++item) {
+        QRadioButton* radio = new RadioGroupItem(languageGroup_);
+        radio->setObjectName(QStringLiteral("LanguageItem%1").arg(item));
+        languageButtons_->addButton(radio, item);
+        languageItems_.append(radio);
+    }
+    languageItems_[0]->setChecked(true);
+    // Only a newly selected item counts; clicking the selected one toggles nothing.
+    connect(languageButtons_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked) LanguageChosen();
+    });
+
+    QList<QWidget*> chain = {
+        okButton_,           cancelButton_,       backgroundButton_,   cardButton_,
+        figureColor1Button_, figureColor2Button_, figureColor3Button_, restoreColorsButton_,
+        colorSetsButton_,    selectedButton_,     messageCheck_,       soundCheck_,
+        saveButton_,         hintsCheck_,         hintSpeedCombo_,     easyGameCheck_};
+    for (QRadioButton* radio : languageItems_) chain.append(radio);
     for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 
     // Enter closes nothing but through the button that has the focus.
@@ -264,42 +275,42 @@ void OptionsDialog::BuildWindow() {
 
 void OptionsDialog::RetranslateUi() {
     setWindowTitle(tr("Tryngo! options"));
-    Button1->setText(tr("&OK"));
-    Button2->setText(tr("&Cancel"));
-    GroupBox1->setTitle(tr("Colors"));
-    Button3->setText(tr("Background"));
-    Button4->setText(tr("Cards"));
-    Button10->setText(tr("Selected"));
-    Button5->setText(tr("Color 1"));
-    Button6->setText(tr("Color 2"));
-    Button7->setText(tr("Color 3"));
-    Button8->setText(tr("Restore default colors"));
-    Button11->setToolTip(tr("Color sets"));
-    Button11->setAccessibleName(tr("Color sets"));
-    ClassicColorsItem->setText(tr("&Classic colors"));
-    SafeColorsItem->setText(tr("Colors for color-&blind players"));
-    DarkTableItem->setText(tr("&Dark table"));
-    HighContrastItem->setText(tr("&High contrast"));
-    FollowDesktopItem->setText(tr("&Follow the desktop"));
-    GroupBox2->setTitle(tr("Messages"));
-    CheckBox1->setText(tr("Give message on (no) KWINK"));
-    CheckBox3->setText(tr("Give sound on no KWINK"));
-    Button9->setText(tr("&Save"));
-    GroupBox3->setTitle(tr("Hints/Difficulty"));
-    CheckBox2->setText(tr("Give hints (cheat)"));
-    Label1->setText(tr("Time between hints"));
-    ComboBox1->setItemText(0, tr("Short"));
-    ComboBox1->setItemText(1, tr("Normal"));
-    ComboBox1->setItemText(2, tr("Long"));
-    CheckBox4->setText(tr("Easy game (use 1 color)"));
-    RadioGroup1->setTitle(tr("Language (save and restart required)"));
-    RadioItems[0]->setText(tr("Auto"));
-    RadioItems[1]->setText(tr("English"));
-    RadioItems[2]->setText(tr("Dutch (Nederlands)"));
+    okButton_->setText(tr("&OK"));
+    cancelButton_->setText(tr("&Cancel"));
+    colorsGroup_->setTitle(tr("Colors"));
+    backgroundButton_->setText(tr("Background"));
+    cardButton_->setText(tr("Cards"));
+    selectedButton_->setText(tr("Selected"));
+    figureColor1Button_->setText(tr("Color 1"));
+    figureColor2Button_->setText(tr("Color 2"));
+    figureColor3Button_->setText(tr("Color 3"));
+    restoreColorsButton_->setText(tr("Restore default colors"));
+    colorSetsButton_->setToolTip(tr("Color sets"));
+    colorSetsButton_->setAccessibleName(tr("Color sets"));
+    classicColorsItem_->setText(tr("&Classic colors"));
+    safeColorsItem_->setText(tr("Colors for color-&blind players"));
+    darkTableItem_->setText(tr("&Dark table"));
+    highContrastItem_->setText(tr("&High contrast"));
+    followDesktopItem_->setText(tr("&Follow the desktop"));
+    messagesGroup_->setTitle(tr("Messages"));
+    messageCheck_->setText(tr("Give message on (no) KWINK"));
+    soundCheck_->setText(tr("Give sound on no KWINK"));
+    saveButton_->setText(tr("&Save"));
+    hintsGroup_->setTitle(tr("Hints/Difficulty"));
+    hintsCheck_->setText(tr("Give hints (cheat)"));
+    hintSpeedLabel_->setText(tr("Time between hints"));
+    hintSpeedCombo_->setItemText(0, tr("Short"));
+    hintSpeedCombo_->setItemText(1, tr("Normal"));
+    hintSpeedCombo_->setItemText(2, tr("Long"));
+    easyGameCheck_->setText(tr("Easy game (use 1 color)"));
+    languageGroup_->setTitle(tr("Language (save and restart required)"));
+    languageItems_[0]->setText(tr("Auto"));
+    languageItems_[1]->setText(tr("English"));
+    languageItems_[2]->setText(tr("Dutch (Nederlands)"));
     // The added languages by their own names, the same in every language.
     const QStringList added = AddedLanguages();
     for (qsizetype i = 0; i < added.size(); ++i)
-        RadioItems[kDesignedLanguageItems + i]->setText(OwnLanguageName(added.at(i)));
+        languageItems_[kDesignedLanguageItems + i]->setText(OwnLanguageName(added.at(i)));
     FitCaptions();
     DescribeColors();
     DescribeHintSpeed();
@@ -308,15 +319,16 @@ void OptionsDialog::RetranslateUi() {
 void OptionsDialog::DescribeHintSpeed() {
     // Named by its label, the list would keep its value from screen readers
     // that look for it only in a selection: they get it as the description.
-    ComboBox1->setAccessibleDescription(ComboBox1->currentText());
+    hintSpeedCombo_->setAccessibleDescription(hintSpeedCombo_->currentText());
 }
 
 void OptionsDialog::DescribeColors() {
     // The swatches show their colours only to the eye: the buttons beside
     // them name the colour for screen readers, and the swatches are named by it.
-    const std::pair<QPushButton*, ColorSwatch*> rows[] = {{Button3, Edit1},  {Button4, Edit2},
-                                                          {Button10, Edit6}, {Button5, Edit4},
-                                                          {Button6, Edit3},  {Button7, Edit5}};
+    const std::pair<QPushButton*, ColorSwatch*> rows[] = {
+        {backgroundButton_, backgroundSwatch_},     {cardButton_, cardSwatch_},
+        {selectedButton_, selectedSwatch_},         {figureColor1Button_, figureColor1Swatch_},
+        {figureColor2Button_, figureColor2Swatch_}, {figureColor3Button_, figureColor3Swatch_}};
     for (const auto& [button, swatch] : rows) {
         const QString name = SpokenColorName(swatch->Color());
         button->setAccessibleDescription(name);
@@ -327,29 +339,31 @@ void OptionsDialog::DescribeColors() {
     QString inUse;
     if (const std::optional<ColorSet> set = RecognisedColorSet(ShownColors(), chosenSet_))
         inUse = ColorSetItem(*set)->text().remove(QLatin1Char('&'));
-    if (FollowDesktopItem->isChecked()) inUse = FollowDesktopItem->text().remove(QLatin1Char('&'));
-    Button11->setAccessibleDescription(inUse);
+    if (followDesktopItem_->isChecked())
+        inUse = followDesktopItem_->text().remove(QLatin1Char('&'));
+    colorSetsButton_->setAccessibleDescription(inUse);
 }
 
 TableColors OptionsDialog::ShownColors() const {
-    return {Edit1->Color(),
-            Edit2->Color(),
-            Edit6->Color(),
-            {0, Edit4->Color(), Edit3->Color(), Edit5->Color()}};
+    return {backgroundSwatch_->Color(),
+            cardSwatch_->Color(),
+            selectedSwatch_->Color(),
+            {0, figureColor1Swatch_->Color(), figureColor2Swatch_->Color(),
+             figureColor3Swatch_->Color()}};
 }
 
 QAction* OptionsDialog::ColorSetItem(ColorSet set) const {
     switch (set) {
         case ColorSet::ColorBlindSafe:
-            return SafeColorsItem;
+            return safeColorsItem_;
         case ColorSet::DarkTable:
-            return DarkTableItem;
+            return darkTableItem_;
         case ColorSet::HighContrast:
-            return HighContrastItem;
+            return highContrastItem_;
         case ColorSet::Classic:
             break;
     }
-    return ClassicColorsItem;
+    return classicColorsItem_;
 }
 
 void OptionsDialog::FitCaptions() {
@@ -361,34 +375,34 @@ void OptionsDialog::FitCaptions() {
     for (int stretch = 100; stretch >= kNarrowestStretch; stretch -= 2) {
         narrowed.setStretch(stretch);
         setFont(narrowed);
-        ArrangeRadioItems();
+        ArrangeLanguageItems();
         if (CaptionsFit()) return;
     }
 }
 
-void OptionsDialog::ArrangeRadioItems() {
+void OptionsDialog::ArrangeLanguageItems() {
     // Columns of three equal rows under the caption, which the style may draw
     // above the frame rather than across it: the designed items on the left,
     // the added languages at the right edge, as wide as their longest name.
-    const QRect inside = RadioGroup1->contentsRect();
+    const QRect inside = languageGroup_->contentsRect();
     const int top = std::max(inside.top(), 14);
     const int rows = kDesignedLanguageItems;
-    const int rowHeight = std::max((RadioGroup1->height() - 3 - top) / rows, 13);
-    const int right = RadioGroup1->width() - 2;
+    const int rowHeight = std::max((languageGroup_->height() - 3 - top) / rows, 13);
+    const int right = languageGroup_->width() - 2;
     int addedLeft = right;
-    for (qsizetype item = rows; item < RadioItems.size(); ++item)
-        addedLeft = std::min(addedLeft, right - RadioItems[item]->sizeHint().width());
-    const int addedColumns = static_cast<int>((RadioItems.size() - 1) / rows);
+    for (qsizetype item = rows; item < languageItems_.size(); ++item)
+        addedLeft = std::min(addedLeft, right - languageItems_[item]->sizeHint().width());
+    const int addedColumns = static_cast<int>((languageItems_.size() - 1) / rows);
     const int columnWidth = addedColumns > 0 ? (right - addedLeft) : 0;
-    for (qsizetype item = 0; item < RadioItems.size(); ++item) {
+    for (qsizetype item = 0; item < languageItems_.size(); ++item) {
         const int column = static_cast<int>(item / rows);
         const int row = static_cast<int>(item % rows);
         if (column == 0)
-            RadioItems[item]->setGeometry(8, top + rowHeight * row,
-                                          right - 8 - columnWidth * addedColumns, rowHeight);
+            languageItems_[item]->setGeometry(8, top + rowHeight * row,
+                                              right - 8 - columnWidth * addedColumns, rowHeight);
         else
-            RadioItems[item]->setGeometry(right - columnWidth * (addedColumns - column + 1),
-                                          top + rowHeight * row, columnWidth, rowHeight);
+            languageItems_[item]->setGeometry(right - columnWidth * (addedColumns - column + 1),
+                                              top + rowHeight * row, columnWidth, rowHeight);
     }
 }
 
@@ -403,11 +417,12 @@ bool OptionsDialog::CaptionsFit() const {
         if (textWidth(button, button->text()) + 6 > button->width()) return false;
     for (const QCheckBox* box : findChildren<QCheckBox*>())
         if (textWidth(box, box->text()) + checkRoom > box->width()) return false;
-    for (const QRadioButton* radio : RadioItems)
+    for (const QRadioButton* radio : languageItems_)
         if (textWidth(radio, radio->text()) + radioRoom > radio->width()) return false;
     for (const QGroupBox* group : findChildren<QGroupBox*>())
         if (textWidth(group, group->title()) + 12 > group->width()) return false;
-    if (textWidth(Label1, Label1->text()) > Label1->width()) return false;
+    if (textWidth(hintSpeedLabel_, hintSpeedLabel_->text()) > hintSpeedLabel_->width())
+        return false;
     return true;
 }
 
@@ -434,7 +449,7 @@ void OptionsDialog::setVisible(bool visible) {
 
 void OptionsDialog::showEvent(QShowEvent* event) {
     // A window coming back from the task bar is no new showing.
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous()) ShowSettings();
     QDialog::showEvent(event);
 }
 
@@ -443,15 +458,15 @@ void OptionsDialog::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
 }
 
-void OptionsDialog::FormShow() {
+void OptionsDialog::ShowSettings() {
     const SettingsRecord& settings = settings_.Record();
     for (const Binding& binding : bindings_)
         binding.show(SettingRowOf(binding.setting).field.get(settings));
     DescribeColors();
     // After the check boxes, whose changes enable it.
-    Button1->setEnabled(false);
-    Button2->setEnabled(true);
-    ColorsChanged = false;
+    okButton_->setEnabled(false);
+    cancelButton_->setEnabled(true);
+    colorsChanged_ = false;
 }
 
 void OptionsDialog::ShowColorSwatches() {
@@ -471,58 +486,56 @@ void OptionsDialog::ApplyOptions() {
     settings_.Apply(wanted);
 }
 
-void OptionsDialog::CheckBoxANYClick() {
-    const bool hints = CheckBox2->isChecked();
-    Label1->setEnabled(hints);
-    ComboBox1->setEnabled(hints);
-    Button1->setEnabled(true);
-    Button2->setEnabled(true);
+void OptionsDialog::OptionChanged() {
+    const bool hints = hintsCheck_->isChecked();
+    hintSpeedLabel_->setEnabled(hints);
+    hintSpeedCombo_->setEnabled(hints);
+    okButton_->setEnabled(true);
+    cancelButton_->setEnabled(true);
 }
 
-void OptionsDialog::ComboBox1Change() { CheckBoxANYClick(); }
-
-void OptionsDialog::ColorButtonClick(ColorSwatch& swatch) {
+void OptionsDialog::PickColor(ColorSwatch& swatch) {
     const QColor start = ToQColor(swatch.Color());
     const std::optional<QColor> picked = Picker().PickColor(start, this);
     if (!picked) return;
 
     swatch.SetColor(FromQColor(*picked));
-    FollowDesktopItem->setChecked(false);
+    followDesktopItem_->setChecked(false);
     chosenSet_ = 0;
     DescribeColors();
-    Button1->setEnabled(true);
-    Button2->setEnabled(true);
-    ColorsChanged = true;
+    okButton_->setEnabled(true);
+    cancelButton_->setEnabled(true);
+    colorsChanged_ = true;
 }
 
-void OptionsDialog::Button8Click() {
+void OptionsDialog::RestoreDefaultColors() {
     settings_.RestoreDefaultColors();
     ShowColorSwatches();
-    Button1->setEnabled(true);
-    Button2->setEnabled(true);
-    ColorsChanged = true;
+    okButton_->setEnabled(true);
+    cancelButton_->setEnabled(true);
+    colorsChanged_ = true;
 }
 
-void OptionsDialog::ColorSetClick(FigureColorSet set) {
+void OptionsDialog::UseFigureColorSet(FigureColorSet set) {
     const std::array<ColorValue, 4> colors = FigureColorsOf(set);
-    for (ColorSwatch* swatch : {Edit4, Edit3, Edit5})
+    for (ColorSwatch* swatch : {figureColor1Swatch_, figureColor2Swatch_, figureColor3Swatch_})
         swatch->SetColor(colors[FigureColorNumber(swatch->Row())]);
-    FollowDesktopItem->setChecked(false);
+    followDesktopItem_->setChecked(false);
     chosenSet_ = static_cast<std::int32_t>(set);
     DescribeColors();
-    Button1->setEnabled(true);
-    Button2->setEnabled(true);
-    ColorsChanged = true;
+    okButton_->setEnabled(true);
+    cancelButton_->setEnabled(true);
+    colorsChanged_ = true;
 }
 
-void OptionsDialog::TableColorSetClick(TableColorSet set) {
-    FollowDesktopItem->setChecked(false);
+void OptionsDialog::UseTableColorSet(TableColorSet set) {
+    followDesktopItem_->setChecked(false);
     chosenSet_ = static_cast<std::int32_t>(set);
     ShowTableColors(TableColorsOf(set));
 }
 
-void OptionsDialog::FollowDesktopClick(bool on) {
-    FollowDesktopItem->setChecked(on);
+void OptionsDialog::FollowDesktop(bool on) {
+    followDesktopItem_->setChecked(on);
     chosenSet_ = 0;
     // Off, the colours in force stay, as the player's own.
     const TableColorSet desktop = desktopSet_ ? desktopSet_() : TableColorSet::Classic;
@@ -530,42 +543,42 @@ void OptionsDialog::FollowDesktopClick(bool on) {
 }
 
 void OptionsDialog::ShowTableColors(const TableColors& colors) {
-    Edit1->SetColor(colors.background);
-    Edit2->SetColor(colors.card);
-    Edit6->SetColor(colors.selected);
-    for (ColorSwatch* swatch : {Edit4, Edit3, Edit5})
+    backgroundSwatch_->SetColor(colors.background);
+    cardSwatch_->SetColor(colors.card);
+    selectedSwatch_->SetColor(colors.selected);
+    for (ColorSwatch* swatch : {figureColor1Swatch_, figureColor2Swatch_, figureColor3Swatch_})
         swatch->SetColor(colors.figures[FigureColorNumber(swatch->Row())]);
     DescribeColors();
-    Button1->setEnabled(true);
-    Button2->setEnabled(true);
-    ColorsChanged = true;
+    okButton_->setEnabled(true);
+    cancelButton_->setEnabled(true);
+    colorsChanged_ = true;
 }
 
-void OptionsDialog::Button1Click() {
+void OptionsDialog::Accept() {
     ApplyOptions();
     CloseWithAnswer();
 }
 
-void OptionsDialog::Button2Click() { CloseWithAnswer(); }
+void OptionsDialog::Cancel() { CloseWithAnswer(); }
 
 void OptionsDialog::CloseWithAnswer() {
-    done(ColorsChanged ? QDialog::Accepted : QDialog::Rejected);
+    done(colorsChanged_ ? QDialog::Accepted : QDialog::Rejected);
 }
 
-void OptionsDialog::Button9Click() {
+void OptionsDialog::Save() {
     ApplyOptions();
     // The error box has been shown; the buttons keep their state.
     if (!SaveSettingsTold(settings_)) return;
-    Button1->setEnabled(true);
-    Button2->setEnabled(false);
+    okButton_->setEnabled(true);
+    cancelButton_->setEnabled(false);
 }
 
-void OptionsDialog::RadioGroup1Click() {
-    if (SuppressLanguageClick) return;
+void OptionsDialog::LanguageChosen() {
+    if (selectingLanguage_) return;
     const int index = SelectedLanguageItem();
     CurrentPrompter().Information(
         MessageText(index == 0 ? kMsgRestartForAuto : kMsgLanguageBeingChanged));
-    CheckBoxANYClick();
+    OptionChanged();
     // Switched first, so that whatever follows the record speaks the new language.
     const bool switched = index != 0 && SwitchLanguage(index);
     settings_.SetLanguage(index);
@@ -577,20 +590,20 @@ void OptionsDialog::RadioGroup1Click() {
 void OptionsDialog::SelectLanguageItem(int index) {
     if (index < 0) {
         // An exclusive group keeps one item checked; let go of it for a moment.
-        RadioButtons->setExclusive(false);
-        for (QRadioButton* radio : RadioItems) radio->setChecked(false);
-        RadioButtons->setExclusive(true);
+        languageButtons_->setExclusive(false);
+        for (QRadioButton* radio : languageItems_) radio->setChecked(false);
+        languageButtons_->setExclusive(true);
         return;
     }
-    RadioItems[std::min<qsizetype>(index, RadioItems.size() - 1)]->setChecked(true);
+    languageItems_[std::min<qsizetype>(index, languageItems_.size() - 1)]->setChecked(true);
 }
 
-int OptionsDialog::SelectedLanguageItem() const { return RadioButtons->checkedId(); }
+int OptionsDialog::SelectedLanguageItem() const { return languageButtons_->checkedId(); }
 
-OptionsOutcome RunOptionsDialog(OptionsDialog& form) {
-    const std::int32_t hintSpeed = form.Settings().HintSpeed;
-    const int answer = form.exec();
-    return {answer == QDialog::Accepted, form.Settings().HintSpeed != hintSpeed};
+OptionsOutcome RunOptionsDialog(OptionsDialog& dialog) {
+    const std::int32_t hintSpeed = dialog.Settings().HintSpeed;
+    const int answer = dialog.exec();
+    return {answer == QDialog::Accepted, dialog.Settings().HintSpeed != hintSpeed};
 }
 
 }  // namespace tryngo

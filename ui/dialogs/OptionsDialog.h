@@ -53,7 +53,7 @@ public:
     void SetLanguageSwitch(std::function<bool(int)> switchLanguage);
 
     // On once a colour was picked or the defaults restored in this showing.
-    bool ColorsChangedFlag() const { return ColorsChanged; }
+    bool ColorsChanged() const { return colorsChanged_; }
 
     // Puts every text of the dialog into the language in force.
     void RetranslateUi();
@@ -65,22 +65,28 @@ signals:
     void LanguageSwitched();
 
 public slots:
-    void FormShow();
-    void Button1Click();
-    void Button2Click();
-    void ColorButtonClick(ColorSwatch& swatch);
-    void Button8Click();
+    // Fills the controls from the settings as the dialog opens.
+    void ShowSettings();
+    // OK: applies the choices and closes.
+    void Accept();
+    // Cancel: closes without applying what was not saved.
+    void Cancel();
+    void PickColor(ColorSwatch& swatch);
+    void RestoreDefaultColors();
     // A ready set of the three figure colours, into their swatches like picked colours.
-    void ColorSetClick(FigureColorSet set);
+    void UseFigureColorSet(FigureColorSet set);
     // A ready set of all six colours, into their swatches; following the desktop ends.
-    void TableColorSetClick(TableColorSet set);
+    void UseTableColorSet(TableColorSet set);
     // On, the swatches show the set the desktop asks for now, and the table
     // follows the desktop from OK or Save on.
-    void FollowDesktopClick(bool on);
-    void CheckBoxANYClick();
-    void ComboBox1Change();
-    void Button9Click();
-    void RadioGroup1Click();
+    void FollowDesktop(bool on);
+    // A mark or the hint speed changed: OK and Cancel are enabled, and the hint speed
+    // with the hints mark.
+    void OptionChanged();
+    // Applies the choices and writes them to the settings file; the dialog stays open.
+    void Save();
+    // The player chose another language item: it is switched to at once where it can be.
+    void LanguageChosen();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -90,8 +96,8 @@ private:
     void BuildWindow();
     void FitCaptions();
     bool CaptionsFit() const;
-    void ArrangeRadioItems();
-    // Ties every control to its setting (SettingsTable.h): FormShow,
+    void ArrangeLanguageItems();
+    // Ties every control to its setting (SettingsTable.h): ShowSettings,
     // ShowColorSwatches and ApplyOptions go through these.
     void BindControls();
     void ShowColorSwatches();
@@ -126,49 +132,50 @@ private:
     };
     std::vector<Binding> bindings_;
 
-    bool ColorsChanged = false;
+    bool colorsChanged_ = false;
     // The set the swatches were last filled from (SettingsRecord::ChosenSet); 0 once the
     // player picks a colour of their own.
     std::int32_t chosenSet_ = 0;
-    bool SuppressLanguageClick = false;
+    // On while the dialog selects the language item itself, which is no choice of the player's.
+    bool selectingLanguage_ = false;
 
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QPushButton* Button4 = nullptr;
-    QPushButton* Button10 = nullptr;
-    QPushButton* Button5 = nullptr;
-    QPushButton* Button6 = nullptr;
-    QPushButton* Button7 = nullptr;
-    ColorSwatch* Edit1 = nullptr;
-    ColorSwatch* Edit2 = nullptr;
-    ColorSwatch* Edit6 = nullptr;
-    ColorSwatch* Edit4 = nullptr;
-    ColorSwatch* Edit3 = nullptr;
-    ColorSwatch* Edit5 = nullptr;
-    QPushButton* Button8 = nullptr;
-    QToolButton* Button11 = nullptr;  // drops down the colour sets
-    QMenu* ColorSetMenu = nullptr;
-    QAction* ClassicColorsItem = nullptr;
-    QAction* SafeColorsItem = nullptr;
-    QAction* DarkTableItem = nullptr;
-    QAction* HighContrastItem = nullptr;
-    QAction* FollowDesktopItem = nullptr;  // checked while the colours follow the desktop
-    QGroupBox* GroupBox2 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QCheckBox* CheckBox3 = nullptr;
-    QPushButton* Button9 = nullptr;
-    QGroupBox* GroupBox3 = nullptr;
-    QCheckBox* CheckBox2 = nullptr;
-    QLabel* Label1 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QCheckBox* CheckBox4 = nullptr;
-    QGroupBox* RadioGroup1 = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QGroupBox* colorsGroup_ = nullptr;
+    QPushButton* backgroundButton_ = nullptr;
+    QPushButton* cardButton_ = nullptr;
+    QPushButton* selectedButton_ = nullptr;
+    QPushButton* figureColor1Button_ = nullptr;
+    QPushButton* figureColor2Button_ = nullptr;
+    QPushButton* figureColor3Button_ = nullptr;
+    ColorSwatch* backgroundSwatch_ = nullptr;
+    ColorSwatch* cardSwatch_ = nullptr;
+    ColorSwatch* selectedSwatch_ = nullptr;
+    ColorSwatch* figureColor1Swatch_ = nullptr;
+    ColorSwatch* figureColor2Swatch_ = nullptr;
+    ColorSwatch* figureColor3Swatch_ = nullptr;
+    QPushButton* restoreColorsButton_ = nullptr;
+    QToolButton* colorSetsButton_ = nullptr;  // drops down the colour sets
+    QMenu* colorSetMenu_ = nullptr;
+    QAction* classicColorsItem_ = nullptr;
+    QAction* safeColorsItem_ = nullptr;
+    QAction* darkTableItem_ = nullptr;
+    QAction* highContrastItem_ = nullptr;
+    QAction* followDesktopItem_ = nullptr;  // checked while the colours follow the desktop
+    QGroupBox* messagesGroup_ = nullptr;
+    QCheckBox* messageCheck_ = nullptr;
+    QCheckBox* soundCheck_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QGroupBox* hintsGroup_ = nullptr;
+    QCheckBox* hintsCheck_ = nullptr;
+    QLabel* hintSpeedLabel_ = nullptr;
+    QComboBox* hintSpeedCombo_ = nullptr;
+    QCheckBox* easyGameCheck_ = nullptr;
+    QGroupBox* languageGroup_ = nullptr;
     // Auto, English and Dutch, then each added language; an item's id in
-    // RadioButtons is its Language value.
-    QList<QRadioButton*> RadioItems;
-    QButtonGroup* RadioButtons = nullptr;
+    // languageButtons_ is its Language value.
+    QList<QRadioButton*> languageItems_;
+    QButtonGroup* languageButtons_ = nullptr;
 };
 
 // What the main window's "&Options" command needs after the dialog closed.
@@ -178,6 +185,6 @@ struct OptionsOutcome {
 };
 
 // Shows the dialog modally and reports its answer and whether HintSpeed changed.
-OptionsOutcome RunOptionsDialog(OptionsDialog& form);
+OptionsOutcome RunOptionsDialog(OptionsDialog& dialog);
 
 }  // namespace tryngo

@@ -45,17 +45,17 @@ StatisticsDialog::StatisticsDialog(RecordsStore& store, QWidget* parent,
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       store_(store),
       today_(std::move(today)) {
-    setObjectName(QStringLiteral("StatistiekForm"));
+    setObjectName(QStringLiteral("StatisticsDialog"));
     setFont(WindowFont());
     setModal(true);
 
     auto* layout = new QVBoxLayout(this);
-    Notice = new QLabel(this);
-    Notice->setObjectName(QStringLiteral("Notice"));
-    Notice->setWordWrap(true);
-    Notice->setTextFormat(Qt::PlainText);
-    Notice->hide();
-    layout->addWidget(Notice);
+    noticeLabel_ = new QLabel(this);
+    noticeLabel_->setObjectName(QStringLiteral("Notice"));
+    noticeLabel_->setWordWrap(true);
+    noticeLabel_->setTextFormat(Qt::PlainText);
+    noticeLabel_->hide();
+    layout->addWidget(noticeLabel_);
 
     auto* columns = new QHBoxLayout;
     BuildColumn(full_, "Full");
@@ -65,19 +65,19 @@ StatisticsDialog::StatisticsDialog(RecordsStore& store, QWidget* parent,
     layout->addLayout(columns);
 
     auto* buttons = new QHBoxLayout;
-    ResetButton = new QPushButton(this);
-    ResetButton->setObjectName(QStringLiteral("ResetButton"));
+    resetButton_ = new QPushButton(this);
+    resetButton_->setObjectName(QStringLiteral("ResetButton"));
     // Enter must never empty the records: only "&Close" is a default button.
-    ResetButton->setAutoDefault(false);
-    ResetButton->setDefault(false);
-    connect(ResetButton, &QPushButton::clicked, this, &StatisticsDialog::ResetClick);
-    CloseButton = new QPushButton(this);
-    CloseButton->setObjectName(QStringLiteral("CloseButton"));
-    CloseButton->setDefault(true);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
-    buttons->addWidget(ResetButton);
+    resetButton_->setAutoDefault(false);
+    resetButton_->setDefault(false);
+    connect(resetButton_, &QPushButton::clicked, this, &StatisticsDialog::ResetRecords);
+    closeButton_ = new QPushButton(this);
+    closeButton_->setObjectName(QStringLiteral("CloseButton"));
+    closeButton_->setDefault(true);
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);
+    buttons->addWidget(resetButton_);
     buttons->addStretch();
-    buttons->addWidget(CloseButton);
+    buttons->addWidget(closeButton_);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -88,7 +88,7 @@ StatisticsDialog::StatisticsDialog(RecordsStore& store, QWidget* parent,
         for (QLabel* figure : column->daily) chain << figure;
         chain << column->chart << column->fastest;
     }
-    chain << ResetButton << CloseButton;
+    chain << resetButton_ << closeButton_;
     for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 
     RetranslateUi();
@@ -175,9 +175,9 @@ void StatisticsDialog::RetranslateUi() {
         column->fastest->setAccessibleName(Plain(column->fastestCaption->text()) +
                                            QLatin1Char(' ') + title);
     }
-    ResetButton->setText(tr("&Reset"));
-    ResetButton->setToolTip(tr("Erase the records of all games"));
-    CloseButton->setText(tr("&Close"));
+    resetButton_->setText(tr("&Reset"));
+    resetButton_->setToolTip(tr("Erase the records of all games"));
+    closeButton_->setText(tr("&Close"));
     ShowNotice();
     ShowFigures();
 }
@@ -206,8 +206,8 @@ void StatisticsDialog::ShowNotice() {
     if (mergeNotice_)
         texts << tr("The games recorded in %1 are back in %2.")
                      .arg(mergeNotice_->sidePaths.join(QStringLiteral(", ")), mergeNotice_->path);
-    Notice->setText(texts.join(QLatin1Char('\n')));
-    Notice->setVisible(!texts.isEmpty());
+    noticeLabel_->setText(texts.join(QLatin1Char('\n')));
+    noticeLabel_->setVisible(!texts.isEmpty());
 }
 
 void StatisticsDialog::ShowFigures() {
@@ -271,7 +271,7 @@ ProgressChart* StatisticsDialog::Chart(bool simple) const {
     return (simple ? simple_ : full_).chart;
 }
 
-void StatisticsDialog::ResetClick() {
+void StatisticsDialog::ResetRecords() {
     // Nothing brings the records back: a stray Enter answers No.
     if (!CurrentPrompter().ConfirmWithDefault(tr("Do you want to erase the records of all games?"),
                                               DefaultButton::No))

@@ -48,7 +48,8 @@ public:
     ProgressChart* Chart(bool simple) const;
 
 public slots:
-    void ResetClick();
+    // Empties the records once the player confirms.
+    void ResetRecords();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -84,11 +85,11 @@ private:
     std::optional<RecordsNotice> notice_;
     // The side files whose games came back into the records file.
     std::optional<RecordsMergeNotice> mergeNotice_;
-    QLabel* Notice = nullptr;
+    QLabel* noticeLabel_ = nullptr;
     Column full_;
     Column simple_;
-    QPushButton* ResetButton = nullptr;
-    QPushButton* CloseButton = nullptr;
+    QPushButton* resetButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
 };
 
 }  // namespace tryngo

@@ -28,50 +28,51 @@ DealNumberDialog::DealNumberDialog(std::uint32_t current, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       current_(current) {
-    setObjectName(QStringLiteral("DealNumberForm"));
+    setObjectName(QStringLiteral("DealNumberDialog"));
     setFont(WindowFont());
     setModal(true);
 
     auto* layout = new QVBoxLayout(this);
-    CurrentLabel = new QLabel(this);
-    CurrentLabel->setObjectName(QStringLiteral("CurrentLabel"));
-    CurrentLabel->setTextFormat(Qt::PlainText);
+    currentLabel_ = new QLabel(this);
+    currentLabel_->setObjectName(QStringLiteral("CurrentLabel"));
+    currentLabel_->setTextFormat(Qt::PlainText);
     // The number is there to be copied and told to a friend.
-    CurrentLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    CurrentLabel->setVisible(current_ != 0);
-    layout->addWidget(CurrentLabel);
+    currentLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                           Qt::TextSelectableByKeyboard);
+    currentLabel_->setVisible(current_ != 0);
+    layout->addWidget(currentLabel_);
 
-    NumberLabel = new QLabel(this);
-    NumberLabel->setObjectName(QStringLiteral("NumberLabel"));
-    NumberEdit = new QLineEdit(this);
-    NumberEdit->setObjectName(QStringLiteral("NumberEdit"));
-    NumberEdit->setMaxLength(kLongestInput);
+    numberLabel_ = new QLabel(this);
+    numberLabel_->setObjectName(QStringLiteral("NumberLabel"));
+    numberEdit_ = new QLineEdit(this);
+    numberEdit_->setObjectName(QStringLiteral("NumberEdit"));
+    numberEdit_->setMaxLength(kLongestInput);
     // Selected, so the number is copied with Ctrl+C or typed over at once.
-    if (current_ != 0) NumberEdit->setText(QString::number(current_));
-    NumberEdit->selectAll();
-    NumberLabel->setBuddy(NumberEdit);
-    layout->addWidget(NumberLabel);
-    layout->addWidget(NumberEdit);
+    if (current_ != 0) numberEdit_->setText(QString::number(current_));
+    numberEdit_->selectAll();
+    numberLabel_->setBuddy(numberEdit_);
+    layout->addWidget(numberLabel_);
+    layout->addWidget(numberEdit_);
 
     auto* buttons = new QHBoxLayout;
-    OkButton = new QPushButton(this);
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    OkButton->setDefault(true);
-    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
-    CancelButton = new QPushButton(this);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    okButton_ = new QPushButton(this);
+    okButton_->setObjectName(QStringLiteral("OkButton"));
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    cancelButton_ = new QPushButton(this);
+    cancelButton_->setObjectName(QStringLiteral("CancelButton"));
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addStretch();
-    buttons->addWidget(OkButton);
-    buttons->addWidget(CancelButton);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(cancelButton_);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    NumberEdit->setFocus();
+    numberEdit_->setFocus();
     RetranslateUi();
 }
 
-QString DealNumberDialog::TypedText() const { return NumberEdit->text(); }
+QString DealNumberDialog::TypedText() const { return numberEdit_->text(); }
 
 void DealNumberDialog::SetCheck(std::function<bool(const QString&)> accepts) {
     accepts_ = std::move(accepts);
@@ -83,16 +84,16 @@ void DealNumberDialog::accept() {
         return;
     }
     // The player corrects the entry where it is, or types over it.
-    NumberEdit->selectAll();
-    NumberEdit->setFocus();
+    numberEdit_->selectAll();
+    numberEdit_->setFocus();
 }
 
 void DealNumberDialog::RetranslateUi() {
     setWindowTitle(tr("Deal number"));
-    CurrentLabel->setText(tr("This game is deal %1.").arg(current_));
-    NumberLabel->setText(tr("&Play deal number (1 to 4294967295):"));
-    OkButton->setText(MessageText(kMsgOk));
-    CancelButton->setText(tr("Cancel"));
+    currentLabel_->setText(tr("This game is deal %1.").arg(current_));
+    numberLabel_->setText(tr("&Play deal number (1 to 4294967295):"));
+    okButton_->setText(MessageText(kMsgOk));
+    cancelButton_->setText(tr("Cancel"));
 }
 
 void DealNumberDialog::changeEvent(QEvent* event) {

@@ -39,11 +39,11 @@ private:
 
     std::uint32_t current_;
     std::function<bool(const QString&)> accepts_;
-    QLabel* CurrentLabel = nullptr;
-    QLabel* NumberLabel = nullptr;
-    QLineEdit* NumberEdit = nullptr;
-    QPushButton* OkButton = nullptr;
-    QPushButton* CancelButton = nullptr;
+    QLabel* currentLabel_ = nullptr;
+    QLabel* numberLabel_ = nullptr;
+    QLineEdit* numberEdit_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 };
 
 }  // namespace tryngo
