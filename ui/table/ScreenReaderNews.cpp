@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "GameWords.h"
 #include "MessageCatalogue.h"
 #include "SpokenTexts.h"
 #include "TableAccessibleInterfaces.h"
@@ -106,7 +107,7 @@ void ScreenReaderNews::Missed(const SlotGroup&) {
 
 void ScreenReaderNews::CardsAdded(const SlotGroup& group) { TellNewCards(group); }
 
-void ScreenReaderNews::HintWritten(const QString& line) { Announce(line); }
+void ScreenReaderNews::HintWritten(const Hint& hint) { Announce(HintLine(hint)); }
 
 void ScreenReaderNews::GameEnded() {
     // The last find is heard first; the result comes with the question that
