@@ -46,7 +46,7 @@ enum class HintKind {
 };
 
 struct Hint {
-    int number = 0;  // counted from the last KWINK found, as the status bar numbers it
+    int number = 0;  // counted afresh from each deal and each KWINK found
     HintKind kind = HintKind::MaybeNoKwink;
     int value = 0;  // what an ...OfAll hint names; 0 for the others
     bool operator==(const Hint&) const = default;

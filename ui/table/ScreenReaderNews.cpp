@@ -101,7 +101,7 @@ void ScreenReaderNews::KwinkFound(const FoundKwink& kwink) {
 
 void ScreenReaderNews::Missed(const SlotGroup&) {
     if (settings_.Quiet)
-        Tell(MessageText(kMsgNotAKwink) + QStringLiteral(" ") + MessageText(kMsgMisses) +
+        Tell(NoticeText(GameNotice::NotAKwink) + QStringLiteral(" ") + MessageText(kMsgMisses) +
              QString::number(state_.MissCount));
 }
 
