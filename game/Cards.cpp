@@ -4,8 +4,6 @@
 
 #include "Cards.h"
 
-#include "MessageCatalogue.h"
-
 namespace tryngo {
 int CodeDigit(const CardCode& code, int position) {
     if (position < 0 || code.size() <= position) return 0;
@@ -29,17 +27,6 @@ BrushStyle FillStyle(const CardCode& code) {
             return BrushStyle::DiagCross;
         default:
             return BrushStyle::Clear;
-    }
-}
-
-QString FillingName(const CardCode& code) {
-    switch (code.at(2).unicode()) {
-        case u'2':
-            return MessageText(kMsgFillingSolid);
-        case u'3':
-            return MessageText(kMsgFillingDotted);
-        default:
-            return MessageText(kMsgFillingOpen);
     }
 }
 

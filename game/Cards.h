@@ -24,7 +24,6 @@ ColorValue FigureColor(const CardCode& code, const SettingsRecord& settings);
 int FigureCount(const CardCode& code);
 // Filling 2 is solid, 3 is dotted (diagonal cross); anything else is open.
 BrushStyle FillStyle(const CardCode& code);
-QString FillingName(const CardCode& code);
 
 bool AttributeAgrees(QChar a, QChar b, QChar c);
 // The cards at three positions of table form a KWINK.

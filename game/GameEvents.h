@@ -24,6 +24,34 @@ struct FoundKwink {
     QStringList newCards;
 };
 
+// What a hint says of the first KWINK in search order. A weak hint says of one attribute
+// whether the three share it; every fifth hint is strong and names the first shared one.
+enum class HintKind {
+    SameColor,
+    DifferentColors,
+    SameFilling,
+    DifferentFillings,
+    SameAmount,
+    DifferentAmounts,
+    SameShape,
+    DifferentShapes,
+    FillingOfAll,      // value: the filling digit, 1 open, 2 solid, 3 dotted
+    AmountOfAll,       // value: the amount of figures
+    ColorNumberOfAll,  // value: the colour number
+    AllDifferent,
+    AllRectangles,
+    AllOvals,
+    AllWaves,
+    MaybeNoKwink,  // no KWINK lies on the table
+};
+
+struct Hint {
+    int number = 0;  // counted afresh from each deal and each KWINK found
+    HintKind kind = HintKind::MaybeNoKwink;
+    int value = 0;  // what an ...OfAll hint names; 0 for the others
+    bool operator==(const Hint&) const = default;
+};
+
 enum class ClockChange {
     Started,  // runs from a fresh second on
     Stopped,
@@ -45,8 +73,8 @@ public:
     virtual void Missed(const SlotGroup& /*group*/) {}
     // Three cards from the deck lie in these slots.
     virtual void CardsAdded(const SlotGroup& /*group*/) {}
-    // The status bar's hint line, numbered.
-    virtual void HintWritten(const QString& /*line*/) {}
+    // A hint is due and hints are on: the status bar shows it and screen readers hear it.
+    virtual void HintWritten(const Hint& /*hint*/) {}
     virtual void ClockChanged(ClockChange /*change*/) {}
     // The deck is empty and no KWINK is left; the question to deal again follows.
     virtual void GameEnded() {}

@@ -6,11 +6,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <utility>
 
 #include "Cards.h"
 #include "Hints.h"
-#include "MessageCatalogue.h"
 #include "Random.h"
 
 namespace tryngo {
@@ -99,7 +99,7 @@ bool GamePlay::Continue(const KeptGame& game) {
 
 bool GamePlay::MayAbandonGame() {
     if (!state_.GameInProgress()) return true;
-    if (!window_.Confirm(MessageText(kMsgAbortGame))) return false;
+    if (!window_.Ask(GameQuestion::AbandonGame)) return false;
     Tell([](GameListener& l) { l.GameAborted(); });
     return true;
 }
@@ -195,7 +195,7 @@ void GamePlay::FoundPath(const SlotGroup& group) {
     for (int slot : group) kwink.cards.append(state_.Table.at(slot - 1));
     state_.Selection.clear();
     // The box shows over the group as it was found.
-    if (!settings_.Quiet) window_.ShowInformation(FixedText(kKwinkFound));
+    if (!settings_.Quiet) window_.Show(GameNotice::KwinkFound);
     if (state_.Table.size() <= 12 && !state_.Deck.isEmpty()) {
         // The deck holds a multiple of three, so three cards are there.
         for (int slot : group) state_.Table[slot - 1] = state_.Deck.takeFirst();
@@ -213,7 +213,7 @@ void GamePlay::FoundPath(const SlotGroup& group) {
 
 void GamePlay::WrongPath(const SlotGroup& group) {
     if (settings_.Sounds) window_.Beep();
-    if (!settings_.Quiet) window_.ShowInformation(MessageText(kMsgNotAKwink));
+    if (!settings_.Quiet) window_.Show(GameNotice::NotAKwink);
     state_.Selection.clear();
     ++state_.MissCount;
     Tell([&group](GameListener& l) { l.Missed(group); });
@@ -227,7 +227,7 @@ void GamePlay::EndOfGameTest() {
     state_.GameOver = true;
     FollowClock(ran);
     if (justEnded) Tell([](GameListener& l) { l.GameEnded(); });
-    if (!window_.Confirm(MessageText(kMsgDealAgain))) return;
+    if (!window_.Ask(GameQuestion::DealAgain)) return;
     state_.GameRunning = false;
     Nieuwspel1Click();
 }
@@ -243,7 +243,7 @@ void GamePlay::Button1Click() {
     // Only reachable while the button shows.
     if (!AddCardsOffered()) return;
     if (TableHasMatch(state_.Table)) {
-        window_.ShowInformation(MessageText(kMsgCannotAddCards));
+        window_.Show(GameNotice::CannotAddCards);
         return;
     }
     const int first = static_cast<int>(state_.Table.size()) + 1;
@@ -272,18 +272,16 @@ void GamePlay::Tick() {
     FreshSecond();
     // Hints switched on at any time during the game count, even before one was written.
     if (settings_.Hints) state_.HintsOn = true;
-    QString line;
+    std::optional<Hint> hint;
     if (state_.HintCountdown < 1) {
         if (settings_.Hints) {
-            const QString number = QString::number(state_.HintCount + 1);
-            line = FixedText(kHintPrefix) + number + FixedText(kHintSeparator) +
-                   MakeHint(state_, settings_, random_);
+            hint = MakeHint(state_, settings_, random_);
             ++state_.HintsShown;
         }
         state_.HintCountdown = NextHintDelay();
     }
     Tell([](GameListener& l) { l.ClockChanged(ClockChange::Ticked); });
-    if (!line.isNull()) Tell([&line](GameListener& l) { l.HintWritten(line); });
+    if (hint) Tell([&hint](GameListener& l) { l.HintWritten(*hint); });
 }
 
 bool GamePlay::ClockRuns() const {
@@ -387,15 +385,6 @@ bool NeedsMoreCards(const GameState& state) {
     const qsizetype cards = state.Table.size();
     return !state.Deck.isEmpty() && cards > kDealtCards && cards < kMostCardsOnTable &&
            !TableHasMatch(state.Table);
-}
-
-QString FormatPlayingTime(std::int64_t playingTimeMs) {
-    // The hours go on past a day: a long game keeps the time it took.
-    const std::int64_t seconds = std::max<std::int64_t>(playingTimeMs, 0) / 1000;
-    return QStringLiteral("%1:%2:%3")
-        .arg(seconds / 3600)
-        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
 }  // namespace tryngo

@@ -6,7 +6,7 @@
 // The course of a game: new game, clicks on the table, judging a group of
 // three, adding cards, the end of a game, the playing time and the hint cycle.
 // What happened goes to the listeners (GameEvents.h) once the state is settled;
-// what needs the player's answer goes to the window (GameRequests.h).
+// what the player must see or answer goes to the window (GameRequests.h).
 
 #include <Qt>
 #include <cstdint>
@@ -157,8 +157,5 @@ private:
 // Fifteen or more cards without a KWINK while the deck lasts: only more cards
 // let the game go on.
 bool NeedsMoreCards(const GameState& state);
-
-// "H:mm:ss" of the playing time, hours not padded and going on past 24.
-QString FormatPlayingTime(std::int64_t playingTimeMs);
 
 }  // namespace tryngo

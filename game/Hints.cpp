@@ -5,18 +5,10 @@
 #include "Hints.h"
 
 #include "Cards.h"
-#include "MessageCatalogue.h"
 #include "Random.h"
 
 namespace tryngo {
 namespace {
-
-// The catalogue texts carry one "%s" for the value, as the translated modules do.
-QString FormatOne(QString pattern, const QString& value) {
-    const qsizetype at = pattern.indexOf(QStringLiteral("%s"));
-    if (at >= 0) pattern.replace(at, 2, value);
-    return pattern;
-}
 
 struct Comparison {
     bool sameColor;
@@ -32,57 +24,67 @@ Comparison Compare(const CardCode& a, const CardCode& b, const SettingsRecord& s
             FigureCount(a) == FigureCount(b), a.at(3) == b.at(3)};
 }
 
-QString WeakHint(const Comparison& same, const SettingsRecord& settings, Random& random) {
+HintKind WeakHint(const Comparison& same, const SettingsRecord& settings, Random& random) {
     const int attribute = settings.SimpleGame ? random.Below(3) + 1 : random.Below(4);
     switch (attribute) {
         case 0:
-            return MessageText(same.sameColor ? kMsgHintSameColor : kMsgHintDifferentColors);
+            return same.sameColor ? HintKind::SameColor : HintKind::DifferentColors;
         case 1:
-            return MessageText(same.sameFilling ? kMsgHintSameFilling : kMsgHintDifferentFillings);
+            return same.sameFilling ? HintKind::SameFilling : HintKind::DifferentFillings;
         case 2:
-            return MessageText(same.sameAmount ? kMsgHintSameAmount : kMsgHintDifferentAmounts);
+            return same.sameAmount ? HintKind::SameAmount : HintKind::DifferentAmounts;
         default:
-            return MessageText(same.sameShape ? kMsgHintSameShape : kMsgHintDifferentShapes);
+            return same.sameShape ? HintKind::SameShape : HintKind::DifferentShapes;
     }
 }
 
 // Names the first shared attribute in the order filling, amount, shape, colour.
-QString StrongHint(const CardCode& a, const Comparison& same) {
-    if (same.sameFilling) return MessageText(kMsgHintFillingOfAll) + u' ' + FillingName(a);
-    if (same.sameAmount) {
-        const int amount = FigureCount(a);
-        return FormatOne(MessageText(kMsgHintAmountOfAll, amount), QString::number(amount));
+Hint StrongHint(const CardCode& a, const Comparison& same) {
+    if (same.sameFilling) {
+        // Any filling but solid and dotted is drawn open.
+        const BrushStyle style = FillStyle(a);
+        return {0, HintKind::FillingOfAll,
+                style == BrushStyle::Solid       ? 2
+                : style == BrushStyle::DiagCross ? 3
+                                                 : 1};
     }
+    if (same.sameAmount) return {0, HintKind::AmountOfAll, FigureCount(a)};
     if (!same.sameShape) {
-        if (same.sameColor) return MessageText(kMsgHintColorNumberOfAll) + u' ' + a.at(0);
-        return MessageText(kMsgHintAllDifferent);
+        if (same.sameColor) return {0, HintKind::ColorNumberOfAll, ColorNumber(a)};
+        return {0, HintKind::AllDifferent, 0};
     }
     switch (a.at(3).unicode()) {
         case u'1':
-            return MessageText(kMsgHintAllRectangles);
+            return {0, HintKind::AllRectangles, 0};
         case u'2':
-            return MessageText(kMsgHintAllOvals);
+            return {0, HintKind::AllOvals, 0};
         default:
-            return MessageText(kMsgHintAllWaves);
+            return {0, HintKind::AllWaves, 0};
     }
 }
 
-}  // namespace
-
-QString MakeHint(GameState& state, const SettingsRecord& settings, Random& random) {
-    random.ReseedFromClock();
-    ++state.HintCount;
-    const QStringList& table = state.Table;
+Hint HintAbout(const QStringList& table, int number, const SettingsRecord& settings,
+               Random& random) {
     const qsizetype n = table.size();
     for (qsizetype i = 0; i + 2 < n; ++i)
         for (qsizetype j = i + 1; j + 1 < n; ++j)
             for (qsizetype k = j + 1; k < n; ++k) {
                 if (!IsMatch(table, i, j, k)) continue;
                 const Comparison same = Compare(table.at(i), table.at(j), settings);
-                if (state.HintCount % 5 == 0) return StrongHint(table.at(i), same);
-                return WeakHint(same, settings, random);
+                if (number % 5 == 0) return StrongHint(table.at(i), same);
+                return {0, WeakHint(same, settings, random), 0};
             }
-    return MessageText(kMsgHintMaybeNoKwink);
+    return {0, HintKind::MaybeNoKwink, 0};
+}
+
+}  // namespace
+
+Hint MakeHint(GameState& state, const SettingsRecord& settings, Random& random) {
+    random.ReseedFromClock();
+    ++state.HintCount;
+    Hint hint = HintAbout(state.Table, state.HintCount, settings, random);
+    hint.number = state.HintCount;
+    return hint;
 }
 
 }  // namespace tryngo

@@ -5,8 +5,7 @@
 #pragma once
 // Hints about the first KWINK on the table; every fifth one is strong.
 
-#include <QString>
-
+#include "GameEvents.h"
 #include "GameState.h"
 #include "SettingsRecord.h"
 
@@ -14,7 +13,8 @@ namespace tryngo {
 
 class Random;
 
-// Raises state.HintCount and words a hint about the first KWINK in search order.
-QString MakeHint(GameState& state, const SettingsRecord& settings, Random& random);
+// Raises state.HintCount and gives the hint of that number about the first KWINK in
+// search order.
+Hint MakeHint(GameState& state, const SettingsRecord& settings, Random& random);
 
 }  // namespace tryngo

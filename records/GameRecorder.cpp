@@ -3,13 +3,12 @@
 #include "GameRecorder.h"
 
 #include "GameKeeper.h"
-#include "SettingsFile.h"
 #include "Statistics.h"
 
 namespace tryngo {
 
 GameRecorder::GameRecorder(const GameState& state, const SettingsRecord& settings,
-                           GameRequests& window, RecordsStore& store,
+                           RecordRequests& window, RecordsStore& store,
                            std::function<QDateTime()> clock)
     : state_(state),
       settings_(settings),
@@ -33,7 +32,7 @@ void GameRecorder::GameEnded() {
     Keep(record);
     // The first game of a deck beats nothing; after it, only a faster one is news.
     if (record.CountsForBest() && best && record.playingTimeMs < *best && !settings_.Quiet)
-        window_.ShowInformation(NewBestText(record.playingTimeMs));
+        window_.ShowNewBestTime(record.playingTimeMs);
 }
 
 void GameRecorder::GameAborted() {
@@ -45,7 +44,7 @@ void GameRecorder::Keep(const GameRecord& record) {
     if (keeper_) keeper_->Recording(record);
     const bool written = store_.Append(record);
     if (keeper_) keeper_->Recorded(written);
-    if (!written) window_.ShowError(SettingsWriteErrorText(store_.WritePath()));
+    if (!written) window_.ShowRecordNotWritten(store_.WritePath());
 }
 
 QString GameRecorder::NewBestText(std::int64_t ms) {

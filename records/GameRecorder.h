@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hears from the game play when a game ends, finished or aborted, writes its record and
-// announces a new best time; what it shows goes through the window's requests.
+// announces a new best time; what the player must see goes to the window, which words it.
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -10,7 +10,6 @@
 
 #include "GameEvents.h"
 #include "GameRecord.h"
-#include "GameRequests.h"
 #include "GameState.h"
 #include "RecordsStore.h"
 #include "SettingsRecord.h"
@@ -19,12 +18,23 @@ namespace tryngo {
 
 class GameKeeper;
 
+// What the recorder must have the window show the player, each in a box.
+class RecordRequests {
+public:
+    virtual ~RecordRequests() = default;
+
+    // A finished game without hints beat the best time of its deck (NewBestText).
+    virtual void ShowNewBestTime(std::int64_t playingTimeMs) = 0;
+    // The records file at path could not be written: the game's record is lost.
+    virtual void ShowRecordNotWritten(const QString& path) = 0;
+};
+
 class GameRecorder : public GameListener {
     Q_DECLARE_TR_FUNCTIONS(GameRecorder)
 
 public:
     // clock gives the local date and time a game ends.
-    GameRecorder(const GameState& state, const SettingsRecord& settings, GameRequests& window,
+    GameRecorder(const GameState& state, const SettingsRecord& settings, RecordRequests& window,
                  RecordsStore& store,
                  std::function<QDateTime()> clock = &QDateTime::currentDateTime);
 
@@ -46,7 +56,7 @@ private:
 
     const GameState& state_;
     const SettingsRecord& settings_;
-    GameRequests& window_;
+    RecordRequests& window_;
     RecordsStore& store_;
     std::function<QDateTime()> clock_;
     GameKeeper* keeper_ = nullptr;

@@ -60,9 +60,8 @@ bool CouldHaveBeenPlayed(const KeptGame& g) {
 
 class NoWindow : public GameRequests {
 public:
-    void ShowInformation(const QString&) override {}
-    void ShowError(const QString&) override {}
-    bool Confirm(const QString&) override { return false; }
+    void Show(GameNotice) override {}
+    bool Ask(GameQuestion) override { return false; }
     void Beep() override {}
 };
 

@@ -91,9 +91,6 @@ TEST(Accessors, ReadOneDigitEach) {
     EXPECT_EQ(FillStyle("1111"), BrushStyle::Clear);
     EXPECT_EQ(FillStyle("1121"), BrushStyle::Solid);
     EXPECT_EQ(FillStyle("1131"), BrushStyle::DiagCross);
-    EXPECT_EQ(FillingName("1111"), "open");
-    EXPECT_EQ(FillingName("1121"), "solid");
-    EXPECT_EQ(FillingName("1131"), "dotted");
 }
 
 TEST(NewDeck, DealsTwelveFromTheTopOfTheDealsDeck) {

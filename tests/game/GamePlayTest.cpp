@@ -27,11 +27,11 @@ using Requests = std::vector<std::string>;
 
 namespace {
 
-const std::string kAbort = "Confirm Do you want to abort the current game?";
-const std::string kRefused = "Info There's a KWINK on the table, you cannot add cards!";
-const std::string kNotKwink = "Info This is NOT a KWINK!";
-const std::string kDealAgain = "Confirm There's no KWINK left, deal again?";
-const std::string kKwink = "Info       KWINK!";
+const std::string kAbort = "Ask AbandonGame";
+const std::string kRefused = "Notice CannotAddCards";
+const std::string kNotKwink = "Notice NotAKwink";
+const std::string kDealAgain = "Ask DealAgain";
+const std::string kKwink = "Notice KwinkFound";
 const Requests kNewGameRequests = {"Dealt", "Clock started"};
 const QStringList kSpareCards = {"3333", "3332", "3331", "3323", "3322", "3321"};
 
@@ -71,14 +71,15 @@ protected:
     void Clicks(std::initializer_list<int> picks) {
         for (int slot : picks) Click(slot);
     }
-    // One tick of the timer; the hint line it wrote, if any.
-    std::optional<QString> Tick() {
+    // One tick of the timer; the hint it wrote, if any.
+    std::optional<Hint> Tick() {
         window.Take();
+        window.hints.clear();
         game.Tick();
-        std::optional<QString> line;
-        for (const std::string& entry : window.Take(/*withTicks=*/true))
-            if (entry.rfind("Written ", 0) == 0) line = QString::fromStdString(entry.substr(8));
-        return line;
+        window.Take(/*withTicks=*/true);
+        if (window.hints.empty()) return std::nullopt;
+        EXPECT_EQ(window.hints.size(), 1u);
+        return window.hints.back();
     }
 
     SettingsRecord settings;
@@ -172,14 +173,14 @@ TEST_F(GamePlayTest, EveryNewGameAsksTheGuardFirstButContinuingAndClosingDoNot) 
         std::deque<bool> answers;
         explicit Guard(RecordingWindow& w) : window(w) {}
         bool MayStartNewGame() override {
-            window.ShowInformation(QStringLiteral("guard"));
+            window.Record("Guard asked");
             const bool answer = answers.front();
             answers.pop_front();
             return answer;
         }
     } guard(window);
     game.SetNewGameGuard(&guard);
-    const std::string asked = "Info guard";
+    const std::string asked = "Guard asked";
     const struct {
         const char* way;
         std::function<void()> start;
@@ -881,16 +882,16 @@ TEST_F(GamePlayTest, TickCountsDownAndNumbersTheHints) {
     EXPECT_EQ(state.HintCountdown, 1);
     EXPECT_EQ(state.PlayingTimeMs, 2000);
 
-    const std::optional<QString> first = Tick();
+    const std::optional<Hint> first = Tick();
     ASSERT_TRUE(first.has_value());
-    EXPECT_TRUE(first->startsWith("Hint 1: ")) << first->toStdString();
+    EXPECT_EQ(first->number, 1);
     EXPECT_EQ(state.HintCount, 1);
     EXPECT_TRUE(InNormalDelayRange(state.HintCountdown));
     EXPECT_EQ(state.PlayingTimeMs, 3000);
 
     state.HintCount = 4;
     state.HintCountdown = 1;
-    EXPECT_EQ(Tick(), QString("Hint 5: Everything about the cards is different..."));
+    EXPECT_EQ(Tick(), (Hint{5, HintKind::AllDifferent, 0}));
 }
 
 TEST_F(GamePlayTest, ATickTellsTheTimeBeforeTheHintItWrites) {
@@ -904,7 +905,7 @@ TEST_F(GamePlayTest, ATickTellsTheTimeBeforeTheHintItWrites) {
     const Requests events = window.Take(/*withTicks=*/true);
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0], "Tick");
-    EXPECT_EQ(events[1].rfind("Written Hint 1: ", 0), 0u) << events[1];
+    EXPECT_EQ(events[1].rfind("Hint 1 ", 0), 0u) << events[1];
     // Told once the state is settled: the line is counted and the next delay drawn.
     EXPECT_EQ(state.HintCount, 1);
     EXPECT_EQ(state.HintsShown, 1);
@@ -1202,26 +1203,4 @@ TEST_F(GamePlayTest, TickWithHintsOffStillDrawsTheNextDelay) {
     EXPECT_EQ(state.HintCount, 2);
     EXPECT_TRUE(InNormalDelayRange(state.HintCountdown));
     EXPECT_EQ(state.PlayingTimeMs, 1000);
-}
-
-TEST(PlayingTime, FormatsHoursMinutesSecondsWithHoursGoingOnPastADay) {
-    const struct {
-        std::int64_t ms;
-        const char* text;
-    } cases[] = {
-        {0, "0:00:00"},
-        {5000, "0:00:05"},
-        {59000, "0:00:59"},
-        {60000, "0:01:00"},
-        {3599000, "0:59:59"},
-        {3600000, "1:00:00"},
-        {36061000, "10:01:01"},
-        {86399000, "23:59:59"},
-        {86400000, "24:00:00"},
-        {86405000, "24:00:05"},
-        {3 * 86400000LL + 7322000, "74:02:02"},
-        {100 * 3600000LL, "100:00:00"},
-        {100 * 3600000LL + 999, "100:00:00"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(FormatPlayingTime(c.ms), QString(c.text)) << c.ms;
 }

@@ -18,8 +18,8 @@ using namespace tryngo;
 
 namespace {
 
-const std::string kDealAgain = "Confirm There's no KWINK left, deal again?";
-const std::string kAbort = "Confirm Do you want to abort the current game?";
+const std::string kDealAgain = "Ask DealAgain";
+const std::string kAbort = "Ask AbandonGame";
 
 struct Triple {
     int a, b, c;  // order
@@ -138,15 +138,14 @@ private:
         const int number = state_.HintCount + 1;
         const bool hasMatch = TableHasMatch(state_.Table);
         window_.Take();
+        window_.hints.clear();
         game_.Tick();
-        std::optional<QString> line;
-        for (const std::string& entry : window_.Take())
-            if (entry.rfind("Written ", 0) == 0) line = QString::fromStdString(entry.substr(8));
-        EXPECT_EQ(line.has_value(), due);
-        if (!line) return;
-        const QString prefix = QStringLiteral("Hint %1: ").arg(number);
-        EXPECT_TRUE(line->startsWith(prefix)) << line->toStdString();
-        EXPECT_EQ(line->endsWith("Maybe there's no KWINK on the table?"), !hasMatch);
+        EXPECT_EQ(window_.hints.size(), due ? 1u : 0u);
+        if (window_.hints.empty()) return;
+        const Hint& hint = window_.hints.back();
+        EXPECT_EQ(hint.number, number) << RecordingWindow::Describe(hint);
+        EXPECT_EQ(hint.kind == HintKind::MaybeNoKwink, !hasMatch)
+            << RecordingWindow::Describe(hint);
     }
 
     // Clears whatever is selected, then selects the three order in turn.

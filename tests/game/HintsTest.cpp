@@ -4,18 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <QSet>
-#include <map>
+#include <set>
 
 #include "Hints.h"
-#include "MessageCatalogue.h"
 #include "Random.h"
+#include "RecordingWindow.h"
 
 using namespace tryngo;
 
 namespace {
 
-const QString kNoKwink = "Maybe there's no KWINK on the table?";
+using Kinds = std::set<HintKind>;
 
 class HintsTest : public ::testing::Test {
 protected:
@@ -25,7 +24,7 @@ protected:
     }
 
     // The hint of the given number, counted from the last reset.
-    QString Hint(int number) {
+    Hint HintNumber(int number) {
         state.HintCount = number - 1;
         return MakeHint(state, settings, random);
     }
@@ -40,25 +39,23 @@ protected:
 TEST_F(HintsTest, EveryFifthHintIsStrong) {
     // A group that differs in everything: each weak hint says that the drawn
     // attribute differs, and sooner or later every attribute is drawn.
-    const QSet<QString> differentTexts = {
-        "Each card has a different color",
-        "Each figure has a different filling",
-        "The cards have different amounts of figures",
-        "Each card has different shapes",
-    };
+    const Kinds different = {HintKind::DifferentColors, HintKind::DifferentFillings,
+                             HintKind::DifferentAmounts, HintKind::DifferentShapes};
     state.Table = {"1111", "2222", "3333"};
-    QSet<QString> seen;
+    Kinds seen;
     for (int number = 1; number <= 60; ++number) {
-        const QString hint = MakeHint(state, settings, random);
+        const Hint hint = MakeHint(state, settings, random);
         EXPECT_EQ(state.HintCount, number);
+        EXPECT_EQ(hint.number, number);
         if (number % 5 == 0) {
-            EXPECT_EQ(hint, "Everything about the cards is different...") << number;
+            EXPECT_EQ(hint, (Hint{number, HintKind::AllDifferent, 0}));
         } else {
-            EXPECT_TRUE(differentTexts.contains(hint)) << number << " " << hint.toStdString();
-            seen.insert(hint);
+            EXPECT_TRUE(different.contains(hint.kind)) << RecordingWindow::Describe(hint);
+            EXPECT_EQ(hint.value, 0);
+            seen.insert(hint.kind);
         }
     }
-    EXPECT_EQ(seen, differentTexts);
+    EXPECT_EQ(seen, different);
 }
 
 TEST_F(HintsTest, NoKwinkTakesANumberLikeAnyOtherHint) {
@@ -67,9 +64,10 @@ TEST_F(HintsTest, NoKwinkTakesANumberLikeAnyOtherHint) {
           QStringList{"1111", "1112", "1121", "1122"}}) {
         state.Table = table;
         state.HintCount = 3;
-        EXPECT_EQ(MakeHint(state, settings, random), kNoKwink) << table.size() << " cards";
+        EXPECT_EQ(MakeHint(state, settings, random), (Hint{4, HintKind::MaybeNoKwink, 0}))
+            << table.size() << " cards";
         EXPECT_EQ(state.HintCount, 4);
-        EXPECT_EQ(MakeHint(state, settings, random), kNoKwink);
+        EXPECT_EQ(MakeHint(state, settings, random), (Hint{5, HintKind::MaybeNoKwink, 0}));
         EXPECT_EQ(state.HintCount, 5);
     }
 }
@@ -77,22 +75,24 @@ TEST_F(HintsTest, NoKwinkTakesANumberLikeAnyOtherHint) {
 TEST_F(HintsTest, StrongHintNamesTheFirstSharedAttribute) {
     const struct {
         const char* cards[3];
-        const char* hint;
+        HintKind kind;
+        int value;
     } cases[] = {
-        {{"1121", "2221", "3321"}, "The filling of all figures is solid"},
-        {{"1131", "1232", "1333"}, "The filling of all figures is dotted"},
-        {{"1111", "2212", "3313"}, "The filling of all figures is open"},
-        {{"1113", "2123", "3133"}, "All cards have 1 figure"},
-        {{"1313", "2323", "3333"}, "All cards have 3 figures"},
-        {{"2111", "2222", "2333"}, "The color of all figures is number 2"},
-        {{"1111", "2222", "3333"}, "Everything about the cards is different..."},
-        {{"1111", "2221", "3331"}, "All cards contain a rectangle"},
-        {{"1112", "2222", "3332"}, "All cards contain an oval"},
-        {{"1113", "2223", "3333"}, "All cards contain a waveshape"},
+        {{"1121", "2221", "3321"}, HintKind::FillingOfAll, 2},
+        {{"1131", "1232", "1333"}, HintKind::FillingOfAll, 3},
+        {{"1111", "2212", "3313"}, HintKind::FillingOfAll, 1},
+        {{"1113", "2123", "3133"}, HintKind::AmountOfAll, 1},
+        {{"1313", "2323", "3333"}, HintKind::AmountOfAll, 3},
+        {{"2111", "2222", "2333"}, HintKind::ColorNumberOfAll, 2},
+        {{"1111", "2222", "3333"}, HintKind::AllDifferent, 0},
+        {{"1111", "2221", "3331"}, HintKind::AllRectangles, 0},
+        {{"1112", "2222", "3332"}, HintKind::AllOvals, 0},
+        {{"1113", "2223", "3333"}, HintKind::AllWaves, 0},
     };
     for (const auto& c : cases) {
         state.Table = {c.cards[0], c.cards[1], c.cards[2]};
-        EXPECT_EQ(Hint(5), c.hint) << c.cards[0] << " " << c.cards[1] << " " << c.cards[2];
+        EXPECT_EQ(HintNumber(5), (Hint{5, c.kind, c.value}))
+            << c.cards[0] << " " << c.cards[1] << " " << c.cards[2];
     }
 }
 
@@ -100,20 +100,16 @@ TEST_F(HintsTest, HintsAboutAnUnchangedTableDescribeTheFirstGroupInSearchOrder) 
     // Positions 0, 4, 5 share colour, filling and amount; 1, 2, 3 share only
     // the shape. The first comes first in search order.
     state.Table = {"1221", "1113", "2223", "3333", "1222", "1223"};
-    const QSet<QString> firstGroup = {
-        "All cards have the same color",
-        "All figures have the same filling",
-        "All cards have the same amount of figures",
-        "Each card has different shapes",
-    };
-    QSet<QString> seen;
+    const Kinds firstGroup = {HintKind::SameColor, HintKind::SameFilling, HintKind::SameAmount,
+                              HintKind::DifferentShapes};
+    Kinds seen;
     for (int number = 1; number <= 60; ++number) {
-        const QString hint = MakeHint(state, settings, random);
+        const Hint hint = MakeHint(state, settings, random);
         if (number % 5 == 0) {
-            EXPECT_EQ(hint, "The filling of all figures is solid");
+            EXPECT_EQ(hint, (Hint{number, HintKind::FillingOfAll, 2}));
         } else {
-            EXPECT_TRUE(firstGroup.contains(hint)) << hint.toStdString();
-            seen.insert(hint);
+            EXPECT_TRUE(firstGroup.contains(hint.kind)) << RecordingWindow::Describe(hint);
+            seen.insert(hint.kind);
         }
     }
     EXPECT_EQ(seen, firstGroup) << "every attribute is drawn sooner or later";
@@ -122,48 +118,25 @@ TEST_F(HintsTest, HintsAboutAnUnchangedTableDescribeTheFirstGroupInSearchOrder) 
 TEST_F(HintsTest, SimpleGameNeverSpeaksOfColourInAWeakHint) {
     settings.SimpleGame = true;
     state.Table = {"1111", "1222", "1333"};
-    QSet<QString> seen;
+    Kinds seen;
     for (int number = 1; number <= 100; ++number)
-        if (number % 5 != 0) seen.insert(Hint(number));
-    EXPECT_EQ(seen, (QSet<QString>{"Each figure has a different filling",
-                                   "The cards have different amounts of figures",
-                                   "Each card has different shapes"}));
-    EXPECT_EQ(Hint(5), "The color of all figures is number 1");
+        if (number % 5 != 0) seen.insert(HintNumber(number).kind);
+    EXPECT_EQ(seen, (Kinds{HintKind::DifferentFillings, HintKind::DifferentAmounts,
+                           HintKind::DifferentShapes}));
+    EXPECT_EQ(HintNumber(5), (Hint{5, HintKind::ColorNumberOfAll, 1}));
 }
 
 TEST_F(HintsTest, ColourNumbersWithTheSameValueCountAsTheSameColour) {
     state.Table = {"2111", "3222", "1333"};
-    EXPECT_EQ(Hint(5), "Everything about the cards is different...");
+    EXPECT_EQ(HintNumber(5).kind, HintKind::AllDifferent);
 
     settings.FigureColors[3] = settings.FigureColors[2];
-    EXPECT_EQ(Hint(5), "The color of all figures is number 2");
-    QSet<QString> colourHints;
+    EXPECT_EQ(HintNumber(5), (Hint{5, HintKind::ColorNumberOfAll, 2}));
+    Kinds colourHints;
     for (int number = 1; number <= 100; ++number) {
-        const QString hint = Hint(number);
-        if (number % 5 != 0 && hint.contains("color")) colourHints.insert(hint);
+        const HintKind kind = HintNumber(number).kind;
+        if (number % 5 != 0 && (kind == HintKind::SameColor || kind == HintKind::DifferentColors))
+            colourHints.insert(kind);
     }
-    EXPECT_EQ(colourHints, QSet<QString>{"All cards have the same color"});
-}
-
-TEST_F(HintsTest, StrongHintsComeFromTheCatalogueInForce) {
-    class Dutch : public MessageSource {
-    public:
-        QString Lookup(MessageId id) const override {
-            static const std::map<MessageId, QString> texts = {
-                {65296, "%s figuren op alle kaarten"},
-                {65324, "De vulling van alle figuren is"},
-                {65326, "vol"},
-            };
-            const auto it = texts.find(id);
-            return it == texts.end() ? QString() : it->second;
-        }
-    } dutch;
-    SetActiveMessageSource(&dutch);
-    state.Table = {"1113", "2123", "3133"};
-    const QString amount = Hint(5);
-    state.Table = {"1121", "2221", "3321"};
-    const QString filling = Hint(5);
-    SetActiveMessageSource(nullptr);
-    EXPECT_EQ(amount, "1 figuren op alle kaarten");
-    EXPECT_EQ(filling, "De vulling van alle figuren is vol");
+    EXPECT_EQ(colourHints, Kinds{HintKind::SameColor});
 }

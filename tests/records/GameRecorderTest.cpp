@@ -22,8 +22,19 @@ using Requests = std::vector<std::string>;
 
 namespace {
 
-const std::string kDealAgain = "Confirm There's no KWINK left, deal again?";
+const std::string kDealAgain = "Ask DealAgain";
 const QDateTime kEnded(QDate(2026, 12, 16), QTime(10, 15, 30, 250));
+
+// The recording window, with the recorder's requests in the same log.
+class RecordingRecordsWindow : public RecordingWindow, public RecordRequests {
+public:
+    void ShowNewBestTime(std::int64_t playingTimeMs) override {
+        Record("New best " + std::to_string(playingTimeMs));
+    }
+    void ShowRecordNotWritten(const QString& path) override {
+        Record("Not written " + path.toStdString());
+    }
+};
 
 class GameRecorderTest : public ::testing::Test {
 protected:
@@ -79,7 +90,7 @@ protected:
     QString path = dir.filePath(QStringLiteral("Tryngo.records"));
     SettingsRecord settings;
     Random random;
-    RecordingWindow window;
+    RecordingRecordsWindow window;
     GamePlay game{settings, window, random};
     GameState& state = game.ArrangeForTest();
     RecordsStore store{[p = path] { return SettingsLocation{p, p, false}; }};
@@ -283,8 +294,7 @@ TEST_F(GameRecorderTest, ANewBestIsSaidBeforeTheLastQuestionUnlessQuiet) {
         ASSERT_GE(requests.size(), 4u);
         const Requests tail(requests.end() - 4, requests.end());
         if (c.box)
-            EXPECT_EQ(tail, (Requests{"Clock stopped", "Ended", "Info New best time: 2:55!",
-                                      kDealAgain}));
+            EXPECT_EQ(tail, (Requests{"Clock stopped", "Ended", "New best 175000", kDealAgain}));
         else
             EXPECT_EQ(Requests(tail.begin() + 1, tail.end()),
                       (Requests{"Clock stopped", "Ended", kDealAgain}));
@@ -307,7 +317,7 @@ TEST_F(GameRecorderTest, ARecordThatCannotBeWrittenIsSaidAsAnError) {
     const Requests requests = window.Take();
     ASSERT_GE(requests.size(), 3u);
     EXPECT_EQ(requests[1], "Aborted");
-    EXPECT_EQ(requests[2], "Error Unable to write to " + file.toStdString() + ".");
+    EXPECT_EQ(requests[2], "Not written " + file.toStdString());
     EXPECT_EQ(ReadBytes(blocked), QByteArray("x"));
 }
 

@@ -4,11 +4,13 @@
 
 #pragma once
 // A window that records, in order and as text, every request of the game play
-// and every event it tells its listeners. It answers the confirmation boxes
-// from a scripted queue and keeps the timer as the clock events leave it.
+// and every event it tells its listeners. It answers the questions from a
+// scripted queue and keeps the timer as the clock events leave it.
 
 #include <deque>
 #include <functional>
+#include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,15 +22,26 @@ namespace tryngo {
 class RecordingWindow : public GameRequests, public GameListener {
 public:
     // Requests.
-    void ShowInformation(const QString& text) override { Record("Info " + text.toStdString()); }
-    void ShowError(const QString& text) override { Record("Error " + text.toStdString()); }
-    bool Confirm(const QString& text) override {
+    void Show(GameNotice notice) override {
+        switch (notice) {
+            case GameNotice::KwinkFound:
+                Record("Notice KwinkFound");
+                break;
+            case GameNotice::NotAKwink:
+                Record("Notice NotAKwink");
+                break;
+            case GameNotice::CannotAddCards:
+                Record("Notice CannotAddCards");
+                break;
+        }
+    }
+    bool Ask(GameQuestion question) override {
         bool answer = defaultAnswer;
         if (!answers.empty()) {
             answer = answers.front();
             answers.pop_front();
         }
-        Record("Confirm " + text.toStdString());
+        Record(question == GameQuestion::AbandonGame ? "Ask AbandonGame" : "Ask DealAgain");
         return answer;
     }
     void Beep() override { Record("Beep"); }
@@ -45,7 +58,10 @@ public:
     }
     void Missed(const SlotGroup& group) override { Record("Miss" + Slots(group)); }
     void CardsAdded(const SlotGroup& group) override { Record("Added" + Slots(group)); }
-    void HintWritten(const QString& line) override { Record("Written " + line.toStdString()); }
+    void HintWritten(const Hint& hint) override {
+        hints.push_back(hint);
+        Record(Describe(hint));
+    }
     void ClockChanged(ClockChange change) override {
         switch (change) {
             case ClockChange::Started:
@@ -75,8 +91,32 @@ public:
         return out;
     }
 
+    static const char* KindName(HintKind kind) {
+        static const char* const kKinds[] = {
+            "SameColor",     "DifferentColors",  "SameFilling",      "DifferentFillings",
+            "SameAmount",    "DifferentAmounts", "SameShape",        "DifferentShapes",
+            "FillingOfAll",  "AmountOfAll",      "ColorNumberOfAll", "AllDifferent",
+            "AllRectangles", "AllOvals",         "AllWaves",         "MaybeNoKwink"};
+        static_assert(std::size(kKinds) == static_cast<std::size_t>(HintKind::MaybeNoKwink) + 1);
+        return kKinds[static_cast<int>(kind)];
+    }
+    // "Hint 5 AmountOfAll 2": the number, the kind and the value of an ...OfAll hint.
+    static std::string Describe(const Hint& hint) {
+        std::string text = "Hint " + std::to_string(hint.number) + " " + KindName(hint.kind);
+        if (hint.value != 0) text += " " + std::to_string(hint.value);
+        return text;
+    }
+
+    // Entries of a test's own, among the requests and events.
+    void Record(std::string entry) {
+        log_.push_back(entry);
+        if (onRecord) onRecord(entry);
+    }
+
     std::deque<bool> answers;
     bool defaultAnswer = false;
+    // Every hint written, in order; a test clears it when it likes.
+    std::vector<Hint> hints;
     bool timerOn = false;
     // Runs at every request and event, after it is recorded; lets a test look
     // at the game state while a box is open.
@@ -93,12 +133,13 @@ private:
         for (const QString& card : cards) text += " " + card.toStdString();
         return text;
     }
-    void Record(std::string entry) {
-        log_.push_back(entry);
-        if (onRecord) onRecord(entry);
-    }
-
     std::vector<std::string> log_;
 };
+
+// How a failing check shows a hint.
+inline void PrintTo(HintKind kind, std::ostream* out) { *out << RecordingWindow::KindName(kind); }
+inline void PrintTo(const Hint& hint, std::ostream* out) {
+    *out << RecordingWindow::Describe(hint);
+}
 
 }  // namespace tryngo

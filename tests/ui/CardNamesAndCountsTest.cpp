@@ -13,6 +13,7 @@
 #include "CardWords.h"
 #include "Cards.h"
 #include "GameState.h"
+#include "GameWords.h"
 #include "Hints.h"
 #include "LanguageModules.h"
 #include "MessageCatalogue.h"
@@ -167,10 +168,8 @@ TEST_F(InEveryLanguage, EveryCardReadsWholeAndTheWordsMatchTheirOwnUse) {
             for (int colour = 1; colour <= 3; ++colour)
                 EXPECT_FALSE(SpokenColorName(settings.FigureColors[colour]).contains('|'));
         }
-        for (const char* code : {"1111", "1121", "1131"})
-            EXPECT_EQ(CardFillingName(CodeDigit(QString::fromLatin1(code), 2), 1),
-                      FillingName(QString::fromLatin1(code)))
-                << code;
+        for (int filling = 1; filling <= 3; ++filling)
+            EXPECT_EQ(CardFillingName(filling, 1), HintFillingName(filling)) << filling;
     }
 }
 
@@ -305,7 +304,7 @@ TEST_F(InEveryLanguage, CountsTakeTheFormOfTheirNoun) {
                 state.HintCount = 4;
                 Random random;
                 random.Pin(1);
-                EXPECT_EQ(MakeHint(state, SettingsRecord{}, random), expected);
+                EXPECT_EQ(HintText(MakeHint(state, SettingsRecord{}, random)), expected);
             }
             EXPECT_EQ(
                 MessageText(kMsgHintAmountOfAll, h.amount).replace("%s", QString::number(h.amount)),

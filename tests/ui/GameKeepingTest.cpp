@@ -26,6 +26,7 @@
 #include "FullDisk.h"
 #include "GameKeeper.h"
 #include "GameKeeping.h"
+#include "GameWords.h"
 #include "ProgramWindows.h"
 #include "Prompts.h"
 #include "Random.h"

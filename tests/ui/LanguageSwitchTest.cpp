@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "AboutBox.h"
+#include "GameWords.h"
 #include "HelpWindow.h"
 #include "LanguageModules.h"
 #include "MainWindow.h"

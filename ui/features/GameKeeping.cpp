@@ -16,6 +16,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include "GameWords.h"
 #include "Prompts.h"
 
 #ifdef Q_OS_UNIX

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "GameWords.h"
 #include "MessageCatalogue.h"
 #include "SpokenTexts.h"
 #include "TableAccessibleInterfaces.h"
@@ -100,13 +101,13 @@ void ScreenReaderNews::KwinkFound(const FoundKwink& kwink) {
 
 void ScreenReaderNews::Missed(const SlotGroup&) {
     if (settings_.Quiet)
-        Tell(MessageText(kMsgNotAKwink) + QStringLiteral(" ") + MessageText(kMsgMisses) +
+        Tell(NoticeText(GameNotice::NotAKwink) + QStringLiteral(" ") + MessageText(kMsgMisses) +
              QString::number(state_.MissCount));
 }
 
 void ScreenReaderNews::CardsAdded(const SlotGroup& group) { TellNewCards(group); }
 
-void ScreenReaderNews::HintWritten(const QString& line) { Announce(line); }
+void ScreenReaderNews::HintWritten(const Hint& hint) { Announce(HintLine(hint)); }
 
 void ScreenReaderNews::GameEnded() {
     // The last find is heard first; the result comes with the question that

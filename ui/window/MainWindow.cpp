@@ -71,10 +71,10 @@ MainWindow::MainWindow(const QString& settingsPath, QWidget* parent,
                        std::function<QRect()> availableArea, DesktopScheme* desktop)
     : QMainWindow(parent),
       settings_(settingsPath),
-      play_(settings_.Record(), *this, Random::Shared()),
+      play_(settings_.Record(), boxes_, Random::Shared()),
       painter_(settings_.Record(), figures_, play_.State()),
       records_([this] { return settings_.RecordsPlace(); }),
-      recorder_(play_.State(), settings_.Record(), *this, records_),
+      recorder_(play_.State(), settings_.Record(), boxes_, records_),
       screenHeight_(PrimaryScreenHeight),
       availableArea_(std::move(availableArea)) {
     if (!availableArea_)
@@ -102,6 +102,7 @@ MainWindow::MainWindow(const QString& settingsPath, QWidget* parent,
         *Spel1, N2, [this] { return recorder_.RecordOfGame(true); },
         [this](DealNumber deal) { play_.PlayDeal(deal); });
     play_.AddListener(*sharing_);
+    boxes_.SetSharing(sharing_);
     connect(sharing_, &ResultSharing::Notice, this, &MainWindow::ShowNotice);
     // Hears the game after the records do, and may continue a kept game at once.
     keeping_ = std::make_unique<GameKeeping>(*this, play_, settings_, records_, recorder_,
@@ -112,6 +113,7 @@ MainWindow::MainWindow(const QString& settingsPath, QWidget* parent,
     CentreOnScreen(*this);
     centredAt_ = pos();
     autoPause_ = new AutoPause(*this, settings_, play_);
+    boxes_.SetAutoPause(autoPause_);
     connect(autoPause_, &AutoPause::WindowActivated, this, [this](bool first) {
         // Framed by now where the platform frames windows: centred again
         // with the frame, unless the player moved the window already.
@@ -165,6 +167,7 @@ void MainWindow::BuildWindow() {
 
     StatusBar1 = new StatusBar(play_.State(), client_);
     news_ = new ScreenReaderNews(StatusBar1->Notice(), play_.State(), settings_.Record(), this);
+    boxes_.SetNews(news_);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -391,30 +394,6 @@ void MainWindow::SetGameTimer(bool on) {
 bool MainWindow::GameTimerActive() const { return Timer1->isActive(); }
 
 void MainWindow::SetAddCardsVisible(bool visible) { Button1->setVisible(visible); }
-
-// --- requests of the game play ---
-
-// The game's own boxes leave the cards in view, even with AutoPause on.
-void MainWindow::ShowInformation(const QString& text) {
-    const AutoPause::PlayBoxes playBox(autoPause_);
-    CurrentPrompter().Information(text);
-}
-
-void MainWindow::ShowError(const QString& text) {
-    const AutoPause::PlayBoxes playBox(autoPause_);
-    CurrentPrompter().Error(text);
-}
-
-bool MainWindow::Confirm(const QString& text) {
-    const AutoPause::PlayBoxes playBox(autoPause_);
-    const QString detail = news_->TakeSpokenWithQuestion();
-    // A finished game's last box offers to copy its result.
-    if (sharing_ && sharing_->ResultStands())
-        return CurrentPrompter().ConfirmWithAction(text, detail, sharing_->CopyButton());
-    return CurrentPrompter().ConfirmWithDetail(text, detail);
-}
-
-void MainWindow::Beep() { QApplication::beep(); }
 
 // --- what the game play tells ---
 

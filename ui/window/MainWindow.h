@@ -6,8 +6,8 @@
 // The main window: it builds the rooms of the window (the table view, the
 // status bar, the zoom, the automatic pause, the screen-reader news, the
 // settings files), wires them to the game play and owns the menus. It routes
-// every event to the game play and carries out its requests; it holds no game
-// rule itself.
+// every event to the game play, and its game boxes carry out the play's
+// requests; it holds no game rule itself.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -18,10 +18,10 @@
 
 #include "FeaturesWindow.h"
 #include "FigureBitmaps.h"
+#include "GameBoxes.h"
 #include "GameEvents.h"
 #include "GamePlay.h"
 #include "GameRecorder.h"
-#include "GameRequests.h"
 #include "GameState.h"
 #include "RecordsStore.h"
 #include "SettingsRecord.h"
@@ -50,7 +50,7 @@ class TableKeyboard;
 class TableView;
 class WindowZoom;
 
-class MainWindow : public QMainWindow, public GameRequests, public GameListener {
+class MainWindow : public QMainWindow, public GameListener {
     Q_OBJECT
 
 public:
@@ -95,12 +95,6 @@ public:
     // A new game of deal (1 to 4294967295), asking first in a game; false
     // when nothing was dealt.
     bool PlayDeal(std::uint32_t deal);
-
-    // The requests of the game play.
-    void ShowInformation(const QString& text) override;
-    void ShowError(const QString& text) override;
-    bool Confirm(const QString& text) override;
-    void Beep() override;
 
     // What the game play tells the window itself: the picture, the menu items
     // and the timer; the status bar, the news and keyboard play hear it too.
@@ -213,6 +207,8 @@ private:
 
     SettingsService settings_;
     FigureBitmaps figures_;
+    // What the game play and its records ask of the player.
+    GameBoxes boxes_;
     GamePlay play_;
     TablePainter painter_;
     RecordsStore records_;

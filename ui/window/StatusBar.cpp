@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <algorithm>
 
-#include "GamePlay.h"
+#include "GameWords.h"
 #include "MessageCatalogue.h"
 #include "TableAccessibleInterfaces.h"
 
@@ -84,7 +84,7 @@ void StatusBar::CardsAdded(const SlotGroup&) {
     ShowCounts();
 }
 
-void StatusBar::HintWritten(const QString& line) { SetPanel(kHintPanel, line); }
+void StatusBar::HintWritten(const Hint& hint) { SetPanel(kHintPanel, HintLine(hint)); }
 
 void StatusBar::ClockChanged(ClockChange change) {
     if (change == ClockChange::Ticked) ShowPlayingTime();

@@ -48,7 +48,7 @@ public:
     void KwinkFound(const FoundKwink& kwink) override;
     void Missed(const SlotGroup& group) override;
     void CardsAdded(const SlotGroup& group) override;
-    void HintWritten(const QString& line) override;
+    void HintWritten(const Hint& hint) override;
     void ClockChanged(ClockChange change) override;
 
 private:

@@ -11,7 +11,7 @@
 #include "CardWords.h"
 #include "ColorSets.h"
 #include "CountedText.h"
-#include "GamePlay.h"
+#include "GameWords.h"
 
 namespace tryngo {
 namespace {
