@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Start-up: the command line, the language, the application object, the main
-// window, then the event loop until the main window closes.
+// Start-up: the command line, the language, the application object, how the process
+// ends, the main window, then the event loop until the main window closes.
 
 #include <QApplication>
 #include <QTimer>
@@ -13,12 +13,13 @@
 #include <vector>
 
 #include "AboutBox.h"
+#include "AssembledWindow.h"
 #include "CommandLine.h"
 #include "DesktopScheme.h"
 #include "HelpWindow.h"
 #include "LanguageModules.h"
-#include "MainWindow.h"
 #include "OptionsDialog.h"
+#include "ProcessEnd.h"
 #include "Random.h"
 
 using namespace tryngo;
@@ -52,7 +53,7 @@ int Answer(const tryngo::CommandLine& line) {
 
 // A testing aid: with TRYNGO_PRINT_DEAL set, the program prints the deal on
 // the table once the window is up ("deal N:" and the twelve cards) and quits.
-void PrintDealForTesting(const MainWindow& form) {
+void PrintDealForTesting(const AssembledWindow& form) {
     if (!qEnvironmentVariableIsSet("TRYNGO_PRINT_DEAL")) return;
     QTimer::singleShot(0, &form, [&form] {
         const tryngo::GameState& state = form.State();
@@ -96,6 +97,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Tryngo"));
     // Ties the window to its menu entry and icon on the desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral(TRYNGO_APP_ID));
+    // From here on the end of the desktop session, SIGTERM and SIGHUP keep the game in
+    // progress rather than lose it.
+    tryngo::ProcessEnd processEnd;
     // The language comes before any window; Qt installs translators only once
     // the application object exists.
     // Asked before anything is built, so that a running portal has answered
@@ -109,7 +113,7 @@ int main(int argc, char* argv[]) {
     // the first frame. The help text is taken now, as the help shows the
     // language in force at start. Declared after the main window, so that
     // they go before it.
-    MainWindow mainForm(desktop);
+    AssembledWindow mainForm(desktop, processEnd);
     QWidget* const parent = &mainForm;
     tryngo::SettingsService& settings = mainForm.ChangeSettings();
     const std::function<tryngo::TableColorSet()> desktopSet = [&mainForm] {
