@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Start-up: the command line, the language, the application object, the main
-// window, then the event loop until the main window closes.
+// Start-up: the command line, the language, the application object, how the process
+// ends, the main window, then the event loop until the main window closes.
 
 #include <QApplication>
 #include <QTimer>
@@ -13,12 +13,13 @@
 #include <vector>
 
 #include "AboutBox.h"
+#include "AssembledWindow.h"
 #include "CommandLine.h"
 #include "DesktopScheme.h"
 #include "HelpWindow.h"
 #include "LanguageModules.h"
-#include "MainWindow.h"
 #include "OptionsDialog.h"
+#include "ProcessEnd.h"
 #include "Random.h"
 
 using namespace tryngo;
@@ -52,10 +53,10 @@ int Answer(const tryngo::CommandLine& line) {
 
 // A testing aid: with TRYNGO_PRINT_DEAL set, the program prints the deal on
 // the table once the window is up ("deal N:" and the twelve cards) and quits.
-void PrintDealForTesting(const MainWindow& form) {
+void PrintDealForTesting(const AssembledWindow& window) {
     if (!qEnvironmentVariableIsSet("TRYNGO_PRINT_DEAL")) return;
-    QTimer::singleShot(0, &form, [&form] {
-        const tryngo::GameState& state = form.State();
+    QTimer::singleShot(0, &window, [&window] {
+        const tryngo::GameState& state = window.State();
         std::printf("deal %u: %s\n", static_cast<unsigned>(state.Deal),
                     qUtf8Printable(state.Table.join(QLatin1Char(' '))));
         std::fflush(stdout);
@@ -96,6 +97,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Tryngo"));
     // Ties the window to its menu entry and icon on the desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral(TRYNGO_APP_ID));
+    // From here on the end of the desktop session, SIGTERM and SIGHUP keep the game in
+    // progress rather than lose it.
+    tryngo::ProcessEnd processEnd;
     // The language comes before any window; Qt installs translators only once
     // the application object exists.
     // Asked before anything is built, so that a running portal has answered
@@ -109,26 +113,26 @@ int main(int argc, char* argv[]) {
     // the first frame. The help text is taken now, as the help shows the
     // language in force at start. Declared after the main window, so that
     // they go before it.
-    MainWindow mainForm(desktop);
-    QWidget* const parent = &mainForm;
-    tryngo::SettingsService& settings = mainForm.ChangeSettings();
-    const std::function<tryngo::TableColorSet()> desktopSet = [&mainForm] {
-        return mainForm.DesktopColorSet();
+    AssembledWindow window(desktop, processEnd);
+    QWidget* const parent = &window;
+    tryngo::SettingsService& settings = window.ChangeSettings();
+    const std::function<tryngo::TableColorSet()> desktopSet = [&window] {
+        return window.DesktopColorSet();
     };
     const std::vector<tryngo::HelpLine> helpLines = tryngo::HelpLines();
     std::unique_ptr<AboutBox> aboutBox;
-    std::unique_ptr<OptionsDialog> optiesForm;
-    std::unique_ptr<HelpWindow> helpForm;
-    mainForm.SetDialogs({.about = MakerInto(aboutBox, parent),
-                         .options = MakerInto(optiesForm, settings, desktopSet, parent),
-                         .help = MakerInto(helpForm, parent, helpLines)});
+    std::unique_ptr<OptionsDialog> optionsDialog;
+    std::unique_ptr<HelpWindow> helpWindow;
+    window.SetDialogs({.about = MakerInto(aboutBox, parent),
+                       .options = MakerInto(optionsDialog, settings, desktopSet, parent),
+                       .help = MakerInto(helpWindow, parent, helpLines)});
 
     // A portal that was running when asked gets a moment more, so that a dark
     // desktop's first frame is dark; one that was not is started only after
     // the window shows.
     desktop.TakeAnswerIfIn(kRunningPortalMs);
-    mainForm.show();
-    if (line.deal) mainForm.PlayDeal(*line.deal);
-    PrintDealForTesting(mainForm);
+    window.show();
+    if (line.deal) window.PlayDeal(*line.deal);
+    PrintDealForTesting(window);
     return QApplication::exec();
 }

@@ -11,11 +11,11 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "AssembledWindow.h"
 #include "AtomicFile.h"
 #include "BenchData.h"
 #include "GameKeeper.h"
 #include "KeptGame.h"
-#include "MainWindow.h"
 #include "Prompts.h"
 
 using namespace tryngo;
@@ -94,7 +94,7 @@ void StartWindow(benchmark::State& state, bool keptGame, bool continueAtOnce) {
             state.SkipWithError("no kept game");
     }
     for (auto _ : state) {
-        auto form = std::make_unique<MainWindow>(ini);
+        auto form = std::make_unique<AssembledWindow>(ini);
         if (form->State().GameRunning != continueAtOnce) state.SkipWithError("not as meant");
         benchmark::DoNotOptimize(form->State().Table.size());
         // The end of the run is no part of the start (it waits for the last write).

@@ -60,7 +60,7 @@ void GamePlay::Tell(Event&& event) {
     TellOnly([offered](GameListener& l) { l.AddCardsChanged(offered); });
 }
 
-void GamePlay::Nieuwspel1Click() {
+void GamePlay::NewGame() {
     if (!MayStartNewGame()) return;
     StartDeal(random_.NextDealNumber(), settings_.SimpleGame);
 }
@@ -229,7 +229,7 @@ void GamePlay::EndOfGameTest() {
     if (justEnded) Tell([](GameListener& l) { l.GameEnded(); });
     if (!window_.Ask(GameQuestion::DealAgain)) return;
     state_.GameRunning = false;
-    Nieuwspel1Click();
+    NewGame();
 }
 
 bool GamePlay::AddCardsOffered() const {
@@ -239,7 +239,7 @@ bool GamePlay::AddCardsOffered() const {
            (state_.Table.size() == kDealtCards || NeedsMoreCards(state_));
 }
 
-void GamePlay::Button1Click() {
+void GamePlay::AddCards() {
     // Only reachable while the button shows.
     if (!AddCardsOffered()) return;
     if (TableHasMatch(state_.Table)) {
@@ -252,7 +252,7 @@ void GamePlay::Button1Click() {
     Tell([first](GameListener& l) { l.CardsAdded({first, first + 1, first + 2}); });
 }
 
-bool GamePlay::FormCloseQuery() { return MayAbandonGame(); }
+bool GamePlay::MayClose() { return MayAbandonGame(); }
 
 int GamePlay::NextHintDelay() {
     random_.ReseedFromClock();

@@ -41,7 +41,7 @@ public:
     void SetNewGameGuard(NewGameGuard* guard) { guard_ = guard; }
 
     // A new game of a deal drawn at random.
-    void Nieuwspel1Click();
+    void NewGame();
     // A new game of the given deal (1 to 4294967295); false when the player
     // kept the game in progress.
     bool PlayDeal(DealNumber deal);
@@ -58,9 +58,10 @@ public:
     // A mouse button went down or came up over a slot (0: over no card).
     void SlotPressed(Qt::MouseButton button, int slot);
     void SlotReleased(Qt::MouseButton button, int slot);
-    void Button1Click();
+    // "&Add cards": three more cards while the deck lasts, unless a KWINK lies.
+    void AddCards();
     // Whether the window may close: during a game only when the player agrees.
-    bool FormCloseQuery();
+    bool MayClose();
 
     // Toggles the selection of a slot that holds a card, as a completed click
     // does, and judges the group once three are selected.

@@ -95,18 +95,6 @@
         <source>&amp;Deal number…</source>
         <translation>&amp;Spielnummer…</translation>
     </message>
-    <message>
-        <source>Type a deal number from 1 to 4294967295.</source>
-        <translation>Gib eine Spielnummer von 1 bis 4294967295 ein.</translation>
-    </message>
-    <message>
-        <source>"%1" is not a deal number. A deal number is a whole number from 1 to 4294967295.</source>
-        <translation>„%1“ ist keine Spielnummer. Eine Spielnummer ist eine ganze Zahl von 1 bis 4294967295.</translation>
-    </message>
-    <message>
-        <source>There is no deal %1. Deal numbers go from 1 to 4294967295.</source>
-        <translation>Es gibt kein Spiel %1. Spielnummern gehen von 1 bis 4294967295.</translation>
-    </message>
 </context>
 <context>
     <name>tryngo::OptionsDialog</name>
@@ -1269,6 +1257,18 @@ und Tryngo macht ohne dieses Spiel weiter.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Type a deal number from 1 to 4294967295.</source>
+        <translation>Gib eine Spielnummer von 1 bis 4294967295 ein.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a deal number. A deal number is a whole number from 1 to 4294967295.</source>
+        <translation>„%1“ ist keine Spielnummer. Eine Spielnummer ist eine ganze Zahl von 1 bis 4294967295.</translation>
+    </message>
+    <message>
+        <source>There is no deal %1. Deal numbers go from 1 to 4294967295.</source>
+        <translation>Es gibt kein Spiel %1. Spielnummern gehen von 1 bis 4294967295.</translation>
     </message>
 </context>
 <context>

@@ -95,18 +95,6 @@
         <source>&amp;Deal number…</source>
         <translation>&amp;Deal number…</translation>
     </message>
-    <message>
-        <source>Type a deal number from 1 to 4294967295.</source>
-        <translation>Type a deal number from 1 to 4294967295.</translation>
-    </message>
-    <message>
-        <source>"%1" is not a deal number. A deal number is a whole number from 1 to 4294967295.</source>
-        <translation>"%1" is not a deal number. A deal number is a whole number from 1 to 4294967295.</translation>
-    </message>
-    <message>
-        <source>There is no deal %1. Deal numbers go from 1 to 4294967295.</source>
-        <translation>There is no deal %1. Deal numbers go from 1 to 4294967295.</translation>
-    </message>
 </context>
 <context>
     <name>tryngo::OptionsDialog</name>
@@ -1269,6 +1257,18 @@ and Tryngo goes on without it.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Type a deal number from 1 to 4294967295.</source>
+        <translation>Type a deal number from 1 to 4294967295.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a deal number. A deal number is a whole number from 1 to 4294967295.</source>
+        <translation>"%1" is not a deal number. A deal number is a whole number from 1 to 4294967295.</translation>
+    </message>
+    <message>
+        <source>There is no deal %1. Deal numbers go from 1 to 4294967295.</source>
+        <translation>There is no deal %1. Deal numbers go from 1 to 4294967295.</translation>
     </message>
 </context>
 <context>

@@ -95,18 +95,6 @@
         <source>&amp;Deal number…</source>
         <translation>Numéro de &amp;donne…</translation>
     </message>
-    <message>
-        <source>Type a deal number from 1 to 4294967295.</source>
-        <translation>Tapez un numéro de donne de 1 à 4294967295.</translation>
-    </message>
-    <message>
-        <source>"%1" is not a deal number. A deal number is a whole number from 1 to 4294967295.</source>
-        <translation>« %1 » n’est pas un numéro de donne. Un numéro de donne est un nombre entier de 1 à 4294967295.</translation>
-    </message>
-    <message>
-        <source>There is no deal %1. Deal numbers go from 1 to 4294967295.</source>
-        <translation>Il n’y a pas de donne %1. Les numéros de donne vont de 1 à 4294967295.</translation>
-    </message>
 </context>
 <context>
     <name>tryngo::OptionsDialog</name>
@@ -1269,6 +1257,18 @@ et Tryngo continue sans elle.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Type a deal number from 1 to 4294967295.</source>
+        <translation>Tapez un numéro de donne de 1 à 4294967295.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a deal number. A deal number is a whole number from 1 to 4294967295.</source>
+        <translation>« %1 » n’est pas un numéro de donne. Un numéro de donne est un nombre entier de 1 à 4294967295.</translation>
+    </message>
+    <message>
+        <source>There is no deal %1. Deal numbers go from 1 to 4294967295.</source>
+        <translation>Il n’y a pas de donne %1. Les numéros de donne vont de 1 à 4294967295.</translation>
     </message>
 </context>
 <context>

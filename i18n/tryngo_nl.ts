@@ -95,18 +95,6 @@
         <source>&amp;Deal number…</source>
         <translation>Spe&amp;lnummer…</translation>
     </message>
-    <message>
-        <source>Type a deal number from 1 to 4294967295.</source>
-        <translation>Typ een spelnummer van 1 tot en met 4294967295.</translation>
-    </message>
-    <message>
-        <source>"%1" is not a deal number. A deal number is a whole number from 1 to 4294967295.</source>
-        <translation>“%1” is geen spelnummer. Een spelnummer is een geheel getal van 1 tot en met 4294967295.</translation>
-    </message>
-    <message>
-        <source>There is no deal %1. Deal numbers go from 1 to 4294967295.</source>
-        <translation>Er is geen spel %1. Spelnummers gaan van 1 tot en met 4294967295.</translation>
-    </message>
 </context>
 <context>
     <name>tryngo::OptionsDialog</name>
@@ -1269,6 +1257,18 @@ en Tryngo gaat verder zonder dit spel.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Type a deal number from 1 to 4294967295.</source>
+        <translation>Typ een spelnummer van 1 tot en met 4294967295.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a deal number. A deal number is a whole number from 1 to 4294967295.</source>
+        <translation>“%1” is geen spelnummer. Een spelnummer is een geheel getal van 1 tot en met 4294967295.</translation>
+    </message>
+    <message>
+        <source>There is no deal %1. Deal numbers go from 1 to 4294967295.</source>
+        <translation>Er is geen spel %1. Spelnummers gaan van 1 tot en met 4294967295.</translation>
     </message>
 </context>
 <context>

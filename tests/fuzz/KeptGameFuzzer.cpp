@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int step = 0; step < 30 && state.GameInProgress(); ++step) {
         play.Tick();
         play.ToggleSlot(1 + step % kMostCardsOnTable);
-        if (step % 7 == 6) play.Button1Click();
+        if (step % 7 == 6) play.AddCards();
         TRYNGO_FUZZ_CHECK(state.Table.size() <= kMostCardsOnTable && state.Selection.size() <= 2);
         TRYNGO_FUZZ_CHECK(state.Deck.size() + state.Table.size() + 3 * state.FoundCount ==
                           (game.SimpleDeck ? 27 : 81));

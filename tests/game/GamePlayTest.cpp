@@ -116,7 +116,7 @@ TEST_F(GamePlayTest, NewGameDealsResetsAndAsksTheWindowInOrder) {
         state.PlayingTimeMs = 65000;
         window.Take();
 
-        game.Nieuwspel1Click();
+        game.NewGame();
 
         EXPECT_EQ(window.Take(), kNewGameRequests);
         EXPECT_TRUE(state.GameRunning);
@@ -134,7 +134,7 @@ TEST_F(GamePlayTest, NewGameDealsResetsAndAsksTheWindowInOrder) {
 }
 
 TEST_F(GamePlayTest, NewGameDuringAGameAsksFirstAndOnlyYesDeals) {
-    game.Nieuwspel1Click();
+    game.NewGame();
     Click(4);
     state.FoundCount = 2;
     state.MissCount = 1;
@@ -145,7 +145,7 @@ TEST_F(GamePlayTest, NewGameDuringAGameAsksFirstAndOnlyYesDeals) {
     window.Take();
 
     window.answers = {false};
-    game.Nieuwspel1Click();
+    game.NewGame();
     EXPECT_EQ(window.Take(), Requests{kAbort});
     EXPECT_EQ(state.Table, before.Table);
     EXPECT_EQ(state.Deck, before.Deck);
@@ -158,7 +158,7 @@ TEST_F(GamePlayTest, NewGameDuringAGameAsksFirstAndOnlyYesDeals) {
     EXPECT_TRUE(window.timerOn);
 
     window.answers = {true};
-    game.Nieuwspel1Click();
+    game.NewGame();
     EXPECT_EQ(window.Take(), Concat({kAbort, "Aborted"}, kNewGameRequests));
     EXPECT_NE(state.Table, before.Table);
     EXPECT_EQ(state.FoundCount, 0);
@@ -185,7 +185,7 @@ TEST_F(GamePlayTest, EveryNewGameAsksTheGuardFirstButContinuingAndClosingDoNot) 
         const char* way;
         std::function<void()> start;
     } ways[] = {
-        {"new game", [this] { game.Nieuwspel1Click(); }},
+        {"new game", [this] { game.NewGame(); }},
         {"deal number", [this] { game.PlayDeal(5); }},
         {"restart deal", [this] { game.RestartDeal(); }},
     };
@@ -219,7 +219,7 @@ TEST_F(GamePlayTest, EveryNewGameAsksTheGuardFirstButContinuingAndClosingDoNot) 
     window.answers = {true};
     EXPECT_TRUE(game.Continue(kept));
     window.answers = {false};
-    EXPECT_FALSE(game.FormCloseQuery());
+    EXPECT_FALSE(game.MayClose());
     const Requests requests = window.Take();
     EXPECT_EQ(std::count(requests.begin(), requests.end(), asked), 0);
     EXPECT_EQ(std::count(requests.begin(), requests.end(), kAbort), 2);
@@ -228,11 +228,11 @@ TEST_F(GamePlayTest, EveryNewGameAsksTheGuardFirstButContinuingAndClosingDoNot) 
 // --- Deal numbers ----------------------------------------------------------------
 
 TEST_F(GamePlayTest, APinnedSeedIsTheFirstDealAndTheNextOnesRepeat) {
-    game.Nieuwspel1Click();
+    game.NewGame();
     EXPECT_EQ(state.Deal, 20240601u);
     EXPECT_EQ(state.Table + state.Deck, DealDeck(20240601, false));
     state.GameOver = true;
-    game.Nieuwspel1Click();
+    game.NewGame();
     const DealNumber second = state.Deal;
     EXPECT_NE(second, 20240601u);
     EXPECT_NE(second, 0u);
@@ -248,7 +248,7 @@ TEST_F(GamePlayTest, UnpinnedNewGamesDrawDealsOfTheirOwn) {
     QSet<DealNumber> deals;
     for (int game_ = 0; game_ < 20; ++game_) {
         state.GameOver = true;
-        game.Nieuwspel1Click();
+        game.NewGame();
         ASSERT_NE(state.Deal, 0u);
         EXPECT_EQ(state.Table + state.Deck, DealDeck(state.Deal, false));
         deals.insert(state.Deal);
@@ -257,7 +257,7 @@ TEST_F(GamePlayTest, UnpinnedNewGamesDrawDealsOfTheirOwn) {
 }
 
 TEST_F(GamePlayTest, PlayDealAsksFirstInAGameAndDealsThatNumber) {
-    game.Nieuwspel1Click();
+    game.NewGame();
     Click(2);
     state.FoundCount = 4;
     const GameState before = state;
@@ -325,7 +325,7 @@ TEST_F(GamePlayTest, NewGameKeepsTheSelectionButDropsSlotsWithoutACard) {
     Clicks({14, 4});
     ASSERT_EQ(state.Selection, (QStringList{"14", "4"}));
     window.answers = {true};
-    game.Nieuwspel1Click();
+    game.NewGame();
     EXPECT_EQ(state.Selection, QStringList{"4"});
     EXPECT_EQ(state.PressedSlot, 4);
 
@@ -601,7 +601,7 @@ TEST_F(GamePlayTest, AddCardsIsRefusedWhileAKwinkLiesEvenWhenQuiet) {
     Lay(table, kSpareCards);
     const int countdown = state.HintCountdown = 11;
     window.Take();
-    game.Button1Click();
+    game.AddCards();
     EXPECT_EQ(window.Take(), Requests{kRefused});
     EXPECT_EQ(state.Table, table);
     EXPECT_EQ(state.Deck, kSpareCards);
@@ -616,7 +616,7 @@ TEST_F(GamePlayTest, AddCardsDealsThreeFromTheTopAndKeepsTheHintNumber) {
     state.FoundCount = 4;
     state.MissCount = 2;
     window.Take();
-    game.Button1Click();
+    game.AddCards();
     EXPECT_EQ(window.Take(), (Requests{"Added 13 14 15"}));
     EXPECT_EQ(state.Table, Fillers().mid(0, 12) + kSpareCards.mid(0, 3));
     EXPECT_EQ(state.Deck, kSpareCards.mid(3));
@@ -634,7 +634,7 @@ TEST_F(GamePlayTest, AddCardsWithoutTheButtonShowingDoesNothing) {
         Lay(deck == 0 ? Fillers().mid(0, 12) : TableWithKwinkAt(15, 1, 2, 15),
             kSpareCards.mid(0, deck));
         window.Take();
-        game.Button1Click();
+        game.AddCards();
         EXPECT_TRUE(window.Take().empty());
         EXPECT_EQ(state.Deck.size(), deck);
     }
@@ -648,10 +648,10 @@ TEST_F(GamePlayTest, AddCardsChangedFollowsEveryChangeOfTheOffer) {
         std::vector<bool> told;
     } offer;
     game.AddListener(offer);
-    game.Nieuwspel1Click();
+    game.NewGame();
     EXPECT_EQ(offer.told, std::vector<bool>{true}) << "twelve cards and a deck";
     window.answers = {true};
-    game.Nieuwspel1Click();
+    game.NewGame();
     EXPECT_EQ(offer.told, std::vector<bool>{true}) << "a new deal offers it still: no news";
     game.Pause();
     game.Resume();
@@ -660,7 +660,7 @@ TEST_F(GamePlayTest, AddCardsChangedFollowsEveryChangeOfTheOffer) {
     // The three added complete a KWINK.
     Lay(Fillers().mid(0, 12),
         QStringList{Third(Fillers().at(0), Fillers().at(1))} + kSpareCards.mid(0, 5));
-    game.Button1Click();
+    game.AddCards();
     EXPECT_EQ(offer.told, std::vector<bool>{false}) << "fifteen cards with a KWINK";
     EXPECT_EQ(game.AddCardsOffered(), offer.told.back());
     game.RemoveListener(offer);
@@ -693,7 +693,7 @@ TEST_F(GamePlayTest, AddCardsDealsBesideMoreCardsOnlyWhenNoKwinkLies) {
         state.HintCountdown = 1;
         EXPECT_EQ(game.AddCardsOffered(), offered);
         window.Take();
-        game.Button1Click();
+        game.AddCards();
         if (!offered) {
             EXPECT_TRUE(window.Take().empty());
             EXPECT_EQ(state.Table, c.table);
@@ -767,7 +767,7 @@ TEST(GameDeals, NoDealLeavesThePlayerStuck) {
                 if (const auto kwink = FindGroup(state.Table, true)) {
                     for (int index : *kwink) game.ToggleSlot(index + 1);
                 } else if (game.AddCardsOffered()) {
-                    game.Button1Click();
+                    game.AddCards();
                 } else {
                     ASSERT_TRUE(state.Deck.isEmpty())
                         << "deal " << deal << (simple ? " (easy)" : "") << ": stuck with "
@@ -789,7 +789,7 @@ TEST(GameDeals, NoDealLeavesThePlayerStuck) {
 TEST_F(GamePlayTest, TheLastAddedCardsWithoutKwinkEndTheGameAtTheNextGroup) {
     const QStringList fillers = Fillers();
     Lay(fillers.mid(0, 12), fillers.mid(12, 3));
-    game.Button1Click();
+    game.AddCards();
     EXPECT_TRUE(state.GameInProgress());
     window.Take();
 
@@ -823,7 +823,7 @@ TEST_F(GamePlayTest, ANewGameAfterTheEndAsksNothing) {
     Clicks({1, 2, 3});
     ASSERT_TRUE(state.GameOver);
     window.Take();
-    game.Nieuwspel1Click();
+    game.NewGame();
     EXPECT_EQ(window.Take(), kNewGameRequests);
 }
 
@@ -927,7 +927,7 @@ TEST_F(GamePlayTest, TheClockRunsInAGameWhileTheWindowIsNotMinimized) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         state = GameState{};
-        if (c.game != Game::None) game.Nieuwspel1Click();
+        if (c.game != Game::None) game.NewGame();
         if (c.game == Game::Ended) {
             window.answers = {false};
             Lay(Fillers().mid(0, 12), {});
@@ -948,7 +948,7 @@ TEST_F(GamePlayTest, TheClockRunsInAGameWhileTheWindowIsNotMinimized) {
     // A game dealt while minimized starts its clock only on restoring.
     game.SetMinimized(true);
     window.Take();
-    game.Nieuwspel1Click();
+    game.NewGame();
     EXPECT_EQ(window.Take(), Requests{"Dealt"});
     game.SetMinimized(false);
     EXPECT_EQ(window.Take(), Requests{"Clock started"});
@@ -965,7 +965,7 @@ TEST_F(GamePlayTest, ThePartOfASecondRunsWithTheClockAndSurvivesOnlyAPause) {
         std::int64_t playingMs;  // after the clock went on by advanceMs
         std::int64_t stateMs;    // whole ticks, and the part a kept game brought
     } steps[] = {
-        {"a new game", [&] { game.Nieuwspel1Click(); }, 300, 300, 0},
+        {"a new game", [&] { game.NewGame(); }, 300, 300, 0},
         {"paused", [&] { game.Pause(); }, 5000, 300, 0},
         {"resumed with the rest of the second", [&] { game.Resume(); }, 200, 500, 0},
         {"a tick", [&] { game.Tick(); }, 400, 1400, 1000},
@@ -980,7 +980,7 @@ TEST_F(GamePlayTest, ThePartOfASecondRunsWithTheClockAndSurvivesOnlyAPause) {
         {"a new game while the clock runs",
          [&] {
              window.answers = {true};
-             game.Nieuwspel1Click();
+             game.NewGame();
          },
          0, 0, 0},
         {"paused while minimized: nothing to carry",
@@ -1021,7 +1021,7 @@ TEST_F(GamePlayTest, ThePartOfASecondRunsWithTheClockAndSurvivesOnlyAPause) {
 
 TEST_F(GamePlayTest, APauseStopsTheClockAndTheHintCountdownUntilResumed) {
     settings.Hints = true;
-    game.Nieuwspel1Click();
+    game.NewGame();
     state.HintCountdown = 1;  // a hint is due at the next tick
     window.Take();
     game.Pause();
@@ -1055,7 +1055,7 @@ TEST_F(GamePlayTest, WhilePausedNoCardIsSelectedNorDealtAndAPressResumes) {
     game.Pause();
     window.Take();
     EXPECT_FALSE(game.AddCardsOffered());
-    game.Button1Click();
+    game.AddCards();
     game.ToggleSlot(2);  // a key on the table
     game.ToggleSlot(1);
     game.SlotReleased(Qt::LeftButton, 1);
@@ -1084,15 +1084,15 @@ TEST_F(GamePlayTest, OnlyAGameInProgressPausesAndANewGameStartsUnpaused) {
     EXPECT_FALSE(game.IsPaused()) << "no game yet";
     EXPECT_TRUE(window.Take().empty());
 
-    game.Nieuwspel1Click();
+    game.NewGame();
     game.Pause();
     window.Take();
     window.answers = {false};
-    game.Nieuwspel1Click();
+    game.NewGame();
     EXPECT_EQ(window.Take(), Requests{kAbort});
     EXPECT_TRUE(game.IsPaused()) << "declined: the paused game goes on";
     window.answers = {true};
-    game.Nieuwspel1Click();
+    game.NewGame();
     EXPECT_EQ(window.Take(), Concat({kAbort, "Aborted"}, kNewGameRequests));
     EXPECT_FALSE(game.IsPaused());
     EXPECT_TRUE(game.ClockRuns());
@@ -1160,7 +1160,7 @@ TEST_F(GamePlayTest, MinimizeAndTheAutomaticPauseLeaveThePlayersPauseInForce) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         state = GameState{};
-        game.Nieuwspel1Click();
+        game.NewGame();
         window.Take();
         for (const Step& step : c.steps) {
             SCOPED_TRACE(std::string(1, step.what) + (step.on ? " on" : " off"));
@@ -1187,7 +1187,7 @@ TEST_F(GamePlayTest, MinimizeAndTheAutomaticPauseLeaveThePlayersPauseInForce) {
 
 TEST_F(GamePlayTest, AGameDealtDuringAnAutomaticPauseWaitsForThePlayer) {
     game.SetAutoPaused(true);
-    game.Nieuwspel1Click();
+    game.NewGame();
     EXPECT_EQ(window.Take(), Requests{"Dealt"});
     EXPECT_TRUE(game.IsPaused());
     game.SetAutoPaused(false);

@@ -101,7 +101,7 @@ private:
         window_.answers = {yes};
         const QStringList kept = state_.Selection;
         window_.Take();
-        game_.Nieuwspel1Click();
+        game_.NewGame();
         const std::vector<std::string> requests = window_.Take();
         ASSERT_FALSE(requests.empty());
         EXPECT_EQ(requests.front() == kAbort, asks);
@@ -122,7 +122,7 @@ private:
         const bool refused = TableHasMatch(state_.Table);
         const QStringList top = state_.Deck.mid(0, 3);
         const qsizetype before = state_.Table.size();
-        game_.Button1Click();
+        game_.AddCards();
         if (refused) {
             EXPECT_EQ(state_.Table.size(), 12);
             EXPECT_TRUE(game_.AddCardsOffered());

@@ -38,7 +38,7 @@ public:
         for (int i = 0; i < 3; ++i) game.Tick();
         const auto kwink = FindGroup(state.Table, true);
         if (!kwink) {
-            game.Button1Click();
+            game.AddCards();
             return;
         }
         // Taken from the state alone, so a continued game makes the same moves.

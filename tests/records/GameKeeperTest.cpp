@@ -30,7 +30,7 @@ protected:
         RecordingWindow window;
         GamePlay play(settings, window, random);
         play.PlayDeal(d);
-        play.Button1Click();  // refused or not, the game stays whole
+        play.AddCards();  // refused or not, the game stays whole
         KeptGame game = KeptGameOf(play.State());
         game.PlayingTimeMs = ms;
         return game;

@@ -79,7 +79,7 @@ protected:
                 }
                 for (int slot : *kwink) Click(slot);
             } else {
-                game.Button1Click();
+                game.AddCards();
             }
         }
     }
@@ -106,7 +106,7 @@ TEST_F(GameRecorderTest, AFinishedGameLeavesItsLineBeforeTheLastQuestion) {
     window.onRecord = [&](const std::string& request) {
         if (request == kDealAgain && !atTheQuestion) atTheQuestion = FileText();
     };
-    game.Nieuwspel1Click();
+    game.NewGame();
     PlayToTheEnd(2);
     // The deal of this seed ends with cards left and no KWINK among them.
     EXPECT_EQ(atTheQuestion,
@@ -148,7 +148,7 @@ TEST_F(GameRecorderTest, AGameThatNeededMoreThanFifteenCardsIsRecordedWhenItEnds
 
 TEST_F(GameRecorderTest, HintsOnAtAnyTimeAndTheSimpleDeckAreRecorded) {
     settings.SimpleGame = true;
-    game.Nieuwspel1Click();
+    game.NewGame();
     settings.SimpleGame = false;  // changed during the game: the deal counts
     settings.Hints = true;
     Ticks(12);  // short hints: at least one is written
@@ -165,18 +165,18 @@ TEST_F(GameRecorderTest, HintsOnAtAnyTimeAndTheSimpleDeckAreRecorded) {
 }
 
 TEST_F(GameRecorderTest, AnAbandonedGameIsRecordedOnlyWhenThePlayerAgrees) {
-    game.Nieuwspel1Click();
+    game.NewGame();
     Ticks(42);
     for (int slot : Group(true)) Click(slot);
     for (int slot : Group(false)) Click(slot);
 
     window.answers = {false, false};
-    game.Nieuwspel1Click();
-    EXPECT_FALSE(game.FormCloseQuery());
+    game.NewGame();
+    EXPECT_FALSE(game.MayClose());
     EXPECT_FALSE(QFile::exists(path)) << "declined: the game goes on";
 
     window.answers = {true};
-    game.Nieuwspel1Click();
+    game.NewGame();
     const QByteArray first =
         "2026-12-16T10:15:30 aborted full seconds=42 finds=1 misses=1 hints-shown=0 hints=off "
         "deal=20261216\n";
@@ -185,7 +185,7 @@ TEST_F(GameRecorderTest, AnAbandonedGameIsRecordedOnlyWhenThePlayerAgrees) {
     // Closing during the fresh game, with Yes.
     Ticks(3);
     window.answers = {true};
-    EXPECT_TRUE(game.FormCloseQuery());
+    EXPECT_TRUE(game.MayClose());
     EXPECT_EQ(FileText(), ("Tryngo records 1\n" + first +
                            "2026-12-16T10:15:30 aborted full seconds=3 finds=0 misses=0 "
                            "hints-shown=0 hints=off deal=1901403463\n")
@@ -193,7 +193,7 @@ TEST_F(GameRecorderTest, AnAbandonedGameIsRecordedOnlyWhenThePlayerAgrees) {
     // A game that has ended is no longer in progress: closing asks nothing, records nothing.
     state.GameOver = true;
     window.Take();
-    EXPECT_TRUE(game.FormCloseQuery());
+    EXPECT_TRUE(game.MayClose());
     EXPECT_TRUE(window.Take().empty());
     EXPECT_EQ(Stored().size(), 2u);
 }
@@ -201,7 +201,7 @@ TEST_F(GameRecorderTest, AnAbandonedGameIsRecordedOnlyWhenThePlayerAgrees) {
 TEST_F(GameRecorderTest, PausedTimeIsNoPlayingTimeInTheRecord) {
     for (const bool finish : {true, false}) {
         SCOPED_TRACE(finish ? "finished" : "abandoned");
-        game.Nieuwspel1Click();
+        game.NewGame();
         Ticks(5);
         game.Pause();
         // Ticks that arrive anyway, and the automatic pause coming and going meanwhile.
@@ -219,7 +219,7 @@ TEST_F(GameRecorderTest, PausedTimeIsNoPlayingTimeInTheRecord) {
             PlayToTheEnd(2);
         } else {
             window.answers = {true};
-            EXPECT_TRUE(game.FormCloseQuery());
+            EXPECT_TRUE(game.MayClose());
         }
         ASSERT_EQ(Stored().size(), stored + 1);
         const GameRecord r = Stored().back();
@@ -285,7 +285,7 @@ TEST_F(GameRecorderTest, ANewBestIsSaidBeforeTheLastQuestionUnlessQuiet) {
         settings.Hints = c.hints;
         random.Pin(20261216);
         state = GameState{};
-        game.Nieuwspel1Click();
+        game.NewGame();
         settings.Hints = false;
         window.Take();
         PlayToTheEnd(2);
@@ -310,10 +310,10 @@ TEST_F(GameRecorderTest, ARecordThatCannotBeWrittenIsSaidAsAnError) {
     GameRecorder failing(state, settings, window, closed, [] { return kEnded; });
     game.RemoveListener(recorder);
     game.AddListener(failing);
-    game.Nieuwspel1Click();
+    game.NewGame();
     window.answers = {true};
     window.Take();
-    game.Nieuwspel1Click();
+    game.NewGame();
     const Requests requests = window.Take();
     ASSERT_GE(requests.size(), 3u);
     EXPECT_EQ(requests[1], "Aborted");

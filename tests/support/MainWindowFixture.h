@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// A main window for a test: its settings and records in a folder of its own,
-// the shared random generator pinned to a seed, and every box answered by a
+// A main window for a test, assembled as the program's: its settings and records in a folder
+// of its own, the shared random generator pinned to a seed, and every box answered by a
 // script.
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "MainWindow.h"
+#include "AssembledWindow.h"
 #include "Random.h"
 #include "ScriptedPrompter.h"
 
@@ -37,7 +37,9 @@ protected:
 
     QString IniPath() const { return dir_.filePath(QStringLiteral("Tryngo.ini")); }
     // Another window on the same files, as the next run of the program.
-    std::unique_ptr<MainWindow> MakeForm() const { return std::make_unique<MainWindow>(IniPath()); }
+    std::unique_ptr<AssembledWindow> MakeForm() const {
+        return std::make_unique<AssembledWindow>(IniPath());
+    }
     // The next run starts as the first: the game a window left waiting on disk goes, so that
     // no new game asks about it.
     void ForgetKeptGame() const { QFile::remove(dir_.filePath(QStringLiteral("Tryngo.game"))); }
@@ -48,7 +50,7 @@ protected:
     QTemporaryDir dir_;
     ScriptedPrompter prompter_;
     ScopedPrompter scoped_{prompter_};
-    std::unique_ptr<MainWindow> form_;
+    std::unique_ptr<AssembledWindow> form_;
 
 private:
     std::uint32_t seed_;

@@ -10,15 +10,15 @@
 #include <memory>
 
 #include "AboutBox.h"
+#include "AssembledWindow.h"
 #include "HelpWindow.h"
-#include "MainWindow.h"
 #include "OptionsDialog.h"
 
 namespace tryngo {
 
 struct ProgramWindows {
     explicit ProgramWindows(const QString& settingsPath)
-        : main(std::make_unique<MainWindow>(settingsPath)),
+        : main(std::make_unique<AssembledWindow>(settingsPath)),
           about(std::make_unique<AboutBox>(main.get())),
           opties(std::make_unique<OptionsDialog>(
               main->ChangeSettings(), [this] { return main->DesktopColorSet(); }, main.get())),
@@ -36,7 +36,7 @@ struct ProgramWindows {
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;
 
-    std::unique_ptr<MainWindow> main;
+    std::unique_ptr<AssembledWindow> main;
     std::unique_ptr<AboutBox> about;
     std::unique_ptr<OptionsDialog> opties;
     std::unique_ptr<HelpWindow> help;

@@ -27,11 +27,11 @@
 #include <map>
 #include <memory>
 
+#include "AssembledWindow.h"
 #include "Colors.h"
 #include "ControlEdges.h"
 #include "DesktopScheme.h"
 #include "FileBytes.h"
-#include "MainWindow.h"
 #include "OptionsDialog.h"
 #include "ProgressChart.h"
 #include "RecordsStore.h"
@@ -203,7 +203,7 @@ TEST_F(ControlContrastTest, OptionsDialogShowsEveryControl) {
 // its box.
 TEST_F(ControlContrastTest, MenuTicksShowTheirBoxes) {
     QTemporaryDir dir;
-    MainWindow form(dir.filePath(QStringLiteral("Tryngo.ini")));
+    AssembledWindow form(dir.filePath(QStringLiteral("Tryngo.ini")));
     // The window follows the desktop, which here has no portal to say it is dark.
     ApplyDarkPalette(true);
     form.show();
@@ -215,7 +215,7 @@ TEST_F(ControlContrastTest, MenuTicksShowTheirBoxes) {
         QMenu* menu;
         const char* item;
     } cases[] = {
-        {form.findChild<QMenu*>(QStringLiteral("Spel1")), "AutoPauze1"},
+        {form.findChild<QMenu*>(QStringLiteral("gameMenu")), "autoPause"},
         {dialog.findChild<QMenu*>(QStringLiteral("ColorSetMenu")), nullptr},
     };
     for (const auto& c : cases) {

@@ -47,7 +47,7 @@ protected:
     void AskForDeal(const std::optional<QString>& typed) {
         prompter_.dealNumbers.clear();
         if (typed) prompter_.dealNumbers.push_back(*typed);
-        Action("Spelnummer1")->trigger();
+        Action("dealNumber")->trigger();
     }
     std::vector<GameRecord> Records() const {
         return ReadRecordsFile(dir_.filePath(QStringLiteral("Tryngo.records"))).records;
@@ -58,17 +58,17 @@ protected:
 
 TEST_F(DealNumberTest, RestartAndDealNumberFollowNewGameInTheGameMenu) {
     QStringList names, texts;
-    for (const QAction* action : form_->findChild<QMenu*>(QStringLiteral("Spel1"))->actions()) {
+    for (const QAction* action : form_->findChild<QMenu*>(QStringLiteral("gameMenu"))->actions()) {
         names << action->objectName();
         texts << action->text();
     }
     ASSERT_GE(names.size(), 4);
-    EXPECT_EQ(names.mid(0, 3), (QStringList{"Nieuwspel1", "Opnieuw1", "Spelnummer1"}));
+    EXPECT_EQ(names.mid(0, 3), (QStringList{"newGame", "restartDeal", "dealNumber"}));
     EXPECT_EQ(texts.mid(1, 2), (QStringList{"&Restart deal", "&Deal number…"}));
-    EXPECT_FALSE(Action("Opnieuw1")->isEnabled()) << "nothing to restart before a deal";
-    EXPECT_TRUE(Action("Spelnummer1")->isEnabled());
-    Action("Nieuwspel1")->trigger();
-    EXPECT_TRUE(Action("Opnieuw1")->isEnabled());
+    EXPECT_FALSE(Action("restartDeal")->isEnabled()) << "nothing to restart before a deal";
+    EXPECT_TRUE(Action("dealNumber")->isEnabled());
+    Action("newGame")->trigger();
+    EXPECT_TRUE(Action("restartDeal")->isEnabled());
 }
 
 TEST_F(DealNumberTest, TheBoxShowsTheDealOnTheTableAndPlaysATypedOne) {
@@ -76,7 +76,7 @@ TEST_F(DealNumberTest, TheBoxShowsTheDealOnTheTableAndPlaysATypedOne) {
     AskForDeal(std::nullopt);
     EXPECT_EQ(prompter_.dealNumbersShown, std::vector<std::uint32_t>{0});
 
-    Action("Nieuwspel1")->trigger();
+    Action("newGame")->trigger();
     EXPECT_EQ(form_->State().Deal, 20261216u) << "the pinned seed is the first deal";
     AskForDeal(QStringLiteral(" 4242 "));
     EXPECT_EQ(prompter_.dealNumbersShown.back(), 20261216u);
@@ -119,7 +119,7 @@ TEST_F(DealNumberTest, BadInputIsToldAndDealsNothing) {
         {"", "Type a deal number from 1 to 4294967295."},
         {"   ", "Type a deal number from 1 to 4294967295."},
     };
-    Action("Nieuwspel1")->trigger();
+    Action("newGame")->trigger();
     const GameState before = form_->State();
     for (const auto& c : cases) {
         prompter_.errors.clear();
@@ -134,10 +134,10 @@ TEST_F(DealNumberTest, BadInputIsToldAndDealsNothing) {
 }
 
 TEST_F(DealNumberTest, ACorrectedEntryAfterABadOneDealsIt) {
-    Action("Nieuwspel1")->trigger();
+    Action("newGame")->trigger();
     prompter_.answers = {true};
     prompter_.dealNumbers = {QStringLiteral("42x"), QStringLiteral("4242")};
-    Action("Spelnummer1")->trigger();
+    Action("dealNumber")->trigger();
     EXPECT_EQ(prompter_.errors,
               QStringList{QStringLiteral("\"42x\" is not a deal number. A deal number is a whole "
                                          "number from 1 to 4294967295.")});
@@ -243,7 +243,7 @@ TEST_F(DealNumberTest, APastedResultLinePlaysTheDeckItNamesAndKeepsTheOption) {
             const QString line = QString::fromUtf8(c.pasted);
             SCOPED_TRACE(c.pasted);
             form_->ChangeSettings().Set(Setting::SimpleGame, c.easyOption);
-            EXPECT_EQ(PasteIntoDealNumberBox(*Action("Spelnummer1"), line), line)
+            EXPECT_EQ(PasteIntoDealNumberBox(*Action("dealNumber"), line), line)
                 << "the whole line, however long";
             EXPECT_TRUE(boxes.notices.isEmpty()) << boxes.notices.join(u'|').toStdString();
             EXPECT_EQ(form_->State().Deal, c.deal);
@@ -251,9 +251,9 @@ TEST_F(DealNumberTest, APastedResultLinePlaysTheDeckItNamesAndKeepsTheOption) {
             EXPECT_EQ(form_->State().Table + form_->State().Deck, DealDeck(c.deal, c.easyDeck));
             EXPECT_EQ(form_->Settings().SimpleGame, c.easyOption) << "the option stays";
             // The deal restarts with its own deck; the next new game follows the option.
-            Action("Opnieuw1")->trigger();
+            Action("restartDeal")->trigger();
             EXPECT_EQ(form_->State().Table + form_->State().Deck, DealDeck(c.deal, c.easyDeck));
-            Action("Nieuwspel1")->trigger();
+            Action("newGame")->trigger();
             EXPECT_EQ(form_->State().SimpleDeck, c.easyOption);
         }
     }
@@ -262,18 +262,18 @@ TEST_F(DealNumberTest, APastedResultLinePlaysTheDeckItNamesAndKeepsTheOption) {
 
 TEST_F(DealNumberTest, RestartDealDealsTheSameCardsAndRecordsTheAbandonedGame) {
     form_->PlayDeal(4242);
-    form_->Timer1Timer();
-    form_->Timer1Timer();
+    form_->Tick();
+    form_->Tick();
     form_->Play().ArrangeForTest().MissCount = 2;
 
     prompter_.answers = {false};
-    Action("Opnieuw1")->trigger();
+    Action("restartDeal")->trigger();
     EXPECT_EQ(prompter_.questions, QStringList{MessageText(kMsgAbortGame)});
     EXPECT_EQ(form_->State().MissCount, 2);
     EXPECT_TRUE(Records().empty());
 
     prompter_.answers = {true};
-    Action("Opnieuw1")->trigger();
+    Action("restartDeal")->trigger();
     EXPECT_EQ(form_->State().Deal, 4242u);
     EXPECT_EQ(form_->State().Table, kDeal4242);
     EXPECT_EQ(form_->State().MissCount, 0);

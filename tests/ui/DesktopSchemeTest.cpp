@@ -28,10 +28,10 @@
 #include <optional>
 #include <utility>
 
+#include "AssembledWindow.h"
 #include "Colors.h"
 #include "DesktopScheme.h"
 #include "HelpWindow.h"
-#include "MainWindow.h"
 #include "TableColorSets.h"
 #include "TableView.h"
 
@@ -317,7 +317,7 @@ TEST_F(DesktopSchemeTest, TheWindowFollowsTheDesktopAndComesBackExactly) {
     qputenv("DBUS_SESSION_BUS_ADDRESS", bus_.Address().toUtf8());
     const QPalette startPalette = QApplication::palette();
 
-    MainWindow form(ini);
+    AssembledWindow form(ini);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.PlayDeal(4242);

@@ -57,14 +57,14 @@ protected:
         windows = std::make_unique<ProgramWindows>(Path("Tryngo.ini"));
         Form().show();
     }
-    MainWindow& Form() const { return *windows->main; }
+    AssembledWindow& Form() const { return *windows->main; }
     QAction* Item(const char* name) const {
         return Form().findChild<QAction*>(QString::fromLatin1(name));
     }
     QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
     // The Game menu opens, and looks at the disk afresh.
     void OpenGameMenu() const {
-        emit Form().findChild<QMenu*>(QStringLiteral("Spel1"))->aboutToShow();
+        emit Form().findChild<QMenu*>(QStringLiteral("gameMenu"))->aboutToShow();
     }
     std::vector<GameRecord> Records() const {
         return ParseRecords(ReadBytes(Path("Tryngo.records"))).records;
@@ -76,11 +76,11 @@ protected:
     // A KWINK when one lies, cards added otherwise, with seconds of play before each.
     void Moves(int count) {
         for (int move = 0; move < count && Form().State().GameInProgress(); ++move) {
-            for (int tick = 0; tick < 4; ++tick) Form().Timer1Timer();
+            for (int tick = 0; tick < 4; ++tick) Form().Tick();
             if (const auto kwink = FindGroup(Form().State().Table, true))
                 for (int index : *kwink) Form().Play().ToggleSlot(index + 1);
             else
-                Form().Button1Click();
+                Form().AddCards();
         }
     }
 
@@ -94,8 +94,8 @@ protected:
 
 TEST_F(GameKeepingTest, AnInterruptedGameWaitsBehindContinueLastGame) {
     Start();
-    EXPECT_FALSE(Item("Verder1")->isEnabled());
-    EXPECT_FALSE(Item("Bewaren1")->isChecked());
+    EXPECT_FALSE(Item("continueLastGame")->isEnabled());
+    EXPECT_FALSE(Item("keepGameOnExit")->isChecked());
     Form().PlayDeal(4242);
     Moves(5);
     const GameState played = Form().State();
@@ -105,15 +105,15 @@ TEST_F(GameKeepingTest, AnInterruptedGameWaitsBehindContinueLastGame) {
     Start();
     EXPECT_FALSE(Form().State().GameRunning);
     EXPECT_TRUE(Form().State().Table.isEmpty());
-    EXPECT_TRUE(Item("Verder1")->isEnabled());
+    EXPECT_TRUE(Item("continueLastGame")->isEnabled());
     EXPECT_TRUE(prompter.questions.isEmpty());
 
-    Item("Verder1")->trigger();
+    Item("continueLastGame")->trigger();
     EXPECT_TRUE(SameGame(Form().State(), played));
     EXPECT_TRUE(Form().Play().IsPaused());
-    EXPECT_TRUE(Item("Pauze1")->isChecked());
+    EXPECT_TRUE(Item("pause")->isChecked());
     EXPECT_FALSE(Form().GameTimerActive()) << "the player starts the clock";
-    EXPECT_FALSE(Item("Verder1")->isEnabled());
+    EXPECT_FALSE(Item("continueLastGame")->isEnabled());
     const QString news = News();
     EXPECT_TRUE(news.startsWith(QStringLiteral("Last game continued, paused.")))
         << news.toStdString();
@@ -121,10 +121,10 @@ TEST_F(GameKeepingTest, AnInterruptedGameWaitsBehindContinueLastGame) {
     EXPECT_TRUE(news.contains(FormatPlayingTime(played.PlayingTimeMs)));
 
     // Deals, restarts and the pause behave as in a game never interrupted.
-    Item("Pauze1")->trigger();
+    Item("pause")->trigger();
     EXPECT_TRUE(Form().GameTimerActive());
     prompter.answers = {true};
-    Item("Opnieuw1")->trigger();
+    Item("restartDeal")->trigger();
     EXPECT_EQ(Form().State().Deal, 4242u);
     EXPECT_EQ(Form().State().FoundCount, 0);
     EXPECT_EQ(Form().State().Deck.size(), 69);
@@ -142,7 +142,7 @@ TEST_F(GameKeepingTest, AnInterruptedGameWaitsBehindContinueLastGame) {
 
 TEST_F(GameKeepingTest, ClosingWithKeepGameAsksNothingAndTheNextStartContinues) {
     Start();
-    Item("Bewaren1")->trigger();
+    Item("keepGameOnExit")->trigger();
     EXPECT_TRUE(ReadBytes(Path("Tryngo.ini")).contains("[Options]\nKeepGame=1\n"));
     Form().PlayDeal(4242);
     Moves(4);
@@ -155,11 +155,11 @@ TEST_F(GameKeepingTest, ClosingWithKeepGameAsksNothingAndTheNextStartContinues) 
     EXPECT_TRUE(Form().State().GameInProgress());
     EXPECT_TRUE(SameGame(Form().State(), played));
     EXPECT_TRUE(Form().Play().IsPaused());
-    EXPECT_TRUE(Item("Bewaren1")->isChecked());
+    EXPECT_TRUE(Item("keepGameOnExit")->isChecked());
     EXPECT_TRUE(prompter.questions.isEmpty());
 
     // Without the choice, closing asks as ever, and Yes abandons the game for good.
-    Item("Bewaren1")->trigger();
+    Item("keepGameOnExit")->trigger();
     prompter.answers = {true};
     EXPECT_TRUE(Form().close());
     EXPECT_EQ(prompter.questions, QStringList{kAbort});
@@ -180,13 +180,13 @@ TEST_F(GameKeepingTest, TheEndOfTheSessionKeepsTheGameWithoutAQuestion) {
 
     Start();
     EXPECT_FALSE(Form().State().GameRunning) << "without the choice, the designed start";
-    Item("Verder1")->trigger();
+    Item("continueLastGame")->trigger();
     EXPECT_TRUE(SameGame(Form().State(), played));
 }
 
 TEST_F(GameKeepingTest, AGamePlayedOverThreeStartsIsRecordedOnceWithItsWholeTime) {
     Start();
-    Item("Bewaren1")->trigger();
+    Item("keepGameOnExit")->trigger();
     Form().PlayDeal(4242);
     Moves(6);
     std::int64_t ms = Form().State().PlayingTimeMs;
@@ -262,7 +262,7 @@ TEST_F(GameKeepingTest, ABadFileIsRefusedWithItsMessageAndSetAside) {
         EXPECT_TRUE(message.contains(Path("Tryngo.game.bad"))) << message.toStdString();
         EXPECT_EQ(ReadBytes(Path("Tryngo.game.bad")), c.bytes);
         EXPECT_FALSE(QFile::exists(Path("Tryngo.game")));
-        EXPECT_FALSE(Item("Verder1")->isEnabled());
+        EXPECT_FALSE(Item("continueLastGame")->isEnabled());
         EXPECT_FALSE(Form().State().GameRunning);
     }
 }
@@ -285,13 +285,13 @@ TEST_F(GameKeepingTest, EveryWayToStartAnotherGameAsksBeforeAbortingAWaitingGame
         std::function<void()> before;
         std::function<void()> start;
     } ways[] = {
-        {"New game", [] {}, [this] { Item("Nieuwspel1")->trigger(); }},
+        {"New game", [] {}, [this] { Item("newGame")->trigger(); }},
         {"Deal number", [] {},
          [this] {
              prompter.dealNumbers = {QStringLiteral("77")};
-             Item("Spelnummer1")->trigger();
+             Item("dealNumber")->trigger();
          }},
-        {"Deal of the day", [] {}, [this] { Item("DealOfTheDay1")->trigger(); }},
+        {"Deal of the day", [] {}, [this] { Item("dealOfTheDay")->trigger(); }},
         {"--deal", [] {}, [this] { Form().PlayDeal(77); }},
         // A deal played to its end in this copy, while another copy left its game waiting.
         {"Restart deal",
@@ -300,7 +300,7 @@ TEST_F(GameKeepingTest, EveryWayToStartAnotherGameAsksBeforeAbortingAWaitingGame
              Moves(200);
              ASSERT_TRUE(Form().State().GameOver);
          },
-         [this] { Item("Opnieuw1")->trigger(); }},
+         [this] { Item("restartDeal")->trigger(); }},
     };
     for (const auto& way : ways) {
         for (const bool yes : {false, true}) {
@@ -326,7 +326,7 @@ TEST_F(GameKeepingTest, EveryWayToStartAnotherGameAsksBeforeAbortingAWaitingGame
                 EXPECT_EQ(after.size(), before.size());
                 EXPECT_EQ(Form().State().Deal, was.Deal) << "nothing dealt";
                 EXPECT_EQ(Form().State().GameRunning, was.GameRunning);
-                EXPECT_TRUE(Item("Verder1")->isEnabled());
+                EXPECT_TRUE(Item("continueLastGame")->isEnabled());
                 continue;
             }
             ASSERT_EQ(after.size(), before.size() + 1);
@@ -347,7 +347,7 @@ TEST_F(GameKeepingTest, EveryWayToStartAnotherGameAsksBeforeAbortingAWaitingGame
     Start();
     WriteBytes(Path("Tryngo.game"), waiting);
     OpenGameMenu();
-    Item("Verder1")->trigger();
+    Item("continueLastGame")->trigger();
     EXPECT_TRUE(prompter.questions.isEmpty());
     EXPECT_EQ(Form().State().FoundCount, waitingFinds);
 }
@@ -385,18 +385,18 @@ TEST_F(GameKeepingTest, AStartThatFindsAGameWaitingSaysSoOnce) {
     } counter(shown);
     news->installEventFilter(&counter);
     OpenGameMenu();
-    Form().Timer1Timer();
+    Form().Tick();
     heard();
     EXPECT_EQ(shown, 0);
     news->removeEventFilter(&counter);
 
     // Continued, the notice has done its work.
-    Item("Verder1")->trigger();
+    Item("continueLastGame")->trigger();
     EXPECT_EQ(Form().StatusPanelText(3), QString());
     EXPECT_TRUE(heard().startsWith(QStringLiteral("Last game continued"))) << heard().toStdString();
 
     // With "Keep the game on exit" the game is continued at once, and nothing needs telling.
-    Item("Bewaren1")->trigger();
+    Item("keepGameOnExit")->trigger();
     windows.reset();
     Start();
     EXPECT_TRUE(Form().State().GameInProgress());

@@ -26,12 +26,12 @@
 #include <vector>
 
 #include "AboutBox.h"
+#include "AssembledWindow.h"
 #include "Colors.h"
 #include "FeaturesWindow.h"
 #include "HelpTexts.h"
 #include "HelpWindow.h"
 #include "LanguageModules.h"
-#include "MainWindow.h"
 #include "MapMessageSource.h"
 #include "MessageCatalogue.h"
 #include "OptionsDialog.h"
@@ -493,7 +493,7 @@ TEST(AboutBox, NoticeNamesTheLicenceInEitherLanguage) {
 TEST(Dialogs, CentredOnTheScreenFirstThenWhereTheyWereLeft) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    MainWindow main(dir.filePath(QStringLiteral("Tryngo.ini")));
+    AssembledWindow main(dir.filePath(QStringLiteral("Tryngo.ini")));
     main.move(0, 0);
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
@@ -548,12 +548,12 @@ TEST(HelpWindow, EnterClosesOnlyThroughTheFocusedButton) {
 TEST(FeaturesPage, OpensFromTheHelpMenuInEveryLanguage) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    MainWindow form(dir.filePath(QStringLiteral("Tryngo.ini")));
-    auto* menu = form.findChild<QMenu*>(QStringLiteral("Help1"));
+    AssembledWindow form(dir.filePath(QStringLiteral("Tryngo.ini")));
+    auto* menu = form.findChild<QMenu*>(QStringLiteral("helpMenu"));
     QStringList names;
     for (const QAction* action : menu->actions()) names << action->objectName();
-    EXPECT_EQ(names, (QStringList{"Help2", "Info1", "Features1"}));
-    QAction* item = form.findChild<QAction*>(QStringLiteral("Features1"));
+    EXPECT_EQ(names, (QStringList{"help", "about", "keysAndFeatures"}));
+    QAction* item = form.findChild<QAction*>(QStringLiteral("keysAndFeatures"));
 
     const struct {
         const char* module;
@@ -606,8 +606,7 @@ TEST(FeaturesPage, OpensFromTheHelpMenuInEveryLanguage) {
         for (const char* heading : language.headings)
             EXPECT_TRUE(lines.contains(QString::fromUtf8(heading))) << heading;
         // Each item with keys has its line, named as its menu names it.
-        for (const char* name :
-             {"Nieuwspel1", "Afsluiten1", "Help2", "Pauze1", "VolledigScherm1"}) {
+        for (const char* name : {"newGame", "exit", "help", "pause", "fullScreen"}) {
             const QAction* action = form.findChild<QAction*>(QLatin1String(name));
             const QString caption = QString(action->text()).remove(u'&');
             const QString first = action->shortcut().toString(QKeySequence::NativeText);

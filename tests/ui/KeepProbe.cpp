@@ -16,11 +16,12 @@
 #include <cstdio>
 
 #include "AboutBox.h"
+#include "AssembledWindow.h"
 #include "FindGroup.h"
 #include "GameKeeping.h"
 #include "HelpWindow.h"
-#include "MainWindow.h"
 #include "OptionsDialog.h"
+#include "ProcessEnd.h"
 #include "Prompts.h"
 #include "Random.h"
 
@@ -58,7 +59,7 @@ void Move(MainWindow& form) {
     if (const auto kwink = FindGroup(form.State().Table, true))
         for (int index : *kwink) form.Play().ToggleSlot(index + 1);
     else
-        form.Play().Button1Click();
+        form.Play().AddCards();
 }
 
 class TickPrinter : public tryngo::GameListener {
@@ -83,7 +84,9 @@ int main(int argc, char* argv[]) {
     tryngo::ScopedPrompter scoped(prompter);
     tryngo::Random::Shared().Pin(4242);
     const QString mode = QString::fromLocal8Bit(argv[2]);
-    MainWindow form(QString::fromLocal8Bit(argv[1]));
+    // The process ends as the program's does: a signal or the session's end keeps the game.
+    ProcessEnd processEnd;
+    AssembledWindow form(QString::fromLocal8Bit(argv[1]), processEnd);
     AboutBox about(&form);
     OptionsDialog options(form.ChangeSettings(), {}, &form);
     HelpWindow help(&form);

@@ -65,7 +65,7 @@ protected:
         return *keyboard;
     }
     static void NewGame(MainWindow& form) {
-        form.findChild<QAction*>(QStringLiteral("Nieuwspel1"))->trigger();
+        form.findChild<QAction*>(QStringLiteral("newGame"))->trigger();
     }
     static void Key(MainWindow& form, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         QTest::keyClick(form.TableWidget(), key, modifiers);
@@ -292,11 +292,12 @@ TEST_F(KeyboardTest, GroupJudgedByKeysEndsAsTheSameGroupClicked) {
                     Click(*form, position + 1);
                 }
             }
-            Outcome outcome{form->State(),
-                            {},
-                            prompter_.informations,
-                            form->findChild<QPushButton*>(QStringLiteral("Button1"))->isHidden(),
-                            form->Painter().BackBuffer().copy()};
+            Outcome outcome{
+                form->State(),
+                {},
+                prompter_.informations,
+                form->findChild<QPushButton*>(QStringLiteral("addCardsButton"))->isHidden(),
+                form->Painter().BackBuffer().copy()};
             for (int panel = 0; panel < MainWindow::kPanelCount; ++panel)
                 outcome.panels << form->StatusPanelText(panel);
             return outcome;
@@ -342,7 +343,7 @@ TEST_F(KeyboardTest, MarkFollowsWhenItsCardIsRemoved) {
               ToQColor(form_->Settings().BackgroundColor).rgb());
     EXPECT_EQ(shown.pixel(old.topLeft()), ToQColor(form_->Settings().BackgroundColor).rgb())
         << "the old mark is gone";
-    EXPECT_FALSE(form_->findChild<QPushButton*>(QStringLiteral("Button1"))->isHidden());
+    EXPECT_FALSE(form_->findChild<QPushButton*>(QStringLiteral("addCardsButton"))->isHidden());
 
     Key(*form_, Qt::Key_Right);
     EXPECT_EQ(keyboard.FocusSlot(), 12) << "nothing lies right of slot 12 any more";
@@ -354,7 +355,7 @@ TEST_F(KeyboardTest, TabStillReachesAddCardsAndAltStillOpensTheMenu) {
     QApplication::setActiveWindow(form_.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
     QWidget* table = form_->TableWidget();
-    auto* addCards = form_->findChild<QPushButton*>(QStringLiteral("Button1"));
+    auto* addCards = form_->findChild<QPushButton*>(QStringLiteral("addCardsButton"));
     EXPECT_EQ(table->focusPolicy(), Qt::StrongFocus);
     EXPECT_EQ(QApplication::focusWidget(), table) << "the table takes the keys first";
 
@@ -377,7 +378,7 @@ TEST_F(KeyboardTest, TabStillReachesAddCardsAndAltStillOpensTheMenu) {
     QTest::keyClick(addCards, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), table);
 
-    auto* game = form_->findChild<QMenu*>(QStringLiteral("Spel1"));
+    auto* game = form_->findChild<QMenu*>(QStringLiteral("gameMenu"));
     QTest::keyClick(table, Qt::Key_G, Qt::AltModifier);
     EXPECT_TRUE(game->isVisible()) << "Alt+G opens the Game menu";
     game->close();
@@ -404,12 +405,12 @@ TEST_F(KeyboardTest, DesktopKeysDealQuitAndHelpFromTheTable) {
         const char* caption;
         QList<QKeySequence> keys;
     } items[] = {
-        {"Nieuwspel1",
-         "Spel1",
+        {"newGame",
+         "gameMenu",
          "&New game",
          {QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)}},
-        {"Afsluiten1", "Spel1", "&Exit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
-        {"Help2", "Help1", "&Help", {QKeySequence(Qt::Key_F1)}},
+        {"exit", "gameMenu", "&Exit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
+        {"help", "helpMenu", "&Help", {QKeySequence(Qt::Key_F1)}},
     };
     for (const auto& item : items) {
         QAction* action = form_->findChild<QAction*>(QLatin1String(item.item));
@@ -657,7 +658,7 @@ QLabel* Panel(const MainWindow& form, int panel) {
 }
 
 TEST_F(ScreenReaderTest, StatusBarReadsWhatItShows) {
-    auto* bar = form_->findChild<QWidget*>(QStringLiteral("StatusBar1"));
+    auto* bar = form_->findChild<QWidget*>(QStringLiteral("statusBar"));
     QAccessibleInterface* status = QAccessible::queryAccessibleInterface(bar);
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->role(), QAccessible::StatusBar);
@@ -672,7 +673,7 @@ TEST_F(ScreenReaderTest, StatusBarReadsWhatItShows) {
     state.HintCountdown = 1;
     form_->ChangeSettings().Set(Setting::Hints, true);
     form_->UpdateStatusBar();
-    form_->Timer1Timer();  // a second on, and the second hint
+    form_->Tick();  // a second on, and the second hint
     ASSERT_TRUE(form_->StatusPanelText(3).startsWith(QStringLiteral("Hint 2: ")));
 
     const struct {
@@ -725,7 +726,7 @@ protected:
     }
     void HintDue() {
         form_->Play().ArrangeForTest().HintCountdown = 1;
-        form_->Timer1Timer();
+        form_->Tick();
     }
 
     QLabel* notice_ = nullptr;
@@ -780,7 +781,7 @@ TEST_F(NewsTest, FindMissAndHintAreHeardWithoutMessagesAndOnlyThen) {
         HintDue();
         const QString hint = form_->StatusPanelText(3);
         form_->UpdateStatusBar();  // a rewrite without a judged group tells nothing
-        form_->Timer1Timer();      // nor does a tick without a hint
+        form_->Tick();             // nor does a tick without a hint
         LayFifteen();
         Judge({1, 2, 15});  // 1111, 2222, 3333: a KWINK
 
@@ -859,7 +860,7 @@ TEST_F(NewsTest, DealtCardsAreNamedAfterTheFindOrAloneAfterAddCards) {
     state.Deck = {"3333", "3332", "3331"};
     form_->PaintTable();
     news_.heard.clear();
-    form_->Button1Click();
+    form_->AddCards();
     QCoreApplication::processEvents();
     ASSERT_EQ(state.Table.size(), 15);
     EXPECT_EQ(news_.heard,
@@ -881,7 +882,7 @@ TEST_F(NewsTest, CardsBeyondFifteenAreHeardListedAndReachedByKeys) {
     ASSERT_EQ(table->childCount(), 15);
     news_.heard.clear();
     HeardEvents().clear();
-    form_->Button1Click();
+    form_->AddCards();
     QCoreApplication::processEvents();
     ASSERT_EQ(state.Table.size(), 18);
     QStringList names;

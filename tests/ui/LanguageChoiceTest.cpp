@@ -64,7 +64,7 @@ protected:
             act(*windows_->opties);
             if (windows_->opties->isVisible()) windows_->opties->reject();
         });
-        windows_->main->findChild<QAction*>(QStringLiteral("Opties1"))->trigger();
+        windows_->main->findChild<QAction*>(QStringLiteral("options"))->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
     static QRadioButton* Item(OptionsDialog& form, int item) {

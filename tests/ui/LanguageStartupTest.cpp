@@ -137,11 +137,11 @@ QStringList ShownTexts(QWidget* window) {
 // Plays until hints have been shown, and gathers the status bar each time.
 QStringList StatusBarDuringPlay(MainWindow& main) {
     main.ChangeSettings().Set(Setting::Hints, true);
-    main.Nieuwspel1Click();
+    main.NewGame();
     QStringList texts;
     for (int hint = 0; hint < 5; ++hint) {
         main.Play().ArrangeForTest().HintCountdown = 1;
-        main.Timer1Timer();
+        main.Tick();
         for (int panel = 0; panel < MainWindow::kPanelCount; ++panel)
             texts << main.StatusPanelText(panel);
     }
@@ -226,11 +226,10 @@ TEST_P(LanguageStartupTest, EveryWindowSpeaksTheLanguageOfTheLocale) {
     const Expectations& e = GetParam();
     EXPECT_EQ(MessageText(kMsgLanguageName), U(e.languageName));
 
-    EXPECT_EQ(Child<QMenu>(windows_->main.get(), "Spel1")->title(), U(e.gameMenu));
-    EXPECT_EQ(windows_->main->findChild<QAction*>(QStringLiteral("Nieuwspel1"))->text(),
-              U(e.newGame));
-    EXPECT_EQ(windows_->main->findChild<QAction*>(QStringLiteral("Opties1"))->text(), U(e.options));
-    EXPECT_EQ(Child<QPushButton>(windows_->main.get(), "Button1")->text(), U(e.addCards));
+    EXPECT_EQ(Child<QMenu>(windows_->main.get(), "gameMenu")->title(), U(e.gameMenu));
+    EXPECT_EQ(windows_->main->findChild<QAction*>(QStringLiteral("newGame"))->text(), U(e.newGame));
+    EXPECT_EQ(windows_->main->findChild<QAction*>(QStringLiteral("options"))->text(), U(e.options));
+    EXPECT_EQ(Child<QPushButton>(windows_->main.get(), "addCardsButton")->text(), U(e.addCards));
 
     EXPECT_EQ(windows_->opties->windowTitle(), U(e.optionsTitle));
     EXPECT_EQ(Child<QPushButton>(windows_->opties.get(), "CancelButton")->text(), U(e.cancel));
@@ -292,7 +291,7 @@ TEST_P(LanguageStartupTest, CaptionsFitTheirControls) {
     for (const QLabel* label : windows_->about->LogoPanel()->findChildren<QLabel*>())
         EXPECT_LE(label->geometry().right(), windows_->about->LogoPanel()->contentsRect().right())
             << label->text().toStdString();
-    QPushButton* addCards = Child<QPushButton>(windows_->main.get(), "Button1");
+    QPushButton* addCards = Child<QPushButton>(windows_->main.get(), "addCardsButton");
     EXPECT_TRUE(fits(addCards, addCards->text(), addCards->width() - 6));
     windows_->about->hide();
     windows_->opties->hide();

@@ -56,7 +56,7 @@ protected:
             // A failed switch leaves the dialog open; close it as the player would.
             if (windows_->opties->isVisible()) windows_->opties->reject();
         });
-        windows_->main->findChild<QAction*>(QStringLiteral("Opties1"))->trigger();
+        windows_->main->findChild<QAction*>(QStringLiteral("options"))->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
 
@@ -70,9 +70,9 @@ protected:
 
 TEST_F(LanguageSwitchTest, SwitchToDutchDuringAGameChangesEveryWindowAndKeepsTheClock) {
     windows_->main->ChangeSettings().Set(Setting::Hints, true);
-    windows_->main->findChild<QAction*>(QStringLiteral("Nieuwspel1"))->trigger();
+    windows_->main->findChild<QAction*>(QStringLiteral("newGame"))->trigger();
     for (int tick = 0; tick < 60 && windows_->main->StatusPanelText(3).isEmpty(); ++tick)
-        windows_->main->Timer1Timer();
+        windows_->main->Tick();
     ASSERT_FALSE(windows_->main->StatusPanelText(3).isEmpty()) << "a hint line to be emptied";
     const QStringList table = windows_->main->State().Table;
     const auto playingTime = windows_->main->State().PlayingTimeMs;
@@ -88,8 +88,8 @@ TEST_F(LanguageSwitchTest, SwitchToDutchDuringAGameChangesEveryWindowAndKeepsThe
     EXPECT_EQ(windows_->main->Settings().Language, 2);
 
     // Every window, shown or not, now reads Dutch.
-    EXPECT_EQ(windows_->main->findChild<QMenu*>(QStringLiteral("Spel1"))->title(), "&Spel");
-    EXPECT_EQ(windows_->main->findChild<QPushButton*>(QStringLiteral("Button1"))->text(),
+    EXPECT_EQ(windows_->main->findChild<QMenu*>(QStringLiteral("gameMenu"))->title(), "&Spel");
+    EXPECT_EQ(windows_->main->findChild<QPushButton*>(QStringLiteral("addCardsButton"))->text(),
               "&Bijleggen");
     EXPECT_EQ(windows_->opties->windowTitle(), "Opties van Tryngo!");
     EXPECT_EQ(windows_->help->windowTitle(), "Help over Tryngo!");
@@ -104,7 +104,7 @@ TEST_F(LanguageSwitchTest, SwitchToDutchDuringAGameChangesEveryWindowAndKeepsThe
     // The game goes on: same cards, and the clock runs on its own timer.
     EXPECT_EQ(windows_->main->State().Table, table);
     EXPECT_TRUE(windows_->main->GameTimerActive());
-    auto* timer = windows_->main->findChild<QTimer*>(QStringLiteral("Timer1"));
+    auto* timer = windows_->main->findChild<QTimer*>(QStringLiteral("gameTimer"));
     ASSERT_NE(timer, nullptr);
     QSignalSpy ticks(timer, &QTimer::timeout);
     ASSERT_TRUE(ticks.wait(10000)) << "the game timer ticks after the switch";
@@ -121,7 +121,7 @@ TEST_F(LanguageSwitchTest, AMissingModuleKeepsTheDialogOpenAndAutoLoadsNothing) 
     EXPECT_EQ(prompter_.informations, QStringList{MessageText(kMsgLanguageBeingChanged)});
     EXPECT_TRUE(ActiveLanguageModulePath().isEmpty());
     EXPECT_EQ(windows_->main->Settings().Language, 1);
-    EXPECT_EQ(windows_->main->findChild<QPushButton*>(QStringLiteral("Button1"))->text(),
+    EXPECT_EQ(windows_->main->findChild<QPushButton*>(QStringLiteral("addCardsButton"))->text(),
               "&Add cards");
 
     prompter_.informations.clear();

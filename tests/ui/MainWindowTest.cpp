@@ -28,12 +28,12 @@
 #include <memory>
 
 #include "AboutBox.h"
+#include "AssembledWindow.h"
 #include "Cards.h"
 #include "Colors.h"
 #include "Deal.h"
 #include "FindGroup.h"
 #include "GamePlay.h"
-#include "MainWindow.h"
 #include "MainWindowFixture.h"
 #include "MessageCatalogue.h"
 #include "OptionsDialog.h"
@@ -71,9 +71,9 @@ protected:
 
     QString Panel(int panel) const { return form_->StatusPanelText(panel); }
     QPushButton* AddCards() const {
-        return form_->findChild<QPushButton*>(QStringLiteral("Button1"));
+        return form_->findChild<QPushButton*>(QStringLiteral("addCardsButton"));
     }
-    void NewGame() { form_->findChild<QAction*>(QStringLiteral("Nieuwspel1"))->trigger(); }
+    void NewGame() { form_->findChild<QAction*>(QStringLiteral("newGame"))->trigger(); }
     void Click(int slot) {
         QWidget* table = form_->TableWidget();
         QTest::mousePress(table, Qt::LeftButton, Qt::NoModifier, SlotCentre(slot));
@@ -98,18 +98,18 @@ TEST_F(MainWindowTest, StartsAsDesignedWithEmptyStatusBarTimerOffAndButtonHidden
     const struct {
         const char* name;
         const char* text;
-    } items[] = {{"Nieuwspel1", "&New game"},
-                 {"Opties1", "&Options"},
-                 {"Afsluiten1", "&Exit"},
-                 {"Help2", "&Help"},
-                 {"Info1", "&About"}};
+    } items[] = {{"newGame", "&New game"},
+                 {"options", "&Options"},
+                 {"exit", "&Exit"},
+                 {"help", "&Help"},
+                 {"about", "&About"}};
     for (const auto& item : items) {
         const auto* action = form_->findChild<QAction*>(QString::fromLatin1(item.name));
         ASSERT_NE(action, nullptr) << item.name;
         EXPECT_EQ(action->text(), QString::fromLatin1(item.text)) << item.name;
     }
-    EXPECT_EQ(form_->findChild<QMenu*>(QStringLiteral("Spel1"))->title(), "&Game");
-    EXPECT_EQ(form_->findChild<QMenu*>(QStringLiteral("Help1"))->title(), "&Help");
+    EXPECT_EQ(form_->findChild<QMenu*>(QStringLiteral("gameMenu"))->title(), "&Game");
+    EXPECT_EQ(form_->findChild<QMenu*>(QStringLiteral("helpMenu"))->title(), "&Help");
 
     ASSERT_NE(AddCards(), nullptr);
     EXPECT_EQ(AddCards()->geometry(), QRect(553, 232, 75, 25));
@@ -123,14 +123,14 @@ TEST_F(MainWindowTest, StartsAsDesignedWithEmptyStatusBarTimerOffAndButtonHidden
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->width(), widths[panel]) << "panel " << panel;
     }
-    const auto* statusBar = form_->findChild<QWidget*>(QStringLiteral("StatusBar1"));
+    const auto* statusBar = form_->findChild<QWidget*>(QStringLiteral("statusBar"));
     EXPECT_EQ(statusBar->geometry(), QRect(0, 499, 659, 22));
     EXPECT_FALSE(form_->GameTimerActive());
     EXPECT_TRUE(prompter_.informations.isEmpty());
 }
 
 TEST_F(MainWindowTest, OptionsCommandWritesTheStatusBarEvenBeforeAGame) {
-    form_->findChild<QAction*>(QStringLiteral("Opties1"))->trigger();
+    form_->findChild<QAction*>(QStringLiteral("options"))->trigger();
     EXPECT_EQ(Panel(0), QStringLiteral("Kwinks: 0"));
     EXPECT_EQ(Panel(1), QStringLiteral("No Kwink: 0"));
     EXPECT_EQ(Panel(2), QStringLiteral("Cards left: 0"));
@@ -214,7 +214,7 @@ TEST_F(MainWindowTest, AStuckDealOffersAddCardsInANewColumnAndPlaysToItsEnd) {
     EXPECT_EQ(AddCards()->geometry(), QRect(553 + 130, 232, 75, 25)) << "in the sixth column";
     EXPECT_EQ(form_->centralWidget()->size(), QSize(659 + 130, 521));
     EXPECT_EQ(form_->TableWidget()->geometry(), QRect(0, 0, 659 + 130, 499));
-    const auto* statusBar = form_->findChild<QWidget*>(QStringLiteral("StatusBar1"));
+    const auto* statusBar = form_->findChild<QWidget*>(QStringLiteral("statusBar"));
     EXPECT_EQ(statusBar->geometry(), QRect(0, 499, 659 + 130, 22));
     const QRgb background = form_->Painter().BackBuffer().pixel(5, 5);
     for (int slot : {16, 17, 18})
@@ -302,7 +302,7 @@ void WriteSettingsFile(const QString& path, const char* text) {
 TEST_F(MainWindowTest, StartsFromItsOwnSettingsFile) {
     const QString path = dir_.filePath(QStringLiteral("Tryngo.ini"));
     WriteSettingsFile(path, "[Colors]\nBackGround=255\n[Options]\nHints=1\nHintSpeed=7\n");
-    form_ = std::make_unique<MainWindow>(path);
+    form_ = std::make_unique<AssembledWindow>(path);
     EXPECT_EQ(form_->Settings().BackgroundColor, 0x0000FFu);
     EXPECT_TRUE(form_->Settings().Hints);
     EXPECT_EQ(form_->Settings().HintSpeed, 1) << "an unknown hint speed reads as normal";
@@ -314,7 +314,7 @@ TEST_F(MainWindowTest, LanguageThatCannotBeLoadedAtStartUpIsReported) {
     // No language module lies beside the test program.
     const QString path = dir_.filePath(QStringLiteral("Tryngo.ini"));
     WriteSettingsFile(path, "[Options]\nLanguage=2\n");
-    form_ = std::make_unique<MainWindow>(path);
+    form_ = std::make_unique<AssembledWindow>(path);
     EXPECT_EQ(prompter_.informations, QStringList{QString::fromLatin1(kLanguageFailed)});
     EXPECT_EQ(form_->windowTitle(), QStringLiteral("Tryngo!"));
 }
@@ -325,14 +325,14 @@ TEST_F(MainWindowTest, SavingShowsThePathOrTheError) {
     EXPECT_TRUE(SaveSettingsTold(form_->ChangeSettings()));
     EXPECT_EQ(prompter_.informations, QStringList{MessageText(kMsgSavedFile) + path});
     EXPECT_TRUE(prompter_.errors.isEmpty());
-    EXPECT_TRUE(MainWindow(path).Settings().Quiet) << "a new window reads what was saved";
+    EXPECT_TRUE(AssembledWindow(path).Settings().Quiet) << "a new window reads what was saved";
 
     prompter_.informations.clear();
     const QString unwritable = dir_.filePath(QStringLiteral("missing/folder/Tryngo.ini"));
     QFile blocker(dir_.filePath(QStringLiteral("missing")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file where the folder should be
     blocker.close();
-    MainWindow blocked(unwritable);
+    AssembledWindow blocked(unwritable);
     EXPECT_FALSE(SaveSettingsTold(blocked.ChangeSettings()));
     EXPECT_TRUE(prompter_.informations.isEmpty());
     ASSERT_EQ(prompter_.errors.size(), 1);
@@ -357,7 +357,7 @@ TEST_F(MainWindowTest, ClosingAsksOnlyWhileAGameIsInProgressAndOnlyYesCloses) {
         Random::Shared().Pin(7);
         form_.reset();
         ForgetKeptGame();
-        form_ = std::make_unique<MainWindow>(dir_.filePath(QStringLiteral("Tryngo.ini")));
+        form_ = std::make_unique<AssembledWindow>(dir_.filePath(QStringLiteral("Tryngo.ini")));
         form_->show();
         if (c.game != Game::None) NewGame();
         if (c.game == Game::Ended) form_->Play().ArrangeForTest().GameOver = true;
@@ -380,7 +380,7 @@ TEST_F(MainWindowTest, ExitCommandGoesThroughTheClosingRule) {
     form_->show();
     NewGame();
     prompter_.answers = {false};
-    form_->findChild<QAction*>(QStringLiteral("Afsluiten1"))->trigger();
+    form_->findChild<QAction*>(QStringLiteral("exit"))->trigger();
     EXPECT_TRUE(form_->isVisible());
     EXPECT_EQ(prompter_.questions, QStringList{MessageText(kMsgAbortGame)});
 }
@@ -398,7 +398,7 @@ TEST_F(MainWindowTest, MinimizingPausesTheTimerAndRestoringResumesAGameInProgres
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.game));
-        form_ = std::make_unique<MainWindow>(dir_.filePath(QStringLiteral("Tryngo.ini")));
+        form_ = std::make_unique<AssembledWindow>(dir_.filePath(QStringLiteral("Tryngo.ini")));
         form_->show();
         if (c.game != Game::None) NewGame();
         if (c.game == Game::EndedAndDeclined) {
@@ -416,11 +416,11 @@ TEST_F(MainWindowTest, TicksAdvanceThePlayingTimeAndWriteTheHintLine) {
     form_->ChangeSettings().Set(Setting::Hints, true);
     NewGame();
     form_->Play().ArrangeForTest().HintCountdown = 2;
-    form_->Timer1Timer();
+    form_->Tick();
     EXPECT_EQ(Panel(4), QStringLiteral("Playing time: 0:00:01"));
     EXPECT_TRUE(Panel(3).isEmpty());
 
-    form_->Timer1Timer();
+    form_->Tick();
     EXPECT_EQ(Panel(4), QStringLiteral("Playing time: 0:00:02"));
     EXPECT_TRUE(Panel(3).startsWith(QStringLiteral("Hint 1: "))) << Panel(3).toStdString();
     EXPECT_GT(Panel(3).size(), 8);
@@ -430,7 +430,7 @@ TEST_F(MainWindowTest, TicksAdvanceThePlayingTimeAndWriteTheHintLine) {
     form_->ChangeSettings().Set(Setting::Hints, false);
     form_->ClearHintPanel();
     form_->Play().ArrangeForTest().HintCountdown = 1;
-    form_->Timer1Timer();
+    form_->Tick();
     EXPECT_TRUE(Panel(3).isEmpty());
     EXPECT_GE(form_->State().HintCountdown, 15);
     EXPECT_EQ(Panel(4), QStringLiteral("Playing time: 0:00:03"));
@@ -448,12 +448,12 @@ TEST_F(MainWindowTest, ThePlayingTimeGoesOnPastADay) {
     };
     for (const auto& c : cases) {
         form_->Play().ArrangeForTest().PlayingTimeMs = c.beforeTickMs;
-        form_->Timer1Timer();
+        form_->Tick();
         EXPECT_EQ(Panel(4), QLatin1String(c.shown));
     }
 }
 
-// FormActivate runs when the window is first activated and whenever the
+// Activated runs when the window is first activated and whenever the
 // activation comes from another window of the program, never when the player
 // comes back from another program.
 TEST_F(MainWindowTest, SmallScreensPutTheTopEdgeAtZeroWhenActivatedFromTheProgram) {
@@ -552,10 +552,10 @@ TEST_F(MainWindowTest, ADialogIsMadeWhenFirstOpenedAndThenKept) {
     EXPECT_EQ(made, 0);
     for (int opening = 0; opening < 2; ++opening) {
         QTimer::singleShot(0, &about, [&about] { about.reject(); });
-        form_->findChild<QAction*>(QStringLiteral("Info1"))->trigger();
+        form_->findChild<QAction*>(QStringLiteral("about"))->trigger();
     }
     EXPECT_EQ(made, 1);
-    form_->findChild<QAction*>(QStringLiteral("Help2"))->trigger();
+    form_->findChild<QAction*>(QStringLiteral("help"))->trigger();
 }
 
 // Whatever changes a setting through the settings service calls nothing else: the table
@@ -577,9 +577,9 @@ TEST_F(MainWindowTest, ASettingChangedThroughTheServiceRepaintsAndSaves) {
     EXPECT_FALSE(QFile::exists(IniPath())) << "the colours wait for Save";
 
     settings.SetAutoPause(true);
-    EXPECT_TRUE(Action("AutoPauze1")->isChecked());
+    EXPECT_TRUE(Action("autoPause")->isChecked());
     settings.SetKeepGame(true);
-    EXPECT_TRUE(Action("Bewaren1")->isChecked());
+    EXPECT_TRUE(Action("keepGameOnExit")->isChecked());
     QFile file(IniPath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray written = file.readAll();
@@ -612,7 +612,7 @@ TEST_F(MainWindowTest, ExposedTableShowsTheSettingsInForce) {
                           Qt::LeftButton);
         QTest::keyClick(&options, Qt::Key_Escape);
     });
-    form_->findChild<QAction*>(QStringLiteral("Opties1"))->trigger();
+    form_->findChild<QAction*>(QStringLiteral("options"))->trigger();
     ASSERT_EQ(options.result(), QDialog::Rejected) << "Escape answers Cancel";
     ASSERT_EQ(form_->Settings().BackgroundColor, 0x808000u);
     ASSERT_EQ(form_->Settings().CardColor, 0xE1FFFFu);
@@ -656,8 +656,8 @@ TEST_F(MainWindowTest, InstalledTranslatorRetranslatesTheWindowTexts) {
     QCoreApplication::installTranslator(&translator);
     QCoreApplication::processEvents();
     EXPECT_EQ(form_->windowTitle(), QStringLiteral("TRYNGO!"));
-    EXPECT_EQ(form_->findChild<QMenu*>(QStringLiteral("Spel1"))->title(), "&GAME");
-    EXPECT_EQ(form_->findChild<QAction*>(QStringLiteral("Info1"))->text(), "&ABOUT");
+    EXPECT_EQ(form_->findChild<QMenu*>(QStringLiteral("gameMenu"))->title(), "&GAME");
+    EXPECT_EQ(form_->findChild<QAction*>(QStringLiteral("about"))->text(), "&ABOUT");
     EXPECT_EQ(AddCards()->text(), QStringLiteral("&ADD CARDS"));
 
     QCoreApplication::removeTranslator(&translator);

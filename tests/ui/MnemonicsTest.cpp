@@ -21,10 +21,10 @@
 #include <vector>
 
 #include "AboutBox.h"
+#include "AssembledWindow.h"
 #include "DealNumberDialog.h"
 #include "HelpWindow.h"
 #include "LanguageModules.h"
-#include "MainWindow.h"
 #include "MessageCatalogue.h"
 #include "OptionsDialog.h"
 #include "ScriptedPrompter.h"
@@ -113,7 +113,7 @@ TEST(Mnemonics, UniqueInEveryMenuAndWindowInEveryBuiltLanguage) {
     ASSERT_TRUE(dir.isValid());
     ScriptedPrompter prompter;
     ScopedPrompter scoped(prompter);
-    MainWindow main(dir.filePath(QStringLiteral("Tryngo.ini")));
+    AssembledWindow main(dir.filePath(QStringLiteral("Tryngo.ini")));
     AboutBox about(&main);
     OptionsDialog options(main.ChangeSettings(), {}, &main);
     HelpWindow help(&main);
@@ -126,7 +126,7 @@ TEST(Mnemonics, UniqueInEveryMenuAndWindowInEveryBuiltLanguage) {
         ASSERT_EQ(LoadLanguageModule(module), ModuleLoad::Loaded) << module.toStdString();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         const std::string language = QDir(module).dirName().toStdString();
-        EXPECT_EQ(main.findChild<QMenu*>(QStringLiteral("Spel1"))->title(),
+        EXPECT_EQ(main.findChild<QMenu*>(QStringLiteral("gameMenu"))->title(),
                   QCoreApplication::translate("tryngo::MainWindow", "&Game"))
             << language << ": the windows follow the module";
         for (const Group& group : Groups(main, dialogs)) ExpectUniqueMnemonics(language, group);

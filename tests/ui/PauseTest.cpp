@@ -109,14 +109,14 @@ protected:
 }  // namespace
 
 TEST_F(PauseTest, TheItemPAndThePauseKeyPauseOnlyDuringAGameAndAClickResumes) {
-    QAction* pause = Item("Pauze1");
+    QAction* pause = Item("pause");
     ASSERT_NE(pause, nullptr);
     EXPECT_EQ(pause->text(), QStringLiteral("&Pause"));
     EXPECT_FALSE(pause->isEnabled()) << "no game yet";
     Key(Qt::Key_P);
     EXPECT_FALSE(Paused());
 
-    Item("Nieuwspel1")->trigger();
+    Item("newGame")->trigger();
     ASSERT_TRUE(pause->isEnabled());
     ASSERT_TRUE(CardsShow());
     const struct {
@@ -153,13 +153,13 @@ TEST_F(PauseTest, TheItemPAndThePauseKeyPauseOnlyDuringAGameAndAClickResumes) {
 }
 
 TEST_F(PauseTest, APausedTableHidesAddCardsAndItsCardsFromScreenReaders) {
-    Item("Nieuwspel1")->trigger();
+    Item("newGame")->trigger();
     // Twelve cards without a KWINK: the button shows.
     Form().Play().ArrangeForTest().Table = {"1111", "1122", "1211", "2111", "2222", "2233",
                                             "3311", "3333", "1312", "1213", "3221", "2131"};
     Form().Play().ArrangeForTest().Deck = {"3121", "1321", "2213"};
     Form().SetAddCardsVisible(Form().Play().AddCardsOffered());
-    QPushButton* addCards = Form().findChild<QPushButton*>(QStringLiteral("Button1"));
+    QPushButton* addCards = Form().findChild<QPushButton*>(QStringLiteral("addCardsButton"));
     ASSERT_TRUE(addCards->isVisible());
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Table());
     ASSERT_NE(table, nullptr);
@@ -184,8 +184,8 @@ TEST_F(PauseTest, APausedTableHidesAddCardsAndItsCardsFromScreenReaders) {
 // A pause cuts a second short; resuming goes on with what was left of it, so that pausing
 // again and again cannot keep the clock from running while the cards show.
 TEST_F(PauseTest, PausingOftenStopsNoSecondOfPlayFromCounting) {
-    Item("Nieuwspel1")->trigger();
-    QAction* pause = Item("Pauze1");
+    Item("newGame")->trigger();
+    QAction* pause = Item("pause");
     for (int i = 0; i < 16; ++i) {
         QTest::qWait(150);  // cards on show
         pause->trigger();
@@ -197,7 +197,7 @@ TEST_F(PauseTest, PausingOftenStopsNoSecondOfPlayFromCounting) {
 }
 
 TEST_F(PauseTest, MinimizingAndRestoringLeavesAPausedGamePaused) {
-    Item("Nieuwspel1")->trigger();
+    Item("newGame")->trigger();
     Key(Qt::Key_P);
     Form().setWindowState(Qt::WindowMinimized);
     Form().setWindowState(Qt::WindowNoState);
@@ -205,19 +205,19 @@ TEST_F(PauseTest, MinimizingAndRestoringLeavesAPausedGamePaused) {
     EXPECT_FALSE(Form().GameTimerActive());
     // A new game starts unpaused.
     prompter_.answers = {true};
-    Item("Nieuwspel1")->trigger();
+    Item("newGame")->trigger();
     EXPECT_FALSE(Paused());
     EXPECT_TRUE(Form().GameTimerActive());
-    EXPECT_TRUE(Item("Pauze1")->isEnabled());
-    EXPECT_FALSE(Item("Pauze1")->isChecked());
+    EXPECT_TRUE(Item("pause")->isEnabled());
+    EXPECT_FALSE(Item("pause")->isChecked());
 }
 
 TEST_F(PauseTest, AutoPauseHoldsTheGameWhileABoxIsOpenOrTheWindowInactive) {
-    QAction* autoPause = Item("AutoPauze1");
+    QAction* autoPause = Item("autoPause");
     ASSERT_NE(autoPause, nullptr);
     EXPECT_EQ(autoPause->text(), QStringLiteral("Pause &automatically"));
     EXPECT_FALSE(autoPause->isChecked()) << "off unless chosen";
-    Item("Nieuwspel1")->trigger();
+    Item("newGame")->trigger();
     for (const bool on : {false, true}) {
         SCOPED_TRACE(on ? "AutoPause on" : "AutoPause off");
         if (on) {
@@ -233,14 +233,14 @@ TEST_F(PauseTest, AutoPauseHoldsTheGameWhileABoxIsOpenOrTheWindowInactive) {
             const char* name;
             std::function<void()> open;
         } windows[] = {
-            {"About", [&] { Item("Info1")->trigger(); }},
-            {"Help", [&] { Item("Help2")->trigger(); }},
-            {"Statistics", [&] { Item("Statistiek1")->trigger(); }},
-            {"Options", [&] { Item("Opties1")->trigger(); }},
+            {"About", [&] { Item("about")->trigger(); }},
+            {"Help", [&] { Item("help")->trigger(); }},
+            {"Statistics", [&] { Item("statistics")->trigger(); }},
+            {"Options", [&] { Item("options")->trigger(); }},
             {"Deal number",
              [&] {
                  ScopedPrompter real(boxes);
-                 Item("Spelnummer1")->trigger();
+                 Item("dealNumber")->trigger();
              }},
             {"a message box", [&] { boxes.Information(QStringLiteral("A message")); }},
         };
@@ -254,10 +254,10 @@ TEST_F(PauseTest, AutoPauseHoldsTheGameWhileABoxIsOpenOrTheWindowInactive) {
             EXPECT_TRUE(Form().GameTimerActive());
         }
         // A game the player paused stays paused after the box.
-        Item("Pauze1")->trigger();
-        WithBoxOpen([&] { Item("Info1")->trigger(); }, [&] { EXPECT_TRUE(Paused()); });
+        Item("pause")->trigger();
+        WithBoxOpen([&] { Item("about")->trigger(); }, [&] { EXPECT_TRUE(Paused()); });
         EXPECT_TRUE(Paused());
-        Item("Pauze1")->trigger();
+        Item("pause")->trigger();
         ASSERT_FALSE(Paused());
 
         // Another program takes the focus, then the player comes back.
@@ -274,7 +274,7 @@ TEST_F(PauseTest, AutoPauseHoldsTheGameWhileABoxIsOpenOrTheWindowInactive) {
     EXPECT_TRUE(ReadBytes(IniPath()).contains("AutoPause=0"));
     windows_.reset();
     windows_ = std::make_unique<ProgramWindows>(IniPath());
-    EXPECT_FALSE(Item("AutoPauze1")->isChecked());
+    EXPECT_FALSE(Item("autoPause")->isChecked());
 }
 
 // The boxes of play itself stand over the cards: the three just found, a wrong group, the
@@ -282,11 +282,11 @@ TEST_F(PauseTest, AutoPauseHoldsTheGameWhileABoxIsOpenOrTheWindowInactive) {
 // view, and the clock runs on under them as it always did (stopped over cards in view, it
 // would give the player time to search for free).
 TEST_F(PauseTest, TheGamesOwnBoxesLeaveTheCardsInViewUnderAutoPause) {
-    Item("Nieuwspel1")->trigger();
-    Item("AutoPauze1")->trigger();
+    Item("newGame")->trigger();
+    Item("autoPause")->trigger();
     ASSERT_TRUE(Form().Settings().AutoPause);
     ASSERT_FALSE(Form().Settings().Quiet) << "messages on";
-    auto* addCards = Form().findChild<QPushButton*>(QStringLiteral("Button1"));
+    auto* addCards = Form().findChild<QPushButton*>(QStringLiteral("addCardsButton"));
     MessageBoxPrompter boxes;
     ScopedPrompter real(boxes);
     std::array<int, 3> group{};
@@ -305,7 +305,7 @@ TEST_F(PauseTest, TheGamesOwnBoxesLeaveTheCardsInViewUnderAutoPause) {
         {"NOT a KWINK", MessageText(kMsgNotAKwink), [&] { clickGroup(false); }},
         {"Add cards refused", MessageText(kMsgCannotAddCards), [&] { addCards->click(); }},
         // Closed, the question keeps the game.
-        {"abort the game?", MessageText(kMsgAbortGame), [&] { Item("Nieuwspel1")->trigger(); }},
+        {"abort the game?", MessageText(kMsgAbortGame), [&] { Item("newGame")->trigger(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.box);
@@ -334,7 +334,7 @@ TEST_F(PauseTest, TheGamesOwnBoxesLeaveTheCardsInViewUnderAutoPause) {
         });
         EXPECT_FALSE(Paused());
         // Another box of the program still pauses.
-        WithBoxOpen([&] { Item("Info1")->trigger(); }, [&] { EXPECT_TRUE(Paused()); });
+        WithBoxOpen([&] { Item("about")->trigger(); }, [&] { EXPECT_TRUE(Paused()); });
         EXPECT_FALSE(Paused());
     }
 }

@@ -20,9 +20,9 @@
 #include <functional>
 #include <memory>
 
+#include "AssembledWindow.h"
 #include "DailyDeal.h"
 #include "LanguageModules.h"
-#include "MainWindow.h"
 #include "Prompts.h"
 #include "Random.h"
 #include "ScriptedPrompter.h"
@@ -53,7 +53,7 @@ protected:
             << "run by with_xvfb.py, on a real X server";
         ASSERT_TRUE(dir_.isValid());
         Random::Shared().Pin(4242);
-        form_ = std::make_unique<MainWindow>(dir_.filePath(QStringLiteral("Tryngo.ini")));
+        form_ = std::make_unique<AssembledWindow>(dir_.filePath(QStringLiteral("Tryngo.ini")));
         form_->ChangeSettings().Set(Setting::Quiet, true);
     }
     void TearDown() override {
@@ -71,7 +71,7 @@ protected:
         state.Deck.clear();
         state.FoundCount = 26;
         state.MissCount = 1;
-        for (int tick = 0; tick < 5; ++tick) form_->Timer1Timer();
+        for (int tick = 0; tick < 5; ++tick) form_->Tick();
         for (int slot : {1, 2, 3}) {
             const QPoint centre = TableLayout().CardOrigin(slot) + QPoint(50, 70);
             QTest::mousePress(form_->TableWidget(), Qt::LeftButton, Qt::NoModifier, centre);
@@ -88,7 +88,7 @@ protected:
 }  // namespace
 
 TEST_F(ResultSharingTest, DealOfTheDayPlaysTheNumberOfTodaysDate) {
-    QAction* daily = Item("DealOfTheDay1");
+    QAction* daily = Item("dealOfTheDay");
     ASSERT_NE(daily, nullptr);
     EXPECT_EQ(daily->text(), QStringLiteral("Deal of the da&y"));
     const DealNumber before = DealOfTheDay(QDate::currentDate());
@@ -106,10 +106,10 @@ TEST_F(ResultSharingTest, DealOfTheDayPlaysTheNumberOfTodaysDate) {
 }
 
 TEST_F(ResultSharingTest, AFinishedGamesLineGoesOnTheXClipboardAndPastesBackAsItsDeal) {
-    QAction* copy = Item("CopyResult1");
+    QAction* copy = Item("copyResult");
     ASSERT_NE(copy, nullptr);
     EXPECT_FALSE(copy->isEnabled()) << "no result before the first game";
-    Item("Nieuwspel1")->trigger();
+    Item("newGame")->trigger();
     EXPECT_FALSE(copy->isEnabled());
     ASSERT_EQ(form_->State().Deal, 4242u);
 
@@ -134,7 +134,7 @@ TEST_F(ResultSharingTest, AFinishedGamesLineGoesOnTheXClipboardAndPastesBackAsIt
     // A friend pastes the whole line into the deal number box: the same deal, dealt afresh.
     Random::Shared().Pin(7);
     prompter_.dealNumbers = {ReadXClipboard()};
-    Item("Spelnummer1")->trigger();
+    Item("dealNumber")->trigger();
     EXPECT_TRUE(prompter_.errors.isEmpty()) << prompter_.errors.join(' ').toStdString();
     EXPECT_EQ(form_->State().Deal, 4242u);
     EXPECT_EQ(form_->State().Table, DealDeck(4242, false).mid(0, 12));
@@ -143,7 +143,7 @@ TEST_F(ResultSharingTest, AFinishedGamesLineGoesOnTheXClipboardAndPastesBackAsIt
 }
 
 TEST_F(ResultSharingTest, TheRealLastBoxCopiesWithoutClosingAndStillAsksTheQuestion) {
-    Item("Nieuwspel1")->trigger();
+    Item("newGame")->trigger();
     MessageBoxPrompter real;
     ScopedPrompter boxes(real);
     QStringList buttons;
@@ -181,12 +181,12 @@ TEST_F(ResultSharingTest, TheRealLastBoxCopiesWithoutClosingAndStillAsksTheQuest
     // No was the answer: the finished game stays on the table, its result still stands.
     EXPECT_EQ(form_->State().Deal, 4242u);
     EXPECT_TRUE(form_->State().GameOver);
-    EXPECT_TRUE(Item("CopyResult1")->isEnabled());
+    EXPECT_TRUE(Item("copyResult")->isEnabled());
 }
 
 TEST_F(ResultSharingTest, CopyingSaysSoInTheStatusBarAndToScreenReaders) {
     const QString copied = QStringLiteral("Result copied");
-    Item("Nieuwspel1")->trigger();
+    Item("newGame")->trigger();
     auto* news = form_->findChild<QLabel*>(QStringLiteral("StatusNotice"));
     ASSERT_NE(news, nullptr);
     const struct {
@@ -198,7 +198,7 @@ TEST_F(ResultSharingTest, CopyingSaysSoInTheStatusBarAndToScreenReaders) {
              prompter_.pressActions = true;
              FinishGame();
          }},
-        {"the Game menu", [this] { Item("CopyResult1")->trigger(); }},
+        {"the Game menu", [this] { Item("copyResult")->trigger(); }},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.from);
@@ -213,6 +213,6 @@ TEST_F(ResultSharingTest, CopyingSaysSoInTheStatusBarAndToScreenReaders) {
     }
     // The next deal has news of its own.
     prompter_.answers = {true};
-    Item("Nieuwspel1")->trigger();
+    Item("newGame")->trigger();
     EXPECT_EQ(form_->StatusPanelText(3), QString());
 }

@@ -10,8 +10,8 @@
 #include <QMenu>
 #include <cstdio>
 
+#include "AssembledWindow.h"
 #include "LanguageModules.h"
-#include "MainWindow.h"
 #include "MessageCatalogue.h"
 #include "Prompts.h"
 
@@ -40,10 +40,10 @@ int main(int argc, char* argv[]) {
     tryngo::SetPrompter(&prompter);
     tryngo::ChooseStartupLanguage();
     {
-        MainWindow main(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());
+        AssembledWindow main(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());
         // What the event loop would deliver first: the windows re-read their texts.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        const QMenu* game = main.findChild<QMenu*>(QStringLiteral("Spel1"));
+        const QMenu* game = main.findChild<QMenu*>(QStringLiteral("gameMenu"));
         std::printf("%s|%s|%s\n", qUtf8Printable(tryngo::MessageText(tryngo::kMsgLanguageName)),
                     qUtf8Printable(game ? game->title() : QString()),
                     qUtf8Printable(tryngo::FixedText(tryngo::kHintPrefix)));

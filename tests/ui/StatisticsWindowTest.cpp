@@ -336,21 +336,21 @@ protected:
 }  // namespace
 
 TEST_F(MainWindowRecordsTest, StatisticsFollowOptionsInTheGameMenuWithAMnemonicOfItsOwn) {
-    const auto* menu = form_->findChild<QMenu*>(QStringLiteral("Spel1"));
+    const auto* menu = form_->findChild<QMenu*>(QStringLiteral("gameMenu"));
     const QList<QAction*> actions = menu->actions();
     const auto options = std::find_if(actions.cbegin(), actions.cend(), [](const QAction* a) {
-        return a->objectName() == QStringLiteral("Opties1");
+        return a->objectName() == QStringLiteral("options");
     });
     ASSERT_TRUE(options != actions.cend() && options + 1 != actions.cend());
     QAction* const statisticsItem = *(options + 1);
-    EXPECT_EQ(statisticsItem->objectName(), QStringLiteral("Statistiek1"));
+    EXPECT_EQ(statisticsItem->objectName(), QStringLiteral("statistics"));
     EXPECT_EQ(statisticsItem->text(), QStringLiteral("S&tatistics"));
 
     const auto mnemonics = [this, menu] {
         QStringList keys;
         for (const QAction* action : menu->actions())
             if (!action->isSeparator()) keys << QKeySequence::mnemonic(action->text()).toString();
-        for (const char* name : {"Spel1", "Help1"})
+        for (const char* name : {"gameMenu", "helpMenu"})
             keys << QKeySequence::mnemonic(form_->findChild<QMenu*>(QLatin1String(name))->title())
                         .toString();
         return keys;
@@ -373,13 +373,13 @@ TEST_F(MainWindowRecordsTest, AGameFinishedInTheWindowIsRecordedAndShownAsNew) {
                "Tryngo records 1\n"
                "2026-12-01T20:00:00 finished full seconds=600 finds=27 misses=3 "
                "hints-shown=0 hints=off\n");
-    form_->findChild<QAction*>(QStringLiteral("Nieuwspel1"))->trigger();
+    form_->findChild<QAction*>(QStringLiteral("newGame"))->trigger();
     // The last KWINK of a game lies on the table: the rest has been played.
     GameState& state = form_->Play().ArrangeForTest();
     state.Table = {"1111", "2222", "3333"};
     state.Deck.clear();
     state.FoundCount = 26;
-    for (int tick = 0; tick < 5; ++tick) form_->Timer1Timer();
+    for (int tick = 0; tick < 5; ++tick) form_->Tick();
     ASSERT_EQ(form_->StatusPanelText(4), QStringLiteral("Playing time: 0:00:05"));
     for (int slot : {1, 2, 3}) Click(slot);
 
@@ -402,14 +402,14 @@ TEST_F(MainWindowRecordsTest, AGameFinishedInTheWindowIsRecordedAndShownAsNew) {
         firstRow = Row(table, 0);
         dialog->accept();
     });
-    form_->findChild<QAction*>(QStringLiteral("Statistiek1"))->trigger();
+    form_->findChild<QAction*>(QStringLiteral("statistics"))->trigger();
     ASSERT_EQ(firstRow.size(), 5);
     EXPECT_EQ(firstRow[0], QStringLiteral("1 (new)"));
     EXPECT_EQ(firstRow[2], QStringLiteral("0:05"));
     EXPECT_EQ(firstRow[4], QStringLiteral("4242")) << "the pinned seed's deal";
 
     // Abandoning the next game with Yes records it as aborted.
-    form_->findChild<QAction*>(QStringLiteral("Nieuwspel1"))->trigger();
+    form_->findChild<QAction*>(QStringLiteral("newGame"))->trigger();
     prompter_.answers = {true};
     EXPECT_TRUE(form_->close());
     const RecordsContent after = ReadRecordsFile(records_);

@@ -7,12 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "MainWindow.h"
+#include "AssembledWindow.h"
 #include "ScriptedPrompter.h"
 
 using namespace tryngo;
@@ -31,7 +32,7 @@ TEST(UnderWindowManager, LeavingFullScreenPutsTheWindowBackWhereItWas) {
     ASSERT_TRUE(dir.isValid());
     ScriptedPrompter prompter;
     ScopedPrompter scoped(prompter);
-    MainWindow form(dir.filePath(QStringLiteral("Tryngo.ini")));
+    AssembledWindow form(dir.filePath(QStringLiteral("Tryngo.ini")));
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     const QRect screen = form.screen()->geometry();
@@ -46,7 +47,7 @@ TEST(UnderWindowManager, LeavingFullScreenPutsTheWindowBackWhereItWas) {
         {200, {60, 40}, Qt::Key_F11},
     };
     for (const auto& c : cases) {
-        while (form.Zoom() < c.zoom) form.ZoomIn1Click();
+        while (form.Zoom() < c.zoom) form.findChild<QAction*>(QStringLiteral("zoomIn"))->trigger();
         ASSERT_EQ(form.Zoom(), c.zoom);
         form.move(c.place);
         EXPECT_TRUE(QTest::qWaitFor([&] { return form.pos() == c.place; }, kSettleMs))

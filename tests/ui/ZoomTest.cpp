@@ -18,9 +18,9 @@
 #include <QTest>
 #include <memory>
 
+#include "AssembledWindow.h"
 #include "FileBytes.h"
 #include "FocusMark.h"
-#include "MainWindow.h"
 #include "Random.h"
 #include "ScriptedPrompter.h"
 #include "TableKeyboard.h"
@@ -87,16 +87,16 @@ protected:
     }
     QString IniPath() const { return dir_.filePath(QStringLiteral("Tryngo.ini")); }
     void Open(QRect screen = kLargeScreen) {
-        form_ = std::make_unique<MainWindow>(IniPath(), nullptr, [screen] { return screen; });
+        form_ = std::make_unique<AssembledWindow>(IniPath(), [screen] { return screen; });
     }
     QAction* Action(const char* name) const {
         return form_->findChild<QAction*>(QString::fromLatin1(name));
     }
     void ZoomTo(int zoom) {
-        Action("WareGrootte1")->trigger();
+        Action("actualSize")->trigger();
         while (form_->Zoom() < zoom) {
             const int before = form_->Zoom();
-            Action("Inzoomen1")->trigger();
+            Action("zoomIn")->trigger();
             ASSERT_GT(form_->Zoom(), before) << "cannot reach " << zoom;
         }
         ASSERT_EQ(form_->Zoom(), zoom);
@@ -120,11 +120,11 @@ protected:
 TEST_F(WindowZoomTest, EveryStepKeepsAFixedWindowWithTheTableScaledAndTheBarsAsTheyWere) {
     Open();
     const int barHeight = MainWindow::kStatusBarHeight;
-    const auto* statusBar = form_->findChild<QWidget*>(QStringLiteral("StatusBar1"));
-    const auto* button = form_->findChild<QPushButton*>(QStringLiteral("Button1"));
+    const auto* statusBar = form_->findChild<QWidget*>(QStringLiteral("statusBar"));
+    const auto* button = form_->findChild<QPushButton*>(QStringLiteral("addCardsButton"));
     const int menuHeight = form_->size().height() - form_->centralWidget()->height();
     const int buttonText = button->font().pixelSize();
-    Action("WareGrootte1")->trigger();
+    Action("actualSize")->trigger();
     for (const int zoom : kZoomSteps) {
         SCOPED_TRACE(zoom);
         ZoomTo(zoom);
@@ -142,15 +142,15 @@ TEST_F(WindowZoomTest, EveryStepKeepsAFixedWindowWithTheTableScaledAndTheBarsAsT
         EXPECT_EQ(button->font().pixelSize(), qRound(buttonText * zoom / 100.0));
     }
     // No step beyond the last, and back down one at a time.
-    Action("Inzoomen1")->trigger();
+    Action("zoomIn")->trigger();
     EXPECT_EQ(form_->Zoom(), 400);
-    EXPECT_FALSE(Action("Inzoomen1")->isEnabled());
-    Action("Uitzoomen1")->trigger();
+    EXPECT_FALSE(Action("zoomIn")->isEnabled());
+    Action("zoomOut")->trigger();
     EXPECT_EQ(form_->Zoom(), 300);
-    Action("WareGrootte1")->trigger();
+    Action("actualSize")->trigger();
     EXPECT_EQ(form_->Zoom(), 100);
     EXPECT_EQ(form_->centralWidget()->size(), QSize(kTableWidth, kTableHeight + barHeight));
-    EXPECT_FALSE(Action("Uitzoomen1")->isEnabled());
+    EXPECT_FALSE(Action("zoomOut")->isEnabled());
     EXPECT_TRUE(prompter_.errors.isEmpty());
 }
 
@@ -160,11 +160,10 @@ TEST_F(WindowZoomTest, TheShortcutsAreTheUsualOnes) {
         const char* action;
         QList<QKeySequence> keys;
     } cases[] = {
-        {"Inzoomen1",
-         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
-        {"Uitzoomen1", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
-        {"WareGrootte1", {QKeySequence(Qt::CTRL | Qt::Key_0)}},
-        {"VolledigScherm1", {QKeySequence(Qt::Key_F11)}},
+        {"zoomIn", {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
+        {"zoomOut", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
+        {"actualSize", {QKeySequence(Qt::CTRL | Qt::Key_0)}},
+        {"fullScreen", {QKeySequence(Qt::Key_F11)}},
     };
     for (const auto& c : cases) EXPECT_EQ(Action(c.action)->shortcuts(), c.keys) << c.action;
 }
@@ -172,10 +171,10 @@ TEST_F(WindowZoomTest, TheShortcutsAreTheUsualOnes) {
 TEST_F(WindowZoomTest, ASmallScreenOffersOnlyTheStepsItCanShow) {
     Open(kSmallScreen);
     EXPECT_EQ(form_->LargestZoom(), 125);
-    Action("Inzoomen1")->trigger();
-    Action("Inzoomen1")->trigger();
+    Action("zoomIn")->trigger();
+    Action("zoomIn")->trigger();
     EXPECT_EQ(form_->Zoom(), 125);
-    EXPECT_FALSE(Action("Inzoomen1")->isEnabled());
+    EXPECT_FALSE(Action("zoomIn")->isEnabled());
 }
 
 TEST_F(WindowZoomTest, TheZoomIsWrittenAloneInPlaceAndReadBackClamped) {
@@ -215,10 +214,10 @@ TEST_F(WindowZoomTest, FullScreenShowsTheLargestTableCentredAndIsNotRemembered) 
     form_->show();
     form_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-    Action("VolledigScherm1")->trigger();
+    Action("fullScreen")->trigger();
     ASSERT_TRUE(form_->isFullScreen());
-    EXPECT_TRUE(Action("VolledigScherm1")->isChecked());
-    EXPECT_FALSE(Action("Inzoomen1")->isEnabled());
+    EXPECT_TRUE(Action("fullScreen")->isChecked());
+    EXPECT_FALSE(Action("zoomIn")->isEnabled());
     const QSize client = form_->centralWidget()->size();
     const QSize area(client.width(), client.height() - MainWindow::kStatusBarHeight);
     const QRect table = form_->TableWidget()->geometry();
@@ -226,7 +225,7 @@ TEST_F(WindowZoomTest, FullScreenShowsTheLargestTableCentredAndIsNotRemembered) 
     EXPECT_TRUE(table.width() == area.width() || table.height() == area.height());
     EXPECT_LE(std::abs(table.center().x() - area.width() / 2), 1);
     EXPECT_LE(std::abs(table.center().y() - area.height() / 2), 1);
-    const auto* button = form_->findChild<QPushButton*>(QStringLiteral("Button1"));
+    const auto* button = form_->findChild<QPushButton*>(QStringLiteral("addCardsButton"));
     EXPECT_EQ(button->geometry(), form_->Layout().AddCardsRect().translated(table.topLeft()));
 
     // Escape leaves it, as F11 does.
@@ -256,7 +255,7 @@ TEST_F(WindowZoomTest, FullScreenShowsTheLargestTableCentredAndIsNotRemembered) 
 // The hit test, the keyboard's mark and the screen readers' boxes at a scale.
 TEST_F(WindowZoomTest, ClicksMarkAndScreenReaderBoxesFollowTheScale) {
     Open();
-    form_->findChild<QAction*>(QStringLiteral("Nieuwspel1"))->trigger();
+    form_->findChild<QAction*>(QStringLiteral("newGame"))->trigger();
     QWidget* table = form_->TableWidget();
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(table);
     ASSERT_NE(list, nullptr);

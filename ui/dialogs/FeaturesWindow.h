@@ -13,16 +13,12 @@
 #include <QStringList>
 #include <vector>
 
+#include "Commands.h"
+
 class QPushButton;
 class QTextEdit;
 
 namespace tryngo {
-
-// A menu item with its keys, as the menus show them: "New game" with "Ctrl+N", "F2".
-struct MenuKey {
-    QString item;
-    QStringList keys;
-};
 
 class FeaturesWindow : public QDialog {
     Q_OBJECT

@@ -6,130 +6,48 @@
 
 #include <QAction>
 #include <QDir>
-#include <QEvent>
 #include <QGuiApplication>
-#include <QMainWindow>
 #include <QMenu>
-#include <QPointer>
 #include <QRegularExpression>
-#include <QSessionManager>
-#include <QSocketNotifier>
 #include <QTimer>
 
 #include "GameWords.h"
 #include "Prompts.h"
 
-#ifdef Q_OS_UNIX
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <csignal>
-#endif
-
 namespace tryngo {
-namespace {
 
-// The window whose game a SIGTERM or SIGHUP keeps: the one made last.
-QPointer<GameKeeping> signalled;
-int signalPipe[2] = {-1, -1};
-
-#ifdef Q_OS_UNIX
-void OnSignal(int) {
-    // Only what a signal handler may do: the event loop takes it from here.
-    const int saved = errno;
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
-    errno = saved;
-}
-#endif
-
-}  // namespace
-
-GameKeeping::GameKeeping(QMainWindow& window, GamePlay& play, SettingsService& settings,
-                         RecordsStore& records, GameRecorder& recorder,
-                         std::function<SettingsLocation()> recordsLocation)
-    : window_(window),
+GameKeeping::GameKeeping(GamePlay& play, SettingsService& settings, RecordsStore& records,
+                         std::function<SettingsLocation()> recordsLocation, QObject* parent)
+    : QObject(parent),
       play_(play),
       settings_(settings),
-      recorder_(recorder),
       keeper_(std::move(recordsLocation), records) {
-    continue_ = new QAction(&window);
-    continue_->setObjectName(QStringLiteral("Verder1"));
-    connect(continue_, &QAction::triggered, this, [this] { ContinueLastGame(); });
-    keepOnExit_ = new QAction(&window);
-    keepOnExit_->setObjectName(QStringLiteral("Bewaren1"));
-    keepOnExit_->setCheckable(true);
-    keepOnExit_->setChecked(settings_.Record().KeepGame);
-    connect(keepOnExit_, &QAction::triggered, this, [this](bool on) { SetKeepOnExit(on); });
-    connect(&settings_, &SettingsService::Changed, this, [this](Setting setting) {
-        if (setting == Setting::KeepGame) keepOnExit_->setChecked(settings_.Record().KeepGame);
-    });
-    // Beside the other ways to start a game, and beside the other choice of the Game menu.
-    if (auto* menu = window.findChild<QMenu*>(QStringLiteral("Spel1"))) {
-        menu->insertAction(window.findChild<QAction*>(QStringLiteral("N2")), continue_);
-        menu->insertAction(window.findChild<QAction*>(QStringLiteral("N3")), keepOnExit_);
-        // Another copy may have kept a game since: looked at whenever the menu opens.
-        connect(menu, &QMenu::aboutToShow, this, [this] { FollowMenu(); });
-    }
-    Retranslate();
-    window.installEventFilter(this);
-
     saveTimer_ = new QTimer(this);
     saveTimer_->setInterval(kSaveIntervalMs);
     connect(saveTimer_, &QTimer::timeout, this, [this] { Keep(); });
-
-    recorder_.SetKeeper(&keeper_);
-    play_.AddListener(*this);
-    play_.SetNewGameGuard(this);
-#ifndef QT_NO_SESSIONMANAGER
-    if (qGuiApp) {
-        connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
-                [this](QSessionManager&) { SessionEnding(); });
-        connect(qGuiApp, &QGuiApplication::saveStateRequest, this,
-                [this](QSessionManager& manager) {
-                    SessionEnding();
-                    // Back at the next login as a plain start, which continues the kept
-                    // game; this start's own arguments (a deal to play) are not repeated.
-                    manager.setRestartCommand({QCoreApplication::applicationFilePath(),
-                                               QStringLiteral("-session"), manager.sessionId()});
-                });
-    }
-#endif
-    InstallSignalHandlers();
-    signalled = this;
 }
 
-GameKeeping::~GameKeeping() {
-    play_.SetNewGameGuard(nullptr);
-    play_.RemoveListener(*this);
-    recorder_.SetKeeper(nullptr);
-}
-
-void GameKeeping::InstallSignalHandlers() {
-#ifdef Q_OS_UNIX
-    if (signalPipe[0] >= 0 || !QCoreApplication::instance()) return;
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) return;
-    // Lives as long as the application object.
-    auto* notifier =
-        new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
-        char byte = 0;
-        [[maybe_unused]] const ssize_t read = ::read(signalPipe[0], &byte, 1);
-        SignalArrived();
+void GameKeeping::AddCommands(Commands& commands) {
+    continue_ = &commands.Add({.id = "continueLastGame",
+                               .place = kGameDeals,
+                               .context = "GameKeeping",
+                               .text = QT_TRANSLATE_NOOP("GameKeeping", "&Continue last game"),
+                               .run = [this](bool) { ContinueLastGame(); },
+                               .receiver = this});
+    keepOnExit_ = &commands.Add({.id = "keepGameOnExit",
+                                 .place = kGamePause,
+                                 .context = "GameKeeping",
+                                 .text = QT_TRANSLATE_NOOP("GameKeeping", "&Keep the game on exit"),
+                                 .run = [this](bool on) { SetKeepOnExit(on); },
+                                 .checkable = true,
+                                 .receiver = this});
+    keepOnExit_->setChecked(settings_.Record().KeepGame);
+    connect(&settings_, &SettingsService::Changed, this, [this](Setting setting) {
+        if (setting == Setting::KeepGame) keepOnExit_->setChecked(settings_.Record().KeepGame);
     });
-    struct sigaction action = {};
-    action.sa_handler = OnSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGHUP, &action, nullptr);
-#endif
-}
-
-void GameKeeping::SignalArrived() {
-    // Ends the program as closing would, but keeps the game rather than asking.
-    if (signalled) signalled->KeepNow();
-    QCoreApplication::exit(0);
+    // Another copy may have kept a game since: looked at whenever the menu opens.
+    gameMenu_ = &commands.MenuOf(Menu::Game);
+    connect(gameMenu_, &QMenu::aboutToShow, this, [this] { FollowMenu(); });
 }
 
 bool GameKeeping::RestoredBySession() {
@@ -173,11 +91,10 @@ QString GameKeeping::WaitingNotice() const {
     const auto shown = [](QString text) {
         return text.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
     };
-    const auto* menu = window_.findChild<QMenu*>(QStringLiteral("Spel1"));
     //: Told once at a start that finds a kept game: %1 is the Game menu, %2 its item
     //: "Continue last game".
     return QCoreApplication::translate("GameKeeping", "Your last game is waiting: %1 → %2")
-        .arg(shown(menu ? menu->title() : QString()), shown(continue_->text()));
+        .arg(shown(gameMenu_->title()), shown(continue_->text()));
 }
 
 bool GameKeeping::MayStartNewGame() {
@@ -188,16 +105,6 @@ bool GameKeeping::MayStartNewGame() {
                                     "Your last game is waiting to be continued. Do you want to "
                                     "abort it?"),
         DefaultButton::No);
-}
-
-bool GameKeeping::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &window_ && event->type() == QEvent::LanguageChange) Retranslate();
-    return false;
-}
-
-void GameKeeping::Retranslate() {
-    continue_->setText(QCoreApplication::translate("GameKeeping", "&Continue last game"));
-    keepOnExit_->setText(QCoreApplication::translate("GameKeeping", "&Keep the game on exit"));
 }
 
 void GameKeeping::FollowMenu() { continue_->setEnabled(keeper_.MayHaveWaitingGame()); }

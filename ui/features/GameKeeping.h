@@ -5,29 +5,30 @@
 #pragma once
 // The window's part in keeping a game in progress on disk: it writes the game after every
 // find, miss and "&Add cards", every few seconds while the clock runs, when the window closes,
-// when the desktop session ends and on SIGTERM or SIGHUP (which then end the program); it
-// offers "Continue last game" and the choice "Keep the game on exit". The file itself is the
-// GameKeeper's; the game is put back by the game play.
+// and when the process is told it ends (the desktop session, SIGTERM or SIGHUP: see
+// ProcessEnd in app/); it offers "Continue last game" and the choice "Keep the game on exit".
+// The file itself is the GameKeeper's; the game is put back by the game play.
 
 #include <QCoreApplication>
 #include <QObject>
 #include <functional>
 
+#include "Commands.h"
 #include "GameEvents.h"
 #include "GameKeeper.h"
 #include "GamePlay.h"
-#include "GameRecorder.h"
 #include "RecordsStore.h"
 #include "SettingsLocation.h"
 #include "SettingsService.h"
 
 class QAction;
-class QMainWindow;
+class QMenu;
 class QTimer;
 
 namespace tryngo {
 
-// Its texts are in the translation context "GameKeeping".
+// Its texts are in the translation context "GameKeeping". It hears the game as a listener and
+// guards new games (NewGameGuard); the recorder writes through its Keeper.
 class GameKeeping : public QObject, public GameListener, public NewGameGuard {
     Q_OBJECT
 
@@ -35,12 +36,13 @@ public:
     // How often a game whose clock runs is written, besides after every move.
     static constexpr int kSaveIntervalMs = 5000;
 
-    // Adds its items to the window's Game menu. recordsLocation gives where the records are
-    // kept (the game is kept beside them).
-    GameKeeping(QMainWindow& window, GamePlay& play, SettingsService& settings,
-                RecordsStore& records, GameRecorder& recorder,
-                std::function<SettingsLocation()> recordsLocation);
-    ~GameKeeping() override;
+    // recordsLocation gives where the records are kept (the game is kept beside them).
+    GameKeeping(GamePlay& play, SettingsService& settings, RecordsStore& records,
+                std::function<SettingsLocation()> recordsLocation, QObject* parent = nullptr);
+
+    // Puts "Continue last game" with the other ways to start a game, and "Keep the game on
+    // exit" beside the other choice of the Game menu.
+    void AddCommands(Commands& commands);
 
     // Looks for a kept game once the window is built: a bad file is set aside with a message,
     // and with "Keep the game on exit" a waiting game is continued at once; otherwise the
@@ -85,27 +87,20 @@ signals:
     // For the player to see in the status bar, and for screen readers.
     void Notice(const QString& text);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     // This start was the session manager's, bringing back the last session.
     static bool RestoredBySession();
-    void Retranslate();
     void FollowMenu();
     // "Your last game is waiting: Game → Continue last game", with the menu's own words.
     QString WaitingNotice() const;
     void Keep();
     // Tells the player when the game stops being saved (a full disk) and when it is again.
     void TellHowKept();
-    static void InstallSignalHandlers();
-    static void SignalArrived();
 
-    QMainWindow& window_;
     GamePlay& play_;
     SettingsService& settings_;
-    GameRecorder& recorder_;
     GameKeeper keeper_;
+    QMenu* gameMenu_ = nullptr;
     QAction* continue_ = nullptr;
     QAction* keepOnExit_ = nullptr;
     QTimer* saveTimer_ = nullptr;

@@ -5,36 +5,37 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QGuiApplication>
-#include <QMenu>
 
 #include "DailyDeal.h"
 
 namespace tryngo {
 
-ResultSharing::ResultSharing(QMenu& menu, QAction* before, std::function<GameRecord()> result,
-                             std::function<void(DealNumber)> play, std::function<QDate()> today)
-    : QObject(&menu),
+ResultSharing::ResultSharing(std::function<GameRecord()> result,
+                             std::function<void(DealNumber)> play, std::function<QDate()> today,
+                             QObject* parent)
+    : QObject(parent),
       finished_(std::move(result)),
       play_(std::move(play)),
-      today_(std::move(today)) {
-    dealOfTheDay_ = new QAction(&menu);
-    dealOfTheDay_->setObjectName(QStringLiteral("DealOfTheDay1"));
-    connect(dealOfTheDay_, &QAction::triggered, this, &ResultSharing::PlayDealOfTheDay);
-    copyResult_ = new QAction(&menu);
-    copyResult_->setObjectName(QStringLiteral("CopyResult1"));
-    connect(copyResult_, &QAction::triggered, this, &ResultSharing::CopyResult);
-    menu.insertAction(before, dealOfTheDay_);
-    menu.insertAction(before, copyResult_);
-    menu.installEventFilter(this);
-    RetranslateUi();
-    FollowResult();
-}
+      today_(std::move(today)) {}
 
-bool ResultSharing::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) RetranslateUi();
-    return QObject::eventFilter(watched, event);
+void ResultSharing::AddCommands(Commands& commands) {
+    dealOfTheDay_ = &commands.Add(
+        {.id = "dealOfTheDay",
+         .place = kGameDeals,
+         .context = "ResultSharing",
+         .text = QT_TRANSLATE_NOOP("ResultSharing", "Deal of the da&y"),
+         .run = [this](bool) { PlayDealOfTheDay(); },
+         .toolTip = QT_TRANSLATE_NOOP("ResultSharing",
+                                      "Play the deal of today's date, the same for every player"),
+         .receiver = this});
+    copyResult_ = &commands.Add({.id = "copyResult",
+                                 .place = kGameDeals,
+                                 .context = "ResultSharing",
+                                 .text = QT_TRANSLATE_NOOP("ResultSharing", "Copy re&sult"),
+                                 .run = [this](bool) { CopyResult(); },
+                                 .receiver = this});
+    FollowResult();
 }
 
 QString ResultSharing::ResultLine() const {
@@ -58,13 +59,6 @@ void ResultSharing::PlayDealOfTheDay() {
 
 BoxAction ResultSharing::CopyButton() {
     return {QCoreApplication::translate("ResultSharing", "Copy re&sult"), [this] { CopyResult(); }};
-}
-
-void ResultSharing::RetranslateUi() {
-    dealOfTheDay_->setText(QCoreApplication::translate("ResultSharing", "Deal of the da&y"));
-    dealOfTheDay_->setToolTip(QCoreApplication::translate(
-        "ResultSharing", "Play the deal of today's date, the same for every player"));
-    copyResult_->setText(QCoreApplication::translate("ResultSharing", "Copy re&sult"));
 }
 
 void ResultSharing::Dealt() {

@@ -11,13 +11,13 @@
 #include <functional>
 #include <optional>
 
+#include "Commands.h"
 #include "Deal.h"
 #include "GameEvents.h"
 #include "GameRecord.h"
 #include "Prompts.h"
 
 class QAction;
-class QMenu;
 
 namespace tryngo {
 
@@ -25,11 +25,13 @@ class ResultSharing : public QObject, public GameListener {
     Q_OBJECT
 
 public:
-    // Adds its two items to menu before the item before; result gives the finished game as
-    // its record, play deals a deal number, today gives the local date.
-    ResultSharing(QMenu& menu, QAction* before, std::function<GameRecord()> result,
-                  std::function<void(DealNumber)> play,
-                  std::function<QDate()> today = &QDate::currentDate);
+    // result gives the finished game as its record, play deals a deal number, today gives the
+    // local date.
+    ResultSharing(std::function<GameRecord()> result, std::function<void(DealNumber)> play,
+                  std::function<QDate()> today = &QDate::currentDate, QObject* parent = nullptr);
+
+    // Puts its two items with the other ways to start a game.
+    void AddCommands(Commands& commands);
 
     // A finished game's result stands until the next deal.
     bool ResultStands() const { return result_.has_value(); }
@@ -41,18 +43,12 @@ public:
     // The last box's button while a result stands.
     BoxAction CopyButton();
 
-    void RetranslateUi();
-
     void Dealt() override;
     void GameEnded() override;
 
 signals:
     // For the player to see that something happened ("Result copied").
     void Notice(const QString& text);
-
-protected:
-    // The menu's change of language retranslates the items.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FollowResult();

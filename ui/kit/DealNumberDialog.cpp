@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "Deal.h"
 #include "MessageCatalogue.h"
 #include "WindowFont.h"
 
@@ -70,6 +71,23 @@ DealNumberDialog::DealNumberDialog(std::uint32_t current, QWidget* parent)
 
     numberEdit_->setFocus();
     RetranslateUi();
+}
+
+QString DealNumberDialog::Problem(const QString& typed) {
+    const QString shown = typed.trimmed();
+    switch (ParseDealNumber(typed).kind) {
+        case DealInput::Number:
+            break;
+        case DealInput::Blank:
+            return tr("Type a deal number from 1 to 4294967295.");
+        case DealInput::NotANumber:
+            return tr("\"%1\" is not a deal number. A deal number is a whole number from 1 to "
+                      "4294967295.")
+                .arg(shown);
+        case DealInput::OutOfRange:
+            return tr("There is no deal %1. Deal numbers go from 1 to 4294967295.").arg(shown);
+    }
+    return QString();
 }
 
 QString DealNumberDialog::TypedText() const { return numberEdit_->text(); }

@@ -23,6 +23,10 @@ public:
     // current 0: no deal has been played yet.
     explicit DealNumberDialog(std::uint32_t current, QWidget* parent = nullptr);
 
+    // What is wrong with a typed deal number, as the box's error tells the player; empty when
+    // nothing is.
+    static QString Problem(const QString& typed);
+
     // What the player typed, as typed.
     QString TypedText() const;
     // OK closes the box only for a text accepts takes (which tells the player

@@ -66,7 +66,7 @@ TableView::TableView(TablePainter& painter, QWidget* parent) : QWidget(parent), 
     // Every pixel comes from the back buffer, so Qt need not clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     addCards_ = new AddCardsButton(parent);
-    addCards_->setObjectName(QStringLiteral("Button1"));
+    addCards_->setObjectName(QStringLiteral("addCardsButton"));
     addCards_->setFocusPolicy(Qt::TabFocus);
     addCards_->raise();
     painter_.SetChangedCallback([this](const QRect& rect) { update(rect); });

@@ -3,25 +3,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The main window: it builds the rooms of the window (the table view, the
-// status bar, the zoom, the automatic pause, the screen-reader news, the
-// settings files), wires them to the game play and owns the menus. It routes
-// every event to the game play, and its game boxes carry out the play's
-// requests; it holds no game rule itself.
+// The main window: the menus, the table and the status bar. It shows what the game play
+// tells, routes the player's commands, clicks and keys to it; it
+// holds no game rule. It makes only its frame and its own commands: the game and the rooms it
+// shows are made and seated by the assembly (AssembledWindow, in app/).
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QString>
 #include <functional>
-#include <memory>
-#include <vector>
 
-#include "FeaturesWindow.h"
-#include "FigureBitmaps.h"
-#include "GameBoxes.h"
+#include "Commands.h"
 #include "GameEvents.h"
 #include "GamePlay.h"
-#include "GameRecorder.h"
 #include "GameState.h"
 #include "RecordsStore.h"
 #include "SettingsRecord.h"
@@ -29,24 +22,16 @@
 #include "StatusBar.h"
 #include "TableLayout.h"
 #include "TablePainter.h"
+#include "WindowDialogs.h"
 
 class QAction;
-class QMenu;
-class QPushButton;
-class QShortcut;
 class QTimer;
 
 namespace tryngo {
-class AboutBox;
 class AutoPause;
-class ResultSharing;
 class GameKeeping;
-class DesktopScheme;
-class HelpWindow;
-class OptionsDialog;
+class ResultSharing;
 class ScreenReaderNews;
-class TableAccessibility;
-class TableKeyboard;
 class TableView;
 class WindowZoom;
 
@@ -57,44 +42,26 @@ public:
     static constexpr int kStatusBarHeight = StatusBar::kHeight;
     static constexpr int kPanelCount = StatusBar::kPanelCount;
 
-    // settingsPath names the settings file to read and write, and the records file lies
-    // beside it; empty means the files beside the executable, worked out afresh each time.
-    // availableArea gives the screen's available area the zoom must fit in;
-    // empty means the window's own screen.
-    explicit MainWindow(const QString& settingsPath = QString(), QWidget* parent = nullptr,
-                        std::function<QRect()> availableArea = {});
-    // The start-up's window, with the files beside the executable: desktop,
-    // made before this window, tells the desktop's look and outlives the window.
-    explicit MainWindow(DesktopScheme& desktop);
     ~MainWindow() override;
 
-    // Make the dialogs the menu commands show, each the first time it is asked
-    // for, so that none of them holds up the first frame. The start-up's makers
-    // build them as children of this window and keep them; an empty maker, or
-    // one that gives null, shows nothing.
-    struct DialogMakers {
-        std::function<AboutBox*()> about;
-        std::function<OptionsDialog*()> options;
-        std::function<HelpWindow*()> help;
-    };
-    void SetDialogs(DialogMakers makers);
+    // The dialogs the menu commands show; see WindowDialogs.
+    using DialogMakers = WindowDialogs::Makers;
+    void SetDialogs(DialogMakers makers) { dialogs_.SetMakers(std::move(makers)); }
 
     // The settings in force, and the one place that changes them: the table, the menus and
     // the file follow every change.
-    const SettingsRecord& Settings() const { return settings_.Record(); }
-    SettingsService& ChangeSettings() { return settings_; }
-    // The colour set the desktop's look asks for now.
-    TableColorSet DesktopColorSet() const;
+    const SettingsRecord& Settings() const { return settings_->Record(); }
+    SettingsService& ChangeSettings() { return *settings_; }
     // The game play owns the game's state; the window only reads it.
-    const GameState& State() const { return play_.State(); }
-    GamePlay& Play() { return play_; }
+    const GameState& State() const { return play_->State(); }
+    GamePlay& Play() { return *play_; }
     // The records of played games, read only when they are needed.
-    RecordsStore& Records() { return records_; }
-    // The game in progress kept on disk, and continued.
-    GameKeeping& Keeping() { return *keeping_; }
+    RecordsStore& Records() { return *records_; }
+    // The menus' commands, where the feature rooms add theirs.
+    Commands& MenuCommands() { return commands_; }
     // A new game of deal (1 to 4294967295), asking first in a game; false
     // when nothing was dealt.
-    bool PlayDeal(std::uint32_t deal);
+    bool PlayDeal(std::uint32_t deal) { return play_->PlayDeal(deal); }
 
     // What the game play tells the window itself: the picture, the menu items
     // and the timer; the status bar, the news and keyboard play hear it too.
@@ -111,22 +78,22 @@ public:
 
     // The slot whose card box strictly contains (x, y), among those that hold a card; 0 for none.
     int SlotAtPoint(int x, int y) const;
-    void PaintSlot(int slot);
-    void PaintSelectionFrame(int slot, bool erase);
+    void PaintSlot(int slot) { painter_->PaintSlot(slot); }
+    void PaintSelectionFrame(int slot, bool erase) { painter_->PaintSelectionFrame(slot, erase); }
     // Takes on BackgroundColor and repaints every slot, for a table
     // that changed outside the game play (the colours, say): keyboard play and
-    // screen readers look at it afresh too.
+    // screen readers look at it afresh too (TableChanged).
     void PaintTable();
-    void UpdateStatusBar();
+    void UpdateStatusBar() { statusBar_->ShowCounts(); }
     void SetGameTimer(bool on);
     void SetAddCardsVisible(bool visible);
-    void ClearHintPanel();
+    void ClearHintPanel() { statusBar_->ClearHint(); }
     // Tells the player something in passing: in the status bar, and to screen readers.
     void ShowNotice(const QString& text);
 
-    QString StatusPanelText(int panel) const;
+    QString StatusPanelText(int panel) const { return statusBar_->PanelText(panel); }
     bool GameTimerActive() const;
-    const TablePainter& Painter() const { return painter_; }
+    const TablePainter& Painter() const { return *painter_; }
     QWidget* TableWidget() const;
     const TableLayout& Layout() const;
 
@@ -142,51 +109,77 @@ public:
     // Puts every window text into the language in force.
     void RetranslateUi();
 
+signals:
+    // The table changed outside the game play: keyboard play looks at it afresh.
+    void TableChanged();
+
 public slots:
-    void Nieuwspel1Click();
-    void Opnieuw1Click();
-    void Spelnummer1Click();
+    void NewGame();
+    void RestartDeal();
+    void PlayDealNumber();
     // The player's pause, from the menu, P or the Pause key.
-    void Pauze1Click();
+    void TogglePause();
     // Turns AutoPause on or off and saves it.
-    void AutoPauze1Click(bool on);
-    void Opties1Click();
-    void Statistiek1Click();
-    void Afsluiten1Click();
-    void Help2Click();
-    void Info1Click();
+    void SetAutoPause(bool on);
+    void ShowOptions();
+    void ShowStatistics();
+    void Quit();
+    void ShowHelp();
+    void ShowAbout();
     // Help -> "Keys and features": what the program does beyond the rules.
-    void Features1Click();
-    void ZoomIn1Click();
-    void ZoomOut1Click();
-    void ActualSize1Click();
-    void FullScreen1Click();
-    void Button1Click();
-    void Timer1Timer();
-    void FormActivate();
-    void ApplicationMinimize();
-    void ApplicationRestore();
+    void ShowFeatures();
+    void AddCards();
+    // The game timer's second.
+    void Tick();
+    // The player came to the window.
+    void Activated();
+    void Minimized();
+    void Restored();
 
 protected:
+    // The frame: the menus with the window's own commands, the client area and its backdrop,
+    // the game timer. Nothing shows before the assembly has seated the rest.
+    MainWindow();
+
+    // The game the window shows and routes to, and the rooms it lays out; all outlive it.
+    struct Seating {
+        SettingsService& settings;
+        GamePlay& play;
+        TablePainter& painter;
+        RecordsStore& records;
+        TableView& table;
+        StatusBar& statusBar;
+        ScreenReaderNews& news;
+        WindowZoom& zoom;
+    };
+    // Connects the window to the game and the rooms, and lays the client area out.
+    void Seat(const Seating& seating);
+    // The window as the settings just read have it: colours, menu items, the empty table.
+    void TakeOnSettings();
+    // The rooms the game's boxes and closing consult, once they are made.
+    void SeatFeatures(ResultSharing& sharing, GameKeeping& keeping) {
+        sharing_ = &sharing;
+        keeping_ = &keeping;
+    }
+    void SeatAutoPause(AutoPause& autoPause) { autoPause_ = &autoPause; }
+    // Before the rooms go: the window consults none of them any more.
+    void Unseat();
+    // The table, the menus and the status bar follow a changed setting.
+    void FollowSetting(Setting setting);
+
+    QWidget& Client() const { return *client_; }
+    QWidget& Backdrop() const { return *backdrop_; }
+
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     // Sees this window exposed: the table is drawn afresh.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Without desktop, the window asks the desktop's look itself.
-    MainWindow(const QString& settingsPath, QWidget* parent, std::function<QRect()> availableArea,
-               DesktopScheme* desktop);
-
-    void BuildWindow();
-    void BuildMenus();
-    void FormCreate();
-    // What is wrong with a deal number typed in the "Deal number" box; empty
-    // when nothing is.
-    static QString DealNumberProblem(const QString& typed);
-    void UpdateViewActions();
-    void FormMouseDown(Qt::MouseButton button, int x, int y);
-    void FormMouseUp(Qt::MouseButton button, int x, int y);
+    // The window's own commands, from its table.
+    void AddCommands();
+    void TablePressed(Qt::MouseButton button, QPoint point);
+    void TableReleased(Qt::MouseButton button, QPoint point);
     // The whole table from the game and the settings in force.
     void RepaintTable();
     // The table shows as many slots as its cards need (SlotsInUse); told
@@ -194,73 +187,31 @@ private:
     void FollowSlots();
     // The window's background takes on BackgroundColor.
     void ApplyBackgroundColor();
-    // Keyboard play and screen-reader access to the table; they follow the
-    // game's events, and PaintTable when the table changed outside the game.
-    void SetUpKeyboardPlay();
     // The pause items follow the game: only a game in progress pauses.
     void FollowPauseItems();
-    // Each menu item with keys, as the menus show it.
-    std::vector<MenuKey> MenuKeys() const;
-    // The table, the menus and the desktop's colours follow a changed setting.
-    void FollowSetting(Setting setting);
-    void RebuildFigureBitmaps();
 
-    SettingsService settings_;
-    FigureBitmaps figures_;
-    // What the game play and its records ask of the player.
-    GameBoxes boxes_;
-    GamePlay play_;
-    TablePainter painter_;
-    RecordsStore records_;
-    GameRecorder recorder_;
-    // The deal of the day and "Copy result", in the Game menu.
-    ResultSharing* sharing_ = nullptr;
-    std::unique_ptr<GameKeeping> keeping_;
-
-    QMenu* Spel1 = nullptr;
-    QAction* Nieuwspel1 = nullptr;
-    QAction* Opnieuw1 = nullptr;
-    QAction* Spelnummer1 = nullptr;
-    QAction* N2 = nullptr;
-    QAction* Pauze1 = nullptr;
-    QAction* AutoPauze1 = nullptr;
-    QAction* N3 = nullptr;
-    QAction* Opties1 = nullptr;
-    QAction* Statistiek1 = nullptr;
-    QAction* N1 = nullptr;
-    QAction* Afsluiten1 = nullptr;
-    QMenu* Beeld1 = nullptr;
-    QAction* Inzoomen1 = nullptr;
-    QAction* Uitzoomen1 = nullptr;
-    QAction* WareGrootte1 = nullptr;
-    QAction* VolledigScherm1 = nullptr;
-    QShortcut* leaveFullScreen_ = nullptr;
-    QMenu* Help1 = nullptr;
-    QAction* Help2 = nullptr;
-    QAction* Info1 = nullptr;
-    QAction* Features1 = nullptr;
+    Commands commands_;
+    QAction* restartDealAction_ = nullptr;
+    QAction* pauseAction_ = nullptr;
+    QAction* autoPauseAction_ = nullptr;
     QWidget* client_ = nullptr;
     QWidget* backdrop_ = nullptr;
-    TableView* table_ = nullptr;
-    QPushButton* Button1 = nullptr;
-    StatusBar* StatusBar1 = nullptr;
-    WindowZoom* zoom_ = nullptr;
-    ScreenReaderNews* news_ = nullptr;
-    AutoPause* autoPause_ = nullptr;
-    QTimer* Timer1 = nullptr;
-    TableKeyboard* keyboard_ = nullptr;
-    // A child of the keyboard.
-    TableAccessibility* accessibility_ = nullptr;
-    // The desktop's light or dark look; the table follows it when the player chose so.
-    DesktopScheme* desktop_ = nullptr;
+    QTimer* gameTimer_ = nullptr;
+    WindowDialogs dialogs_;
 
-    DialogMakers dialogMakers_;
-    QPointer<AboutBox> aboutBox_;
-    QPointer<OptionsDialog> optiesForm_;
-    QPointer<HelpWindow> helpForm_;
+    SettingsService* settings_ = nullptr;
+    GamePlay* play_ = nullptr;
+    TablePainter* painter_ = nullptr;
+    RecordsStore* records_ = nullptr;
+    TableView* table_ = nullptr;
+    StatusBar* statusBar_ = nullptr;
+    ScreenReaderNews* news_ = nullptr;
+    WindowZoom* zoom_ = nullptr;
+    AutoPause* autoPause_ = nullptr;
+    // The deal of the day and "Copy result", in the Game menu.
+    ResultSharing* sharing_ = nullptr;
+    GameKeeping* keeping_ = nullptr;
     std::function<int()> screenHeight_;
-    std::function<QRect()> availableArea_;
-    QPoint centredAt_;
 };
 
 }  // namespace tryngo

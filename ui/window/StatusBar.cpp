@@ -22,7 +22,7 @@ constexpr int kSmallestPanelPixels = 8;
 }  // namespace
 
 StatusBar::StatusBar(const GameState& state, QWidget* parent) : QWidget(parent), state_(state) {
-    setObjectName(QStringLiteral("StatusBar1"));
+    setObjectName(QStringLiteral("statusBar"));
     for (int panel = 0; panel < kPanelCount; ++panel) {
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("StatusPanel%1").arg(panel));

@@ -4,14 +4,17 @@
 
 #include "WindowZoom.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QShortcut>
 #include <algorithm>
 #include <utility>
 
+#include "Commands.h"
 #include "StatusBar.h"
 #include "TablePainter.h"
 #include "TableView.h"
@@ -34,6 +37,54 @@ WindowZoom::WindowZoom(QMainWindow& window, QWidget& client, QWidget& backdrop, 
       layout_(painter.Layout()) {
     // In full screen the table follows the client area's size.
     client_.installEventFilter(this);
+}
+
+void WindowZoom::AddCommands(Commands& commands) {
+    constexpr const char* kWindow = "tryngo::MainWindow";
+    zoomIn_ = &commands.Add({.id = "zoomIn",
+                             .place = kViewZoom,
+                             .context = kWindow,
+                             .text = QT_TRANSLATE_NOOP("tryngo::MainWindow", "Zoom &in"),
+                             .keys = {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal},
+                             .run = [this](bool) { StepZoom(1); },
+                             .receiver = this});
+    zoomOut_ = &commands.Add({.id = "zoomOut",
+                              .place = kViewZoom,
+                              .context = kWindow,
+                              .text = QT_TRANSLATE_NOOP("tryngo::MainWindow", "Zoom &out"),
+                              .keys = {Qt::CTRL | Qt::Key_Minus},
+                              .run = [this](bool) { StepZoom(-1); },
+                              .receiver = this});
+    actualSize_ = &commands.Add({.id = "actualSize",
+                                 .place = kViewZoom,
+                                 .context = kWindow,
+                                 .text = QT_TRANSLATE_NOOP("tryngo::MainWindow", "&Actual size"),
+                                 .keys = {Qt::CTRL | Qt::Key_0},
+                                 .run = [this](bool) { SetZoom(kActualSize); },
+                                 .receiver = this});
+    fullScreen_ = &commands.Add({.id = "fullScreen",
+                                 .place = kViewZoom,
+                                 .context = kWindow,
+                                 .text = QT_TRANSLATE_NOOP("tryngo::MainWindow", "&Full screen"),
+                                 .keys = {Qt::Key_F11},
+                                 .run = [this](bool) { SetFullScreen(!window_.isFullScreen()); },
+                                 .checkable = true,
+                                 .receiver = this});
+    // Escape leaves full screen too; only there is it taken from the window.
+    leaveFullScreen_ = new QShortcut(QKeySequence(Qt::Key_Escape), &window_);
+    leaveFullScreen_->setEnabled(false);
+    connect(leaveFullScreen_, &QShortcut::activated, this, [this] { SetFullScreen(false); });
+    FollowCommands();
+}
+
+void WindowZoom::FollowCommands() {
+    if (!zoomIn_) return;
+    const bool full = Spread();
+    zoomIn_->setEnabled(!full && NextZoom(zoom_, 1, LargestZoom()) != zoom_);
+    zoomOut_->setEnabled(!full && zoom_ > kActualSize);
+    actualSize_->setEnabled(!full && zoom_ != kActualSize);
+    fullScreen_->setChecked(window_.isFullScreen());
+    leaveFullScreen_->setEnabled(window_.isFullScreen());
 }
 
 int WindowZoom::LargestZoom() const { return LargestZoomFor(kSlotCount); }
@@ -160,7 +211,7 @@ void WindowZoom::LayOutClient() {
     statusBar_.setGeometry(0, area.height(), width, StatusBar::kHeight);
     statusBar_.LayOutPanels();
     if (!full) window_.adjustSize();
-    emit Changed();
+    FollowCommands();
 }
 
 bool WindowZoom::eventFilter(QObject* watched, QEvent* event) {

@@ -4,8 +4,9 @@
 
 #pragma once
 // The size of the main window's client area: the zoom step in force, full
-// screen, and the table, button, backdrop and status bar laid out for them.
-// Keyboard play and screen readers read the table's layout here.
+// screen, and the table, button, backdrop and status bar laid out for them; and
+// the View menu's commands that change them. Keyboard play and screen readers
+// read the table's layout here.
 
 #include <QObject>
 #include <QRect>
@@ -14,11 +15,14 @@
 
 #include "TableLayout.h"
 
+class QAction;
 class QMainWindow;
+class QShortcut;
 class QWidget;
 
 namespace tryngo {
 
+class Commands;
 class StatusBar;
 class TablePainter;
 class TableView;
@@ -30,6 +34,10 @@ public:
     // availableArea gives the screen's available area the zoom must fit in.
     WindowZoom(QMainWindow& window, QWidget& client, QWidget& backdrop, TableView& table,
                StatusBar& statusBar, TablePainter& painter, std::function<QRect()> availableArea);
+
+    // Puts the zoom steps and full screen in the View menu, with Escape to leave full screen;
+    // they follow the zoom from then on.
+    void AddCommands(Commands& commands);
 
     // The zoom in force, in percent: one of kZoomSteps. Full screen keeps it
     // for the window it returns to.
@@ -62,13 +70,13 @@ public:
 signals:
     // The player chose another zoom, to be kept for the next run.
     void Zoomed(int zoom);
-    // The zoom, full screen or the largest step changed: the view items follow.
-    void Changed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The View menu's items follow the zoom, full screen and the largest step.
+    void FollowCommands();
     static bool FixedSizeWindow();
     void ReleaseFixedSize();
     int LargestZoomFor(int slotCount) const;
@@ -85,6 +93,11 @@ private:
     TableLayout layout_;
     int zoom_ = 100;
     int slots_ = kSlotCount;
+    QAction* zoomIn_ = nullptr;
+    QAction* zoomOut_ = nullptr;
+    QAction* actualSize_ = nullptr;
+    QAction* fullScreen_ = nullptr;
+    QShortcut* leaveFullScreen_ = nullptr;
     // Where the window's client area stood before full screen.
     std::optional<QPoint> normalPlace_;
 };
