@@ -193,7 +193,7 @@ void AssembledWindow::RestoreWindow() {
     });
 }
 
-TableColorSet AssembledWindow::DesktopColorSet() const {
+ColorSet AssembledWindow::DesktopColorSet() const {
     return ColorSetForDesktop(desktop_->Appearance());
 }
 

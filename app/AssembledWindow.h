@@ -56,7 +56,7 @@ public:
     ~AssembledWindow() override;
 
     // The colour set the desktop's look asks for now.
-    TableColorSet DesktopColorSet() const;
+    ColorSet DesktopColorSet() const;
     // The game in progress kept on disk, and continued.
     GameKeeping& Keeping() { return *keeping_; }
 

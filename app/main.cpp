@@ -116,7 +116,7 @@ int main(int argc, char* argv[]) {
     AssembledWindow window(desktop, processEnd);
     QWidget* const parent = &window;
     tryngo::SettingsService& settings = window.ChangeSettings();
-    const std::function<tryngo::TableColorSet()> desktopSet = [&window] {
+    const std::function<tryngo::ColorSet()> desktopSet = [&window] {
         return window.DesktopColorSet();
     };
     const std::vector<tryngo::HelpLine> helpLines = tryngo::HelpLines();

@@ -50,9 +50,6 @@ enum class ColorSet : std::int32_t {
     HighContrast = 4,    // dark figures on white cards on black, apart for colour-blind eyes
 };
 // The options offer sets of the figure colours and sets of all six; one list holds both.
-using FigureColorSet = ColorSet;
-using TableColorSet = ColorSet;
-
 struct ColorSetRow {
     ColorSet set;
     // Chosen from the options, the set gives the figure colours alone, and they alone tell it;

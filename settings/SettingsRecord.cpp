@@ -14,7 +14,7 @@ void DefaultColors(SettingsRecord& settings) {
             row.field.set(settings, row.defaultValue);
 }
 
-std::array<ColorValue, 4> FigureColorsOf(FigureColorSet set) {
+std::array<ColorValue, 4> FigureColorsOf(ColorSet set) {
     const ColorSetRow& row = ColorSetRowOf(set);
     return {0, row.figures[0].value, row.figures[1].value, row.figures[2].value};
 }

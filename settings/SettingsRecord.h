@@ -46,6 +46,6 @@ struct SettingsRecord {
 void DefaultColors(SettingsRecord& settings);
 
 // The figure colours of a set, indexed by colour number 1..3 as FigureColors; entry 0 is 0.
-std::array<ColorValue, 4> FigureColorsOf(FigureColorSet set);
+std::array<ColorValue, 4> FigureColorsOf(ColorSet set);
 
 }  // namespace tryngo

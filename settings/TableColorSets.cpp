@@ -10,7 +10,7 @@
 
 namespace tryngo {
 
-TableColors TableColorsOf(TableColorSet set) {
+TableColors TableColorsOf(ColorSet set) {
     const ColorSetRow& row = ColorSetRowOf(set);
     return {row.background.value, row.card.value, row.selected.value, FigureColorsOf(set)};
 }
@@ -40,9 +40,9 @@ void PutTableColors(SettingsRecord& settings, const TableColors& colors) {
     settings.FigureColors = colors.figures;
 }
 
-TableColorSet ColorSetForDesktop(DesktopAppearance appearance) {
-    if (appearance.moreContrast) return TableColorSet::HighContrast;
-    return appearance.dark ? TableColorSet::DarkTable : TableColorSet::Classic;
+ColorSet ColorSetForDesktop(DesktopAppearance appearance) {
+    if (appearance.moreContrast) return ColorSet::HighContrast;
+    return appearance.dark ? ColorSet::DarkTable : ColorSet::Classic;
 }
 
 bool FollowDesktopColors(SettingsRecord& settings, DesktopAppearance appearance) {
@@ -53,17 +53,17 @@ bool FollowDesktopColors(SettingsRecord& settings, DesktopAppearance appearance)
     return true;
 }
 
-bool OnGroundOf(const TableColors& colors, TableColorSet set) {
+bool OnGroundOf(const TableColors& colors, ColorSet set) {
     const TableColors ground = TableColorsOf(set);
     return colors.card == ground.card && colors.background == ground.background;
 }
 
 ColorValue DotGapColor(const TableColors& colors) {
-    return OnGroundOf(colors, TableColorSet::DarkTable) ? colors.card : 0xFFFFFF;
+    return OnGroundOf(colors, ColorSet::DarkTable) ? colors.card : 0xFFFFFF;
 }
 
 std::optional<ColorValue> FrameLining(const TableColors& colors) {
-    if (!OnGroundOf(colors, TableColorSet::HighContrast) ||
+    if (!OnGroundOf(colors, ColorSet::HighContrast) ||
         ContrastRatio(colors.selected, colors.card) >= kFrameContrast)
         return std::nullopt;
     return BlackOrWhiteOn(colors.card);

@@ -24,7 +24,7 @@ struct TableColors {
 };
 
 // All six colours of a set; a set of figure colours lies on the designed ground.
-TableColors TableColorsOf(TableColorSet set);
+TableColors TableColorsOf(ColorSet set);
 TableColors TableColorsIn(const SettingsRecord& settings);
 void PutTableColors(SettingsRecord& settings, const TableColors& colors);
 
@@ -43,14 +43,14 @@ struct DesktopAppearance {
 
 // Classic on a light desktop, the dark table on a dark one, high contrast
 // whenever the desktop asks for more contrast.
-TableColorSet ColorSetForDesktop(DesktopAppearance appearance);
+ColorSet ColorSetForDesktop(DesktopAppearance appearance);
 
 // With FollowDesktop on, puts the colours of the desktop's set into the
 // record; returns whether a colour changed.
 bool FollowDesktopColors(SettingsRecord& settings, DesktopAppearance appearance);
 
 // Whether colors lie on the ground of set: its card and background colours.
-bool OnGroundOf(const TableColors& colors, TableColorSet set);
+bool OnGroundOf(const TableColors& colors, ColorSet set);
 
 // What a dotted filling shows between its dots: white, as designed, except on
 // the dark table's cards, where white would be the brightest thing on the

@@ -328,7 +328,7 @@ TEST_F(TablePainterTest, DrawingAndErasingAFrameMatchesPaintSlotExactly) {
     TableColors designed = TableColorsIn(settings);
     designed.selected = 0x00FFFF;  // stands out from every other colour
     // High contrast lines its frame on the card's side.
-    for (const TableColors& colors : {designed, TableColorsOf(TableColorSet::HighContrast)}) {
+    for (const TableColors& colors : {designed, TableColorsOf(ColorSet::HighContrast)}) {
         PutTableColors(settings, colors);
         Rebuild();
         for (const int slot : {1, 8, 15}) {
@@ -360,7 +360,7 @@ TEST_F(TablePainterTest, DrawingAndErasingAFrameMatchesPaintSlotExactly) {
 // In high contrast the frame stands out at 7:1 wherever one colour meets another on the way
 // from the table across the frame to the card; no one colour could do that from both.
 TEST_F(TablePainterTest, HighContrastFrameStandsOutFromTableAndCard) {
-    const TableColors colors = TableColorsOf(TableColorSet::HighContrast);
+    const TableColors colors = TableColorsOf(ColorSet::HighContrast);
     PutTableColors(settings, colors);
     Rebuild();
     const QImage selected = CardPicture("2222", 8, true);
@@ -391,12 +391,12 @@ TEST_F(TablePainterTest, HighContrastFrameStandsOutFromTableAndCard) {
 // cards, where the dots lie on the card's own colour: nothing there outshines the figures.
 TEST_F(TablePainterTest, DotsLieOnWhiteExceptOnTheDarkTable) {
     const struct {
-        TableColorSet set;
+        ColorSet set;
         bool onCard;
     } sets[] = {
-        {TableColorSet::Classic, false},
-        {TableColorSet::DarkTable, true},
-        {TableColorSet::HighContrast, false},
+        {ColorSet::Classic, false},
+        {ColorSet::DarkTable, true},
+        {ColorSet::HighContrast, false},
     };
     for (const qreal ratio : {1.0, 2.0}) {
         painter.SetDevicePixelRatio(ratio);

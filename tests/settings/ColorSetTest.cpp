@@ -78,7 +78,7 @@ TEST(ColorVision, EachDeficiencyMergesItsOwnPairAndNoOther) {
 }
 
 TEST(ColorVision, TheClassicRedAndGreenMeetForARedGreenDeficiency) {
-    const auto classic = FigureColorsOf(FigureColorSet::Classic);
+    const auto classic = FigureColorsOf(ColorSet::Classic);
     EXPECT_GT(SeenDifference(classic[1], classic[2], Vision::Normal), kLeastDifference);
     EXPECT_LT(SeenDifference(classic[1], classic[2], Vision::Protanopia), kLeastDifference);
     EXPECT_LT(SeenDifference(classic[1], classic[2], Vision::Deuteranopia), kLeastDifference);
@@ -87,11 +87,11 @@ TEST(ColorVision, TheClassicRedAndGreenMeetForARedGreenDeficiency) {
 TEST(ColorSets, ClassicIsTheDefault) {
     SettingsRecord record;
     DefaultColors(record);
-    EXPECT_EQ(FigureColorsOf(FigureColorSet::Classic), record.FigureColors);
+    EXPECT_EQ(FigureColorsOf(ColorSet::Classic), record.FigureColors);
 }
 
 TEST(ColorSets, SafeSetStaysApartInEveryVisionAndStandsOutOnTheCard) {
-    const auto safe = FigureColorsOf(FigureColorSet::ColorBlindSafe);
+    const auto safe = FigureColorsOf(ColorSet::ColorBlindSafe);
     EXPECT_EQ(safe[0], 0u);
     for (Vision vision : kAllVisions)
         for (int first = 1; first <= 3; ++first)

@@ -87,7 +87,7 @@ TEST_F(SettingsServiceTest, EachSettingReachesTheFileByItsRule) {
 // written before Save.
 TEST_F(SettingsServiceTest, SeveralChangesAreToldOnceTheRecordHoldsThemAll) {
     SettingsRecord own;
-    PutTableColors(own, TableColorsOf(TableColorSet::HighContrast));
+    PutTableColors(own, TableColorsOf(ColorSet::HighContrast));
     own.FollowDesktop = true;
     service_.Apply(own);
     heard_.clear();

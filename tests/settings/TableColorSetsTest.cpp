@@ -44,7 +44,7 @@ SetFigures FiguresOf(const TableColors& colors) {
     return f;
 }
 
-TableColors WithFigures(TableColors colors, FigureColorSet set) {
+TableColors WithFigures(TableColors colors, ColorSet set) {
     colors.figures = FigureColorsOf(set);
     return colors;
 }
@@ -56,7 +56,7 @@ TableColors WithFigures(TableColors colors, FigureColorSet set) {
 // figure (the designed red, the Okabe-Ito vermilion) reaches 3:1, the least
 // for graphics, rather than the 4.5:1 of text.
 TEST(TableColorSets, EverySetReachesItsContrast) {
-    const TableColors classic = TableColorsOf(TableColorSet::Classic);
+    const TableColors classic = TableColorsOf(ColorSet::Classic);
     const struct {
         const char* name;
         TableColors colors;
@@ -64,12 +64,10 @@ TEST(TableColorSets, EverySetReachesItsContrast) {
     } sets[] = {
         {"Classic", classic, {3.0, 3.0, 3.0, 3.0, 3.0, 4.5}},
         {"Color-blind",
-         WithFigures(classic, FigureColorSet::ColorBlindSafe),
+         WithFigures(classic, ColorSet::ColorBlindSafe),
          {3.0, 3.0, 3.0, 3.0, 3.0, 4.5}},
-        {"Dark table", TableColorsOf(TableColorSet::DarkTable), {4.5, 3.0, 3.0, 3.0, 3.0, 4.5}},
-        {"High contrast",
-         TableColorsOf(TableColorSet::HighContrast),
-         {7.0, 3.0, 7.0, 7.0, 3.0, 4.5}},
+        {"Dark table", TableColorsOf(ColorSet::DarkTable), {4.5, 3.0, 3.0, 3.0, 3.0, 4.5}},
+        {"High contrast", TableColorsOf(ColorSet::HighContrast), {7.0, 3.0, 7.0, 7.0, 3.0, 4.5}},
     };
     std::printf("%-14s %8s %8s %8s %8s %8s %8s\n", "set", "figures", "card", "frame", "on table",
                 "focus", "paused");
@@ -88,7 +86,7 @@ TEST(TableColorSets, EverySetReachesItsContrast) {
 
 TEST(TableColorSets, HighContrastFiguresStayApartInEveryVision) {
     constexpr double kLeastDifference = 20;  // CIEDE2000, as for the colour-blind set
-    const auto figures = TableColorsOf(TableColorSet::HighContrast).figures;
+    const auto figures = TableColorsOf(ColorSet::HighContrast).figures;
     for (vision::Vision v : vision::kAllVisions)
         for (int first = 1; first <= 3; ++first)
             for (int second = first + 1; second <= 3; ++second)
@@ -116,12 +114,12 @@ TEST(TableColorSets, PausedTextKeepsTheCardColourWhereItReads) {
 TEST(TableColorSets, TheDesktopChoosesTheSet) {
     const struct {
         DesktopAppearance appearance;
-        TableColorSet set;
+        ColorSet set;
     } cases[] = {
-        {{false, false}, TableColorSet::Classic},
-        {{true, false}, TableColorSet::DarkTable},
-        {{false, true}, TableColorSet::HighContrast},
-        {{true, true}, TableColorSet::HighContrast},
+        {{false, false}, ColorSet::Classic},
+        {{true, false}, ColorSet::DarkTable},
+        {{false, true}, ColorSet::HighContrast},
+        {{true, true}, ColorSet::HighContrast},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ColorSetForDesktop(c.appearance), c.set)
@@ -137,7 +135,7 @@ TEST(TableColorSets, OnlyAPlayerWhoFollowsTheDesktopGetsItsColours) {
 
     record.FollowDesktop = true;
     EXPECT_TRUE(FollowDesktopColors(record, {true, false}));
-    EXPECT_EQ(TableColorsIn(record), TableColorsOf(TableColorSet::DarkTable));
+    EXPECT_EQ(TableColorsIn(record), TableColorsOf(ColorSet::DarkTable));
     EXPECT_FALSE(FollowDesktopColors(record, {true, false})) << "nothing changed the second time";
     EXPECT_TRUE(FollowDesktopColors(record, {false, false}));
     EXPECT_EQ(TableColorsIn(record), TableColorsIn(designed));
@@ -183,7 +181,7 @@ TEST(TableColorSets, AChosenSetStaysKnownThroughATuningOfItsColours) {
         return SettingsBytes(earlier, record);
     };
     // The dark table as an earlier tuning had it: one figure colour differs from today's.
-    TableColors olderDark = TableColorsOf(TableColorSet::DarkTable);
+    TableColors olderDark = TableColorsOf(ColorSet::DarkTable);
     olderDark.figures[1] = 0x5B5BFF;
     const auto dark = static_cast<std::int32_t>(ColorSet::DarkTable);
     const QByteArray chosen = saved(olderDark, dark);
@@ -199,7 +197,7 @@ TEST(TableColorSets, AChosenSetStaysKnownThroughATuningOfItsColours) {
         {"no set chosen", saved(olderDark, 0), std::nullopt},
         {"a set no version has", QByteArray(chosen).replace("ColorSet=3", "ColorSet=9"),
          std::nullopt},
-        {"today's colours need no key", saved(TableColorsOf(TableColorSet::DarkTable), 0),
+        {"today's colours need no key", saved(TableColorsOf(ColorSet::DarkTable), 0),
          ColorSet::DarkTable},
     };
     for (const auto& c : cases) {
@@ -212,9 +210,9 @@ TEST(TableColorSets, AChosenSetStaysKnownThroughATuningOfItsColours) {
     }
 
     // The colours of a set tell it whatever was chosen before, as they always did.
-    EXPECT_EQ(RecognisedColorSet(TableColorsOf(TableColorSet::HighContrast),
+    EXPECT_EQ(RecognisedColorSet(TableColorsOf(ColorSet::HighContrast),
                                  static_cast<std::int32_t>(ColorSet::DarkTable)),
               ColorSet::HighContrast);
-    EXPECT_EQ(RecognisedColorSet(WithFigures(olderDark, FigureColorSet::ColorBlindSafe), 0),
+    EXPECT_EQ(RecognisedColorSet(WithFigures(olderDark, ColorSet::ColorBlindSafe), 0),
               ColorSet::ColorBlindSafe);
 }

@@ -20,16 +20,16 @@ struct ProgramWindows {
     explicit ProgramWindows(const QString& settingsPath)
         : main(std::make_unique<AssembledWindow>(settingsPath)),
           about(std::make_unique<AboutBox>(main.get())),
-          opties(std::make_unique<OptionsDialog>(
+          options(std::make_unique<OptionsDialog>(
               main->ChangeSettings(), [this] { return main->DesktopColorSet(); }, main.get())),
           help(std::make_unique<HelpWindow>(main.get())) {
         main->SetDialogs({.about = [this] { return about.get(); },
-                          .options = [this] { return opties.get(); },
+                          .options = [this] { return options.get(); },
                           .help = [this] { return help.get(); }});
     }
     ~ProgramWindows() {
         help.reset();
-        opties.reset();
+        options.reset();
         about.reset();
         main.reset();
     }
@@ -38,7 +38,7 @@ struct ProgramWindows {
 
     std::unique_ptr<AssembledWindow> main;
     std::unique_ptr<AboutBox> about;
-    std::unique_ptr<OptionsDialog> opties;
+    std::unique_ptr<OptionsDialog> options;
     std::unique_ptr<HelpWindow> help;
 };
 

@@ -48,7 +48,7 @@ enum Set { Classic, Safe, Unnamed };
 SettingsRecord WithColours(Set set) {
     SettingsRecord settings;
     settings.FigureColors =
-        FigureColorsOf(set == Safe ? FigureColorSet::ColorBlindSafe : FigureColorSet::Classic);
+        FigureColorsOf(set == Safe ? ColorSet::ColorBlindSafe : ColorSet::Classic);
     if (set == Unnamed) settings.FigureColors[3] = 0x123456;
     return settings;
 }
@@ -177,18 +177,18 @@ TEST_F(InEveryLanguage, EveryCardReadsWholeAndTheWordsMatchTheirOwnUse) {
 // in every language, and the dark table's figures keep the designed ones, in
 // every form: red, green and purple.
 TEST_F(InEveryLanguage, TheTableSetsColoursKeepTheirNames) {
-    const TableColors classic = TableColorsOf(TableColorSet::Classic);
+    const TableColors classic = TableColorsOf(ColorSet::Classic);
     for (int language = 0; language < 4; ++language) {
         SCOPED_TRACE(kLanguages[language]);
         Use(language);
-        for (TableColorSet set : {TableColorSet::DarkTable, TableColorSet::HighContrast}) {
+        for (ColorSet set : {ColorSet::DarkTable, ColorSet::HighContrast}) {
             const TableColors colors = TableColorsOf(set);
             for (ColorValue color : {colors.background, colors.card, colors.selected,
                                      colors.figures[1], colors.figures[2], colors.figures[3]})
                 EXPECT_FALSE(SpokenColorName(color).startsWith(QLatin1Char('#')))
                     << int(set) << " " << color;
         }
-        const TableColors dark = TableColorsOf(TableColorSet::DarkTable);
+        const TableColors dark = TableColorsOf(ColorSet::DarkTable);
         for (int n = 1; n <= 3; ++n)
             for (int form = 1; form <= 4; ++form)
                 EXPECT_EQ(ColorName(dark.figures[n], n, form),

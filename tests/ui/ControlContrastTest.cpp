@@ -124,7 +124,7 @@ struct Host {
 
     QTemporaryDir dir;
     SettingsService settings{dir.filePath(QStringLiteral("Tryngo.ini"))};
-    std::function<TableColorSet()> desktopSet = [] { return TableColorSet::DarkTable; };
+    std::function<ColorSet()> desktopSet = [] { return ColorSet::DarkTable; };
 };
 
 class ControlContrastTest : public ::testing::Test {

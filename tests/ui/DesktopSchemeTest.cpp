@@ -238,7 +238,7 @@ TEST(DesktopSettings, ContrastFromTheStandInPortal) {
         QSignalSpy changed(&settings, &DesktopSettingsPortal::AppearanceChanged);
         ASSERT_TRUE(WaitFor([&] { return settings.Answered(); }));
         EXPECT_EQ(settings.Appearance(), (DesktopAppearance{false, true}));
-        EXPECT_EQ(ColorSetForDesktop(settings.Appearance()), TableColorSet::HighContrast);
+        EXPECT_EQ(ColorSetForDesktop(settings.Appearance()), ColorSet::HighContrast);
         EXPECT_EQ(changed.count(), 1) << "the answer is news";
 
         portal.Change(QStringLiteral("contrast"), 0);
@@ -334,18 +334,18 @@ TEST_F(DesktopSchemeTest, TheWindowFollowsTheDesktopAndComesBackExactly) {
         return image;
     };
     const QImage light = withoutClock(picture());
-    EXPECT_EQ(TableColorsIn(form.Settings()), TableColorsOf(TableColorSet::Classic));
+    EXPECT_EQ(TableColorsIn(form.Settings()), TableColorsOf(ColorSet::Classic));
 
     const struct {
         const char* key;
         uint value;
-        TableColorSet table;
+        ColorSet table;
         bool dark;
     } steps[] = {
-        {"color-scheme", 1, TableColorSet::DarkTable, true},
-        {"contrast", 1, TableColorSet::HighContrast, true},
-        {"color-scheme", 2, TableColorSet::HighContrast, false},
-        {"contrast", 0, TableColorSet::Classic, false},
+        {"color-scheme", 1, ColorSet::DarkTable, true},
+        {"contrast", 1, ColorSet::HighContrast, true},
+        {"color-scheme", 2, ColorSet::HighContrast, false},
+        {"contrast", 0, ColorSet::Classic, false},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(std::string(step.key) + "=" + std::to_string(step.value));
@@ -425,8 +425,7 @@ TEST(DarkPalette, AddCardsStandsOutFromEveryTable) {
     QPushButton button(&window);
     for (bool dark : {false, true}) {
         ApplyDarkPalette(dark);
-        for (TableColorSet set :
-             {TableColorSet::Classic, TableColorSet::DarkTable, TableColorSet::HighContrast}) {
+        for (ColorSet set : {ColorSet::Classic, ColorSet::DarkTable, ColorSet::HighContrast}) {
             SettingsRecord settings;
             PutTableColors(settings, TableColorsOf(set));
             FollowTableWithButton(button, settings);

@@ -973,7 +973,7 @@ TEST(ColorNames, KnownColoursByValueOtherwiseByNumber) {
 
 // A player who cannot tell the safe colours apart by sight hears their names.
 TEST(ColorNames, TheColourBlindSafeSetIsNamedInEveryLanguage) {
-    const auto safe = FigureColorsOf(FigureColorSet::ColorBlindSafe);
+    const auto safe = FigureColorsOf(ColorSet::ColorBlindSafe);
     const struct {
         const char* module;  // nullptr: the built-in English texts
         const char* names[3];

@@ -60,9 +60,9 @@ protected:
 
     // Runs the Options command and does what the player does once it is up.
     void InOptions(std::function<void(OptionsDialog&)> act) {
-        QTimer::singleShot(0, windows_->opties.get(), [this, act] {
-            act(*windows_->opties);
-            if (windows_->opties->isVisible()) windows_->opties->reject();
+        QTimer::singleShot(0, windows_->options.get(), [this, act] {
+            act(*windows_->options);
+            if (windows_->options->isVisible()) windows_->options->reject();
         });
         windows_->main->findChild<QAction*>(QStringLiteral("options"))->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);

@@ -170,7 +170,7 @@ QStringList EverythingShown(ProgramWindows& windows) {
     StatisticsDialog statistics(windows.main->Records(), windows.main.get());
     QStringList texts = StatusBarDuringPlay(*windows.main);
     for (QWidget* window :
-         std::initializer_list<QWidget*>{windows.main.get(), windows.opties.get(),
+         std::initializer_list<QWidget*>{windows.main.get(), windows.options.get(),
                                          windows.help.get(), windows.about.get(), &statistics})
         texts << ShownTexts(window);
     return texts << MessageTexts();
@@ -231,20 +231,20 @@ TEST_P(LanguageStartupTest, EveryWindowSpeaksTheLanguageOfTheLocale) {
     EXPECT_EQ(windows_->main->findChild<QAction*>(QStringLiteral("options"))->text(), U(e.options));
     EXPECT_EQ(Child<QPushButton>(windows_->main.get(), "addCardsButton")->text(), U(e.addCards));
 
-    EXPECT_EQ(windows_->opties->windowTitle(), U(e.optionsTitle));
-    EXPECT_EQ(Child<QPushButton>(windows_->opties.get(), "CancelButton")->text(), U(e.cancel));
-    EXPECT_EQ(Child<QPushButton>(windows_->opties.get(), "RestoreColorsButton")->text(),
+    EXPECT_EQ(windows_->options->windowTitle(), U(e.optionsTitle));
+    EXPECT_EQ(Child<QPushButton>(windows_->options.get(), "CancelButton")->text(), U(e.cancel));
+    EXPECT_EQ(Child<QPushButton>(windows_->options.get(), "RestoreColorsButton")->text(),
               U(e.restoreColors));
-    QToolButton* sets = Child<QToolButton>(windows_->opties.get(), "ColorSetsButton");
+    QToolButton* sets = Child<QToolButton>(windows_->options.get(), "ColorSetsButton");
     QMenu* menu = sets->findChild<QMenu*>(QStringLiteral("ColorSetMenu"));
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->actions().size(), 7);
     EXPECT_EQ(menu->actions()[1]->text(), U(e.safeColors));
-    EXPECT_EQ(Child<QCheckBox>(windows_->opties.get(), "HintsCheck")->text(), U(e.giveHints));
+    EXPECT_EQ(Child<QCheckBox>(windows_->options.get(), "HintsCheck")->text(), U(e.giveHints));
     // The designed three items in this language, then every added language by its own name.
-    EXPECT_EQ(windows_->opties->findChildren<QRadioButton*>().size(), 5);
+    EXPECT_EQ(windows_->options->findChildren<QRadioButton*>().size(), 5);
     for (int item = 0; item < 5; ++item)
-        EXPECT_EQ(Child<QRadioButton>(windows_->opties.get(),
+        EXPECT_EQ(Child<QRadioButton>(windows_->options.get(),
                                       QStringLiteral("LanguageItem%1").arg(item).toLatin1())
                       ->text(),
                   U(e.languageItems[item]));
@@ -278,15 +278,15 @@ TEST_P(LanguageStartupTest, TheHelpTextIsTheModulesOwn) {
 
 // Longer words must still fit the designed windows.
 TEST_P(LanguageStartupTest, CaptionsFitTheirControls) {
-    windows_->opties->show();
+    windows_->options->show();
     windows_->about->show();
     const auto fits = [](const QWidget* widget, const QString& text, int room) {
         return widget->fontMetrics().size(Qt::TextShowMnemonic, text).width() <= room;
     };
-    for (const QPushButton* button : windows_->opties->findChildren<QPushButton*>())
+    for (const QPushButton* button : windows_->options->findChildren<QPushButton*>())
         EXPECT_TRUE(fits(button, button->text(), button->width() - 6))
             << button->text().toStdString();
-    for (const QGroupBox* group : windows_->opties->findChildren<QGroupBox*>())
+    for (const QGroupBox* group : windows_->options->findChildren<QGroupBox*>())
         EXPECT_TRUE(fits(group, group->title(), group->width())) << group->title().toStdString();
     for (const QLabel* label : windows_->about->LogoPanel()->findChildren<QLabel*>())
         EXPECT_LE(label->geometry().right(), windows_->about->LogoPanel()->contentsRect().right())
@@ -294,7 +294,7 @@ TEST_P(LanguageStartupTest, CaptionsFitTheirControls) {
     QPushButton* addCards = Child<QPushButton>(windows_->main.get(), "addCardsButton");
     EXPECT_TRUE(fits(addCards, addCards->text(), addCards->width() - 6));
     windows_->about->hide();
-    windows_->opties->hide();
+    windows_->options->hide();
 }
 
 // Nothing on any window, panel or message box is left in English, the hint

@@ -50,11 +50,11 @@ protected:
 
     // Runs the Options command and picks a language item once the dialog is up.
     void ChooseLanguageInOptions(int item) {
-        QTimer::singleShot(0, windows_->opties.get(), [this, item] {
-            windows_->opties->findChild<QRadioButton*>(QStringLiteral("LanguageItem%1").arg(item))
+        QTimer::singleShot(0, windows_->options.get(), [this, item] {
+            windows_->options->findChild<QRadioButton*>(QStringLiteral("LanguageItem%1").arg(item))
                 ->click();
             // A failed switch leaves the dialog open; close it as the player would.
-            if (windows_->opties->isVisible()) windows_->opties->reject();
+            if (windows_->options->isVisible()) windows_->options->reject();
         });
         windows_->main->findChild<QAction*>(QStringLiteral("options"))->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
@@ -83,15 +83,15 @@ TEST_F(LanguageSwitchTest, SwitchToDutchDuringAGameChangesEveryWindowAndKeepsThe
     EXPECT_EQ(prompter_.informations,
               QStringList{"Language is being changed, reopen options to save settings, then "
                           "restart Tryngo!"});
-    EXPECT_EQ(windows_->opties->result(), QDialog::Rejected) << "a switch closes answering Cancel";
-    EXPECT_FALSE(windows_->opties->isVisible());
+    EXPECT_EQ(windows_->options->result(), QDialog::Rejected) << "a switch closes answering Cancel";
+    EXPECT_FALSE(windows_->options->isVisible());
     EXPECT_EQ(windows_->main->Settings().Language, 2);
 
     // Every window, shown or not, now reads Dutch.
     EXPECT_EQ(windows_->main->findChild<QMenu*>(QStringLiteral("gameMenu"))->title(), "&Spel");
     EXPECT_EQ(windows_->main->findChild<QPushButton*>(QStringLiteral("addCardsButton"))->text(),
               "&Bijleggen");
-    EXPECT_EQ(windows_->opties->windowTitle(), "Opties van Tryngo!");
+    EXPECT_EQ(windows_->options->windowTitle(), "Opties van Tryngo!");
     EXPECT_EQ(windows_->help->windowTitle(), "Help over Tryngo!");
     EXPECT_EQ(windows_->about->windowTitle(), "Informatie over Tryngo!");
     EXPECT_EQ(MessageText(kMsgCardsLeft), "Kaarten over: ");

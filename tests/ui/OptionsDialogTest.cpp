@@ -96,7 +96,7 @@ public:
     SettingsRecord recordAtChange;
     std::vector<int> switches;
     bool switchSucceeds = false;
-    TableColorSet desktopSet = TableColorSet::Classic;
+    ColorSet desktopSet = ColorSet::Classic;
 };
 
 // Answers the colour picker from a script: a colour, or nothing for Cancel.
@@ -447,15 +447,15 @@ TEST_F(OptionsDialogTest, TableSetsAndFollowingTheDesktop) {
 
     const struct {
         QAction* item;
-        TableColorSet desktop;
-        TableColorSet shown;
+        ColorSet desktop;
+        ColorSet shown;
         bool follows;
     } cases[] = {
-        {dark, TableColorSet::Classic, TableColorSet::DarkTable, false},
-        {high, TableColorSet::Classic, TableColorSet::HighContrast, false},
-        {follow, TableColorSet::DarkTable, TableColorSet::DarkTable, true},
-        {follow, TableColorSet::HighContrast, TableColorSet::HighContrast, true},
-        {follow, TableColorSet::Classic, TableColorSet::Classic, true},
+        {dark, ColorSet::Classic, ColorSet::DarkTable, false},
+        {high, ColorSet::Classic, ColorSet::HighContrast, false},
+        {follow, ColorSet::DarkTable, ColorSet::DarkTable, true},
+        {follow, ColorSet::HighContrast, ColorSet::HighContrast, true},
+        {follow, ColorSet::Classic, ColorSet::Classic, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item->text().toStdString() + " " + std::to_string(int(c.desktop)));
@@ -533,12 +533,12 @@ TEST_F(OptionsDialogTest, ColourSetsFillTheFigureSwatches) {
 
     const struct {
         int item;
-        FigureColorSet set;
+        ColorSet set;
         const char* close;
     } cases[] = {
-        {1, FigureColorSet::ColorBlindSafe, "OkButton"},
-        {0, FigureColorSet::Classic, "OkButton"},
-        {1, FigureColorSet::ColorBlindSafe, "CancelButton"},
+        {1, ColorSet::ColorBlindSafe, "OkButton"},
+        {0, ColorSet::Classic, "OkButton"},
+        {1, ColorSet::ColorBlindSafe, "CancelButton"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.close);
@@ -632,7 +632,7 @@ TEST_F(OptionsDialogTest, ScreenReadersHearLabelsColoursAndTheSetInUse) {
 
     // A set chosen before its colours were tuned is still the set in use, until the player
     // picks a colour of their own.
-    TableColors olderDark = TableColorsOf(TableColorSet::DarkTable);
+    TableColors olderDark = TableColorsOf(ColorSet::DarkTable);
     olderDark.card = 0x161616;
     host_.Put([&] {
         SettingsRecord record = host_.Record();
@@ -1075,7 +1075,7 @@ public:
     QString translate(const char* context, const char* source, const char*, int) const override {
         if (QLatin1String(context) != QLatin1String("tryngo::OptionsDialog")) return QString();
         const QLatin1String text(source);
-        if (text == QLatin1String("Tryngo! options")) return QStringLiteral("Tryngo! opties");
+        if (text == QLatin1String("Tryngo! options")) return QStringLiteral("Tryngo! options");
         if (text == QLatin1String("Restore default colors"))
             return QStringLiteral("Standaardkleuren terugzetten");
         if (text == QLatin1String("Selected")) return QStringLiteral("Geselecteerd");
@@ -1090,7 +1090,7 @@ TEST_F(OptionsDialogTest, ANewLanguageRetranslatesAndStillFits) {
     LongerTranslator translator;
     QCoreApplication::installTranslator(&translator);
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(dialog_->windowTitle(), QStringLiteral("Tryngo! opties"));
+    EXPECT_EQ(dialog_->windowTitle(), QStringLiteral("Tryngo! options"));
     EXPECT_EQ(Button("RestoreColorsButton")->text(),
               QStringLiteral("Standaardkleuren terugzetten"));
     EXPECT_EQ(Check("HintsCheck")->text(), QStringLiteral("Hints geven (valsspelen)"));

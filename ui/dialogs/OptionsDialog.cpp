@@ -41,7 +41,7 @@ constexpr int kNarrowestStretch = 70;
 
 }  // namespace
 
-OptionsDialog::OptionsDialog(SettingsService& settings, std::function<TableColorSet()> desktopSet,
+OptionsDialog::OptionsDialog(SettingsService& settings, std::function<ColorSet()> desktopSet,
                              QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
@@ -193,15 +193,15 @@ void OptionsDialog::BuildWindow() {
     colorSetMenu_->setObjectName(QStringLiteral("ColorSetMenu"));
     // A window of its own, which takes no font from the dialog.
     colorSetMenu_->setFont(normal);
-    classicColorsItem_ = colorSetMenu_->addAction(
-        QString(), this, [this] { UseFigureColorSet(FigureColorSet::Classic); });
+    classicColorsItem_ =
+        colorSetMenu_->addAction(QString(), this, [this] { UseFigureColorSet(ColorSet::Classic); });
     safeColorsItem_ = colorSetMenu_->addAction(
-        QString(), this, [this] { UseFigureColorSet(FigureColorSet::ColorBlindSafe); });
+        QString(), this, [this] { UseFigureColorSet(ColorSet::ColorBlindSafe); });
     colorSetMenu_->addSeparator();
-    darkTableItem_ = colorSetMenu_->addAction(
-        QString(), this, [this] { UseTableColorSet(TableColorSet::DarkTable); });
+    darkTableItem_ = colorSetMenu_->addAction(QString(), this,
+                                              [this] { UseTableColorSet(ColorSet::DarkTable); });
     highContrastItem_ = colorSetMenu_->addAction(
-        QString(), this, [this] { UseTableColorSet(TableColorSet::HighContrast); });
+        QString(), this, [this] { UseTableColorSet(ColorSet::HighContrast); });
     colorSetMenu_->addSeparator();
     followDesktopItem_ = colorSetMenu_->addAction(QString());
     followDesktopItem_->setCheckable(true);
@@ -516,7 +516,7 @@ void OptionsDialog::RestoreDefaultColors() {
     colorsChanged_ = true;
 }
 
-void OptionsDialog::UseFigureColorSet(FigureColorSet set) {
+void OptionsDialog::UseFigureColorSet(ColorSet set) {
     const std::array<ColorValue, 4> colors = FigureColorsOf(set);
     for (ColorSwatch* swatch : {figureColor1Swatch_, figureColor2Swatch_, figureColor3Swatch_})
         swatch->SetColor(colors[FigureColorNumber(swatch->Row())]);
@@ -528,7 +528,7 @@ void OptionsDialog::UseFigureColorSet(FigureColorSet set) {
     colorsChanged_ = true;
 }
 
-void OptionsDialog::UseTableColorSet(TableColorSet set) {
+void OptionsDialog::UseTableColorSet(ColorSet set) {
     followDesktopItem_->setChecked(false);
     chosenSet_ = static_cast<std::int32_t>(set);
     ShowTableColors(TableColorsOf(set));
@@ -538,7 +538,7 @@ void OptionsDialog::FollowDesktop(bool on) {
     followDesktopItem_->setChecked(on);
     chosenSet_ = 0;
     // Off, the colours in force stay, as the player's own.
-    const TableColorSet desktop = desktopSet_ ? desktopSet_() : TableColorSet::Classic;
+    const ColorSet desktop = desktopSet_ ? desktopSet_() : ColorSet::Classic;
     ShowTableColors(on ? TableColorsOf(desktop) : ShownColors());
 }
 

@@ -40,8 +40,7 @@ public:
     static constexpr int kClientHeight = 336;
 
     // desktopSet tells the colour set the desktop's look asks for now; none means the classic.
-    explicit OptionsDialog(SettingsService& settings,
-                           std::function<TableColorSet()> desktopSet = {},
+    explicit OptionsDialog(SettingsService& settings, std::function<ColorSet()> desktopSet = {},
                            QWidget* parent = nullptr);
 
     const SettingsRecord& Settings() const { return settings_.Record(); }
@@ -74,9 +73,9 @@ public slots:
     void PickColor(ColorSwatch& swatch);
     void RestoreDefaultColors();
     // A ready set of the three figure colours, into their swatches like picked colours.
-    void UseFigureColorSet(FigureColorSet set);
+    void UseFigureColorSet(ColorSet set);
     // A ready set of all six colours, into their swatches; following the desktop ends.
-    void UseTableColorSet(TableColorSet set);
+    void UseTableColorSet(ColorSet set);
     // On, the swatches show the set the desktop asks for now, and the table
     // follows the desktop from OK or Save on.
     void FollowDesktop(bool on);
@@ -118,7 +117,7 @@ private:
     bool SwitchLanguage(int language);
 
     SettingsService& settings_;
-    std::function<TableColorSet()> desktopSet_;
+    std::function<ColorSet()> desktopSet_;
     std::function<bool(int)> switchLanguage_;
     ColorPicker* picker_ = nullptr;
     bool placed_ = false;
