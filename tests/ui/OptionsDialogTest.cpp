@@ -868,7 +868,7 @@ TEST_F(OptionsDialogTest, ClickingTheSelectedLanguageDoesNothing) {
 
 // The window as designed: names, containers, places, tags, texts and fonts.
 TEST_F(OptionsDialogTest, WindowAsDesigned) {
-    EXPECT_EQ(dialog_->windowTitle(), QStringLiteral("Tryngo! options"));
+    EXPECT_EQ(dialog_->windowTitle(), QStringLiteral("Tryngo! opties"));
     EXPECT_EQ(dialog_->size(), QSize(478, 336));
     EXPECT_EQ(dialog_->minimumSize(), dialog_->maximumSize()) << "fixed size";
     EXPECT_FALSE(dialog_->windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -1075,7 +1075,7 @@ public:
     QString translate(const char* context, const char* source, const char*, int) const override {
         if (QLatin1String(context) != QLatin1String("tryngo::OptionsDialog")) return QString();
         const QLatin1String text(source);
-        if (text == QLatin1String("Tryngo! options")) return QStringLiteral("Tryngo! options");
+        if (text == QLatin1String("Tryngo! options")) return QStringLiteral("Tryngo! opties");
         if (text == QLatin1String("Restore default colors"))
             return QStringLiteral("Standaardkleuren terugzetten");
         if (text == QLatin1String("Selected")) return QStringLiteral("Geselecteerd");
@@ -1090,7 +1090,7 @@ TEST_F(OptionsDialogTest, ANewLanguageRetranslatesAndStillFits) {
     LongerTranslator translator;
     QCoreApplication::installTranslator(&translator);
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(dialog_->windowTitle(), QStringLiteral("Tryngo! options"));
+    EXPECT_EQ(dialog_->windowTitle(), QStringLiteral("Tryngo! opties"));
     EXPECT_EQ(Button("RestoreColorsButton")->text(),
               QStringLiteral("Standaardkleuren terugzetten"));
     EXPECT_EQ(Check("HintsCheck")->text(), QStringLiteral("Hints geven (valsspelen)"));
