@@ -868,7 +868,7 @@ TEST_F(OptionsDialogTest, ClickingTheSelectedLanguageDoesNothing) {
 
 // The window as designed: names, containers, places, tags, texts and fonts.
 TEST_F(OptionsDialogTest, WindowAsDesigned) {
-    EXPECT_EQ(dialog_->windowTitle(), QStringLiteral("Tryngo! opties"));
+    EXPECT_EQ(dialog_->windowTitle(), QStringLiteral("Tryngo! options"));
     EXPECT_EQ(dialog_->size(), QSize(478, 336));
     EXPECT_EQ(dialog_->minimumSize(), dialog_->maximumSize()) << "fixed size";
     EXPECT_FALSE(dialog_->windowFlags() & Qt::WindowMaximizeButtonHint);
