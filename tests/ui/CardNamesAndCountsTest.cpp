@@ -15,6 +15,7 @@
 #include "GameState.h"
 #include "GameWords.h"
 #include "Hints.h"
+#include "InEveryLanguage.h"
 #include "LanguageModules.h"
 #include "MessageCatalogue.h"
 #include "Random.h"
@@ -25,23 +26,6 @@
 using namespace tryngo;
 
 namespace {
-
-// The modules in the order of the expected texts' columns; nullptr: the built-in texts.
-const char* const kModules[] = {nullptr, TRYNGO_DUTCH_MODULE, TRYNGO_GERMAN_MODULE,
-                                TRYNGO_FRENCH_MODULE};
-const char* const kLanguages[] = {"English", "Dutch", "German", "French"};
-
-class InEveryLanguage : public ::testing::Test {
-protected:
-    void TearDown() override { UnloadLanguageModule(); }
-    static void Use(int language) {
-        UnloadLanguageModule();
-        if (kModules[language]) {
-            ASSERT_EQ(LoadLanguageModule(QString::fromUtf8(kModules[language])),
-                      ModuleLoad::Loaded);
-        }
-    }
-};
 
 enum Set { Classic, Safe, Unnamed };
 

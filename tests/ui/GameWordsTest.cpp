@@ -10,31 +10,11 @@
 #include <functional>
 
 #include "GameWords.h"
+#include "InEveryLanguage.h"
 #include "LanguageModules.h"
 #include "MapMessageSource.h"
 
 using namespace tryngo;
-
-namespace {
-
-// The modules in the order of the expected texts' columns; nullptr: the built-in texts.
-const char* const kModules[] = {nullptr, TRYNGO_DUTCH_MODULE, TRYNGO_GERMAN_MODULE,
-                                TRYNGO_FRENCH_MODULE};
-const char* const kLanguages[] = {"English", "Dutch", "German", "French"};
-
-class InEveryLanguage : public ::testing::Test {
-protected:
-    void TearDown() override { UnloadLanguageModule(); }
-    static void Use(int language) {
-        UnloadLanguageModule();
-        if (kModules[language]) {
-            ASSERT_EQ(LoadLanguageModule(QString::fromUtf8(kModules[language])),
-                      ModuleLoad::Loaded);
-        }
-    }
-};
-
-}  // namespace
 
 // Every kind of hint, with each value an ...OfAll hint names: the status bar's line, its
 // number first.
