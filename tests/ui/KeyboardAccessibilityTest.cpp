@@ -753,16 +753,24 @@ TEST_F(NewsTest, NewsToldBeforeAScreenReaderListensIsToldAgainWhenItDoes) {
     HintDue();
     const QString hint = form_->StatusPanelText(3);
     ASSERT_EQ(news_.heard, QStringList{hint});
+    // Told again once the event loop runs: Qt puts the program on the accessibility bus only
+    // after telling of the activation, and news told before would go nowhere.
     QAccessible::setActive(true);
+    EXPECT_EQ(news_.heard, QStringList{hint}) << "not while the program is not on the bus yet";
+    QCoreApplication::processEvents();
     EXPECT_EQ(news_.heard, QStringList({hint, hint}));
+    const auto activate = [] {
+        QAccessible::setActive(true);
+        QCoreApplication::processEvents();
+    };
     QAccessible::setActive(false);
-    QAccessible::setActive(true);
+    activate();
     EXPECT_EQ(news_.heard.size(), 2) << "told again only once";
     news_.heard.clear();
     HintDue();
     ASSERT_EQ(news_.heard.size(), 1);
     QAccessible::setActive(false);
-    QAccessible::setActive(true);
+    activate();
     EXPECT_EQ(news_.heard.size(), 1) << "heard while one listened: not again";
     QAccessible::setActive(false);
 }

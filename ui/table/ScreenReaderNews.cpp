@@ -40,10 +40,17 @@ void ScreenReaderNews::Announce(const QString& news) {
 }
 
 void ScreenReaderNews::accessibilityActiveChanged(bool active) {
-    // Unless newer news came: the notice holds the last.
+    // Unless newer news came: the notice holds the last. Told once Qt has put the program on
+    // the accessibility bus, which it does only after telling the observers: news told from
+    // here would reach no screen reader.
     if (active && !unheard_.isEmpty() && notice_.text() == unheard_ &&
         unheardSince_.elapsed() < kUnheardNewsMs)
-        AnnounceNews(notice_, unheard_);
+        QMetaObject::invokeMethod(
+            this,
+            [this, news = unheard_] {
+                if (notice_.text() == news) AnnounceNews(notice_, news);
+            },
+            Qt::QueuedConnection);
     unheard_.clear();
 }
 
