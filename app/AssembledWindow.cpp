@@ -102,7 +102,7 @@ void AssembledWindow::MakeRooms(std::function<QRect()> availableArea, DesktopSch
     boxes_.SetSharing(sharing_);
     keeping_ = std::make_unique<GameKeeping>(play_, settings_, records_,
                                              [this] { return settings_.RecordsPlace(); });
-    SeatFeatures(*sharing_, *keeping_);
+    SeatKeeping(*keeping_);
 }
 
 // Read the settings and show them: before anything follows their changes, so that reading
@@ -184,7 +184,6 @@ void AssembledWindow::RestoreWindow() {
     // absence of the player.
     autoPause_ = new AutoPause(*this, settings_, play_);
     boxes_.SetAutoPause(autoPause_);
-    SeatAutoPause(*autoPause_);
     connect(autoPause_, &AutoPause::WindowActivated, this, [this](bool first) {
         // Framed by now where the platform frames windows: centred again
         // with the frame, unless the player moved the window already.

@@ -17,12 +17,10 @@
 #include <QWindowStateChangeEvent>
 #include <optional>
 
-#include "AutoPause.h"
 #include "DailyDeal.h"
 #include "DealNumberDialog.h"
 #include "GameKeeping.h"
 #include "Prompts.h"
-#include "ResultSharing.h"
 #include "ScreenReaderNews.h"
 #include "TableView.h"
 #include "WindowFont.h"
@@ -71,8 +69,6 @@ MainWindow::~MainWindow() { Unseat(); }
 
 void MainWindow::Unseat() {
     qApp->removeEventFilter(this);
-    autoPause_ = nullptr;
-    sharing_ = nullptr;
     keeping_ = nullptr;
 }
 

@@ -28,9 +28,7 @@ class QAction;
 class QTimer;
 
 namespace tryngo {
-class AutoPause;
 class GameKeeping;
-class ResultSharing;
 class ScreenReaderNews;
 class TableView;
 class WindowZoom;
@@ -156,12 +154,8 @@ protected:
     void Seat(const Seating& seating);
     // The window as the settings just read have it: colours, menu items, the empty table.
     void TakeOnSettings();
-    // The rooms the game's boxes and closing consult, once they are made.
-    void SeatFeatures(ResultSharing& sharing, GameKeeping& keeping) {
-        sharing_ = &sharing;
-        keeping_ = &keeping;
-    }
-    void SeatAutoPause(AutoPause& autoPause) { autoPause_ = &autoPause; }
+    // The kept game, which closing consults, once it is made.
+    void SeatKeeping(GameKeeping& keeping) { keeping_ = &keeping; }
     // Before the rooms go: the window consults none of them any more.
     void Unseat();
     // The table, the menus and the status bar follow a changed setting.
@@ -207,9 +201,6 @@ private:
     StatusBar* statusBar_ = nullptr;
     ScreenReaderNews* news_ = nullptr;
     WindowZoom* zoom_ = nullptr;
-    AutoPause* autoPause_ = nullptr;
-    // The deal of the day and "Copy result", in the Game menu.
-    ResultSharing* sharing_ = nullptr;
     GameKeeping* keeping_ = nullptr;
     std::function<int()> screenHeight_;
 };
